@@ -1,0 +1,52 @@
+# Sourced by the run and test scripts: starts a private X server with a window
+# manager, a PulseAudio server with a null sink, and cleans them up on exit.
+#   start_x11        -> exports DISPLAY
+#   start_pulseaudio -> exports PULSE_SERVER, PENNANT_TEST_SINK
+# shellcheck shell=bash
+
+PENNANT_SERVICE_PIDS=()
+PENNANT_SERVICE_DIR="$(mktemp -d "${TMPDIR:-/tmp}/pennant-services.XXXXXX")"
+chmod 700 "$PENNANT_SERVICE_DIR"
+
+stop_services() {
+  local pid
+  for pid in "${PENNANT_SERVICE_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${PENNANT_SERVICE_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$PENNANT_SERVICE_DIR"
+}
+trap stop_services EXIT
+
+start_x11() {
+  local n
+  for n in $(seq 90 120); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+  done
+  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp +extension XInputExtension +extension XTEST \
+    >"$PENNANT_SERVICE_DIR/xvfb.log" 2>&1 &
+  PENNANT_SERVICE_PIDS+=($!)
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox --sm-disable >"$PENNANT_SERVICE_DIR/openbox.log" 2>&1 &
+  PENNANT_SERVICE_PIDS+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+}
+
+start_pulseaudio() {
+  export XDG_RUNTIME_DIR="$PENNANT_SERVICE_DIR/runtime"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
+  local socket="$PENNANT_SERVICE_DIR/pulse.socket"
+  HOME="$PENNANT_SERVICE_DIR" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --use-pid-file=no --log-target=stderr \
+    --load="module-native-protocol-unix socket=$socket auth-anonymous=1" \
+    --load="module-null-sink sink_name=pennant_null" \
+    --load="module-always-sink" >"$PENNANT_SERVICE_DIR/pulse.log" 2>&1 &
+  PENNANT_SERVICE_PIDS+=($!)
+  export PULSE_SERVER="unix:$socket"
+  export PENNANT_TEST_SINK=pennant_null
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl set-default-sink pennant_null >/dev/null 2>&1 || true
+}

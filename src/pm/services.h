@@ -1,0 +1,48 @@
+// The one seam between the program and the system. Every service the parts
+// use sits behind an interface here; main.cpp wires the real backends and
+// tests install recording doubles. A new service adds its interface header,
+// one pointer below, and its free functions under their PM names.
+#pragma once
+
+namespace pm {
+
+class MessageBoxService;
+class SystemValueService;
+class WindowService;
+class DialogService;
+class HookService;
+
+struct Services {
+    MessageBoxService* messageBox = nullptr;
+    SystemValueService* systemValues = nullptr;
+    WindowService* windows = nullptr;
+    DialogService* dialogs = nullptr;
+    HookService* hook = nullptr;
+};
+
+Services& services();
+
+// Installs a set of services for its lifetime and puts the old ones back.
+class ScopedServices {
+  public:
+    explicit ScopedServices(const Services& replacement);
+    ~ScopedServices();
+    ScopedServices(const ScopedServices&) = delete;
+    ScopedServices& operator=(const ScopedServices&) = delete;
+
+  private:
+    Services saved_;
+};
+
+// Aborts with a clear message when a service the caller needs is not wired.
+template <typename T>
+T& require(T* service, const char* name);
+[[noreturn]] void missingService(const char* name);
+
+template <typename T>
+T& require(T* service, const char* name) {
+    if (!service) missingService(name);
+    return *service;
+}
+
+}  // namespace pm

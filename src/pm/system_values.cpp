@@ -1,0 +1,7 @@
+#include "pm/system_values.h"
+
+#include "pm/services.h"
+
+LONG WinQuerySysValue(HWND, LONG id) {
+    return pm::require(pm::services().systemValues, "system values").querySysValue(id);
+}

@@ -1,0 +1,49 @@
+// Dialog templates. Geometry is in pixels with the origin at the top left of
+// the dialog's client area; the dialog layer builds real widgets from it.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "pm/types.h"
+
+namespace pennant {
+
+enum class ControlKind {
+    Static,          // text label
+    Icon,            // the program icon on a framed panel
+    Entry,           // one-line entry field
+    MultiLineEntry,  // multi-line entry field
+    PushButton,
+    DefaultPushButton,  // pressed by Enter
+    RadioButton,
+    CheckBox,
+    GroupBox,
+    ListBox,
+};
+
+struct ControlTemplate {
+    ControlKind kind = ControlKind::Static;
+    USHORT id = 0;
+    std::string_view text;  // "~" marks the mnemonic
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    int group = 0;          // radio buttons of one group exclude each other
+    std::string_view font;  // a presentation font such as "17.Tms Rmn Bold Italic"
+    USHORT textLimit = 0;   // entry fields: 0 keeps the default of 32
+};
+
+struct DialogTemplate {
+    ULONG id = 0;
+    std::string_view title;
+    int cx = 0;
+    int cy = 0;
+    std::vector<ControlTemplate> controls;
+};
+
+// The template with resource id `id`, or null.
+const DialogTemplate* FindDialogTemplate(ULONG id);
+
+}  // namespace pennant

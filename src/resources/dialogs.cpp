@@ -1,0 +1,11 @@
+#include "resources/dialogs.h"
+
+namespace pennant {
+
+const std::vector<const DialogTemplate*>& AllDialogTemplates() {
+    static const std::vector<const DialogTemplate*> all = {
+    };
+    return all;
+}
+
+}  // namespace pennant

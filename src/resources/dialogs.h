@@ -1,0 +1,14 @@
+// Every dialog template of the program, one per file (dialog_<id>_<name>.cpp).
+#pragma once
+
+#include <vector>
+
+#include "resources/dialog_templates.h"
+
+namespace pennant {
+
+// Add a dialog: define its DialogTemplate in a file of its own, declare it
+// here and list it in dialogs.cpp.
+const std::vector<const DialogTemplate*>& AllDialogTemplates();
+
+}  // namespace pennant
