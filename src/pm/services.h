@@ -11,6 +11,7 @@ class SystemValueService;
 class WindowService;
 class DialogService;
 class HookService;
+class SwitchListService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -18,6 +19,7 @@ struct Services {
     WindowService* windows = nullptr;
     DialogService* dialogs = nullptr;
     HookService* hook = nullptr;
+    SwitchListService* switchList = nullptr;
 };
 
 Services& services();

@@ -1,6 +1,7 @@
 #include "pm/window.h"
 
 #include "pm/services.h"
+#include "pm/switch_list.h"
 
 namespace {
 pm::WindowService& windows() { return pm::require(pm::services().windows, "window"); }
@@ -11,10 +12,15 @@ FrameWindows WinCreateStdWindow(const std::string& title, PFNWP clientProc, ULON
 }
 HWND WinWindowFromID(HWND parent, USHORT id) { return windows().windowFromID(parent, id); }
 BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
+    // Other programs' windows take only state changes, through the switch list.
+    if (IsForeignWindow(hwnd)) return pm::require(pm::services().switchList, "switch list").setWindowState(hwnd, fl);
     return windows().setWindowPos(hwnd, behind, x, y, cx, cy, fl);
 }
 SWP WinQueryWindowPos(HWND hwnd) { return windows().queryWindowPos(hwnd); }
-BOOL WinShowWindow(HWND hwnd, BOOL show) { return windows().showWindow(hwnd, show != 0); }
+BOOL WinShowWindow(HWND hwnd, BOOL show) {
+    if (IsForeignWindow(hwnd)) return pm::require(pm::services().switchList, "switch list").showWindow(hwnd, show != 0);
+    return windows().showWindow(hwnd, show != 0);
+}
 BOOL WinDestroyWindow(HWND hwnd) { return windows().destroyWindow(hwnd); }
 BOOL WinSetFocus(HWND, HWND hwnd) { return windows().setFocus(hwnd); }
 BOOL WinSetWindowText(HWND hwnd, const std::string& text) { return windows().setWindowText(hwnd, text); }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "pm/types.h"
+#include "pm/window.h"
 #include "state/fixed_string.h"
 
 namespace pennant {
@@ -145,6 +146,11 @@ struct State {
     std::array<std::unique_ptr<Reminder>, MAX_REMINDERS> reminders;
 
     // Run-time values, never stored.
+    FrameWindows bar;  // the bar frame, its client and its menu bar
+    // The seven user-menu slots of the menu bar as the menu resource made
+    // them, saved at start-up so a slot can be brought back into use.
+    std::array<MENUITEM, MAX_MENUS> slotDefinitions{};
+    ULONG clockTimerId = 0;
     int screenWidth = 0;
     int screenHeight = 0;
     int barHeight = 0;

@@ -1,0 +1,17 @@
+#include "pm/switch_list.h"
+
+#include "pm/services.h"
+#include "pm/window.h"
+
+namespace {
+pm::SwitchListService& switchList() { return pm::require(pm::services().switchList, "switch list"); }
+}  // namespace
+
+std::vector<SWENTRY> WinQuerySwitchList() { return switchList().querySwitchList(); }
+HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid) { return switchList().querySwitchHandle(hwnd, pid); }
+ULONG WinSwitchToProgram(HSWITCH hswitch) { return switchList().switchToProgram(hswitch); }
+BOOL WinFocusChange(HWND, HWND hwnd, ULONG) {
+    if (IsForeignWindow(hwnd)) return switchList().focusChange(hwnd);
+    return WinSetFocus(HWND_DESKTOP, hwnd);
+}
+BOOL WinCloseTask(HWND hwnd, PID pid) { return switchList().closeWindow(hwnd, pid); }

@@ -1,0 +1,68 @@
+// The switch list (the desktop's running top-level windows) and the actions
+// on other programs' windows. On X11 these are EWMH windows; their handles
+// are their X window ids, which never collide with the program's own handles.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pm/types.h"
+
+using HSWITCH = ULONG;
+using PID = LONG;
+
+inline constexpr ULONG SWL_VISIBLE = 4;
+inline constexpr ULONG SWL_INVISIBLE = 1;
+inline constexpr ULONG SWL_GRAYED = 2;
+
+struct SWCNTRL {
+    HWND hwnd = NULLHANDLE;
+    HWND hwndIcon = NULLHANDLE;
+    ULONG hprog = 0;
+    PID idProcess = 0;
+    ULONG idSession = 0;
+    ULONG uchVisibility = SWL_VISIBLE;
+    ULONG fbJump = 0;
+    std::string szSwtitle;  // UTF-8
+    ULONG bProgType = 0;
+};
+
+struct SWENTRY {
+    HSWITCH hswitch = 0;
+    SWCNTRL swctl;
+};
+
+namespace pm {
+
+class SwitchListService {
+  public:
+    virtual ~SwitchListService() = default;
+    // The entries in the order the system keeps them (oldest first).
+    virtual std::vector<SWENTRY> querySwitchList() = 0;
+    virtual HSWITCH querySwitchHandle(HWND hwnd, PID pid) = 0;
+    // 0 on success, an error number otherwise.
+    virtual ULONG switchToProgram(HSWITCH hswitch) = 0;
+
+    // Actions on another program's window (SWP_MINIMIZE, SWP_MAXIMIZE,
+    // SWP_HIDE, SWP_SHOW, SWP_RESTORE).
+    virtual bool setWindowState(HWND hwnd, ULONG fl) = 0;
+    virtual bool showWindow(HWND hwnd, bool show) = 0;
+    // Asks the window to close and waits a bounded time for it to go, with
+    // the program still repainting; ends its process only when the window is
+    // still there and does not answer. True when the window is gone.
+    virtual bool closeWindow(HWND hwnd, PID pid) = 0;
+    // Brings the given window to the front.
+    virtual bool focusChange(HWND hwnd) = 0;
+};
+
+}  // namespace pm
+
+// True for a handle of another program's window (an X window id).
+constexpr bool IsForeignWindow(HWND hwnd) { return hwnd > HWND_DESKTOP && hwnd <= 0xFFFFFFFFu; }
+
+std::vector<SWENTRY> WinQuerySwitchList();
+HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid);
+ULONG WinSwitchToProgram(HSWITCH hswitch);
+BOOL WinFocusChange(HWND desktop, HWND hwnd, ULONG flags);
+// Task Close: the request to close, then the bounded wait (see closeWindow).
+BOOL WinCloseTask(HWND hwnd, PID pid);
