@@ -26,6 +26,7 @@ BOOL WinSetFocus(HWND, HWND hwnd) { return windows().setFocus(hwnd); }
 BOOL WinSetWindowText(HWND hwnd, const std::string& text) { return windows().setWindowText(hwnd, text); }
 void WinSetWindowPtr(HWND hwnd, void* pointer) { windows().setWindowPtr(hwnd, pointer); }
 void* WinQueryWindowPtr(HWND hwnd) { return windows().queryWindowPtr(hwnd); }
+ULONG WinQueryNativeWindowId(HWND hwnd) { return windows().nativeWindowId(hwnd); }
 
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return windows().postMsg(hwnd, msg, mp1, mp2); }
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return windows().sendMsg(hwnd, msg, mp1, mp2); }

@@ -67,6 +67,9 @@ class WindowService {
     virtual bool setWindowText(HWND hwnd, const std::string& text) = 0;
     virtual void setWindowPtr(HWND hwnd, void* pointer) = 0;
     virtual void* queryWindowPtr(HWND hwnd) = 0;
+    // The X11 window id behind one of the program's own top-level windows
+    // (0 when there is none, e.g. on the offscreen platform).
+    virtual ULONG nativeWindowId(HWND hwnd) = 0;
 
     // Messages. postMsg queues; sendMsg calls the window procedure now.
     virtual bool postMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) = 0;
@@ -125,6 +128,7 @@ BOOL WinSetFocus(HWND desktop, HWND hwnd);
 BOOL WinSetWindowText(HWND hwnd, const std::string& text);
 void WinSetWindowPtr(HWND hwnd, void* pointer);
 void* WinQueryWindowPtr(HWND hwnd);
+ULONG WinQueryNativeWindowId(HWND hwnd);
 
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
