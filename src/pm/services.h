@@ -12,6 +12,13 @@ class WindowService;
 class DialogService;
 class HookService;
 class SwitchListService;
+class ShutdownService;
+class InstanceLockService;
+class SessionEndService;
+class LocalTimeService;
+class MinuteTimerService;
+class SoundService;
+class FileDialogService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -20,6 +27,13 @@ struct Services {
     DialogService* dialogs = nullptr;
     HookService* hook = nullptr;
     SwitchListService* switchList = nullptr;
+    ShutdownService* shutdown = nullptr;
+    InstanceLockService* instanceLock = nullptr;
+    SessionEndService* sessionEnd = nullptr;
+    LocalTimeService* localTime = nullptr;  // null: the C library's clock
+    MinuteTimerService* minuteTimer = nullptr;
+    SoundService* sound = nullptr;
+    FileDialogService* fileDialog = nullptr;
 };
 
 Services& services();

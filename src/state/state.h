@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "pm/file_dialog.h"
 #include "pm/types.h"
 #include "pm/window.h"
 #include "state/fixed_string.h"
@@ -20,6 +21,7 @@ inline constexpr int MAX_STARTUP = 10;
 inline constexpr int MAX_REMINDERS = 32;
 inline constexpr int MENU_COLOR_COUNT = 20;
 inline constexpr std::size_t PATH_FIELD = 261;
+inline constexpr int TASK_TABLE_SIZE = 30;  // task item ids 31 + p
 
 // Clock display modes: the ids of the Time/Date Options radio buttons.
 inline constexpr int CLOCK_NONE = 101;
@@ -151,6 +153,11 @@ struct State {
     // them, saved at start-up so a slot can be brought back into use.
     std::array<MENUITEM, MAX_MENUS> slotDefinitions{};
     ULONG clockTimerId = 0;
+    int clockFirstTick = 0;  // 1 once the first tick after a start has come
+    int chimePlayed = 0;     // set by the hourly chime, cleared at half past
+    // The one record of every file dialog: its szFullFile keeps the
+    // directory of the last file chosen in any of them.
+    FILEDLG fileDialog;
     int screenWidth = 0;
     int screenHeight = 0;
     int barHeight = 0;
@@ -158,6 +165,15 @@ struct State {
     int startupQuiet = 1;
     int calendarMonth = 0;
     int calendarYear = 0;
+    // The shell's run-time values: the menu bar's procedure from before the
+    // shell subclassed it, the current pop-up menu, and for each Task List
+    // item id 31 + p the window and process it stands for, with the task
+    // item last highlighted.
+    PFNWP previousMenuBarProc = nullptr;
+    HWND popupMenu = NULLHANDLE;
+    std::array<HWND, TASK_TABLE_SIZE> taskWindows{};
+    std::array<std::int32_t, TASK_TABLE_SIZE> taskProcesses{};
+    int selectedTask = 0;
 
     // The item at (m, i), or null when that position holds none.
     MenuItem* itemAt(int menuIndex, int itemIndex);
