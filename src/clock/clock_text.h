@@ -1,0 +1,22 @@
+// The clock item of the bar: its text in each of the seven display modes.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "pm/types.h"
+#include "state/state.h"
+
+namespace pennant {
+
+inline constexpr USHORT CLOCK_ITEM_ID = 999;
+
+// The clock text for `mode` (101..107) at `time`; empty for 101 and for
+// unknown modes.
+std::string ClockText(int mode, const std::tm& time);
+
+// Sets item 999 of `menu` to the clock text for the current mode and the
+// local time now, even when the text is empty.
+void UpdateClockText(State& state, HWND menu);
+
+}  // namespace pennant
