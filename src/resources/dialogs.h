@@ -11,4 +11,6 @@ namespace pennant {
 // here and list it in dialogs.cpp.
 const std::vector<const DialogTemplate*>& AllDialogTemplates();
 
+extern const DialogTemplate kTimeDateOptionsDialog;  // 4
+
 }  // namespace pennant

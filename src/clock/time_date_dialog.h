@@ -1,0 +1,26 @@
+// The Time/Date Options dialog (dialog 4): the clock's display mode, the
+// hourly chime and its sound file.
+#pragma once
+
+#include "pm/types.h"
+#include "state/state.h"
+
+namespace pennant {
+
+inline constexpr ULONG DLG_TIME_DATE_OPTIONS = 4;
+
+// Control ids of dialog 4; the radio buttons are the clock modes 101..107.
+inline constexpr USHORT IDC_PLAY_CHIME = 601;
+inline constexpr USHORT IDC_CHIME_PATH = 602;
+inline constexpr USHORT IDC_FIND_WAVE = 603;
+inline constexpr USHORT IDC_TEST_CHIME = 608;
+inline constexpr USHORT IDC_TIME_DATE_OK = 1;
+
+// The dialog procedure; WM_INITDLG's mp2 is the State*.
+MRESULT TimeDateOptionsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// Opens the dialog modally over the bar (command 16). The options change in
+// memory at once; there is no way out without storing them.
+void ShowTimeDateOptions(State& state);
+
+}  // namespace pennant
