@@ -1,0 +1,49 @@
+#include "pm/qt/file_dialog_service.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+namespace pm::qt {
+
+namespace {
+
+struct StartPlace {
+    QString directory;
+    QString pattern;
+};
+
+// "/home/me/sounds/*.WAV" -> the directory and the pattern; a field without
+// a directory starts in the current one.
+StartPlace SplitFullFile(const std::string& fullFile) {
+    const QString field = QString::fromStdString(fullFile);
+    const qsizetype slash = field.lastIndexOf('/');
+    StartPlace place{slash < 0 ? QDir::currentPath() : field.left(slash + 1), field.mid(slash + 1)};
+    if (place.directory.isEmpty()) place.directory = QStringLiteral("/");
+    return place;
+}
+
+}  // namespace
+
+HWND FileDialogService::fileDlg(HWND, HWND owner, FILEDLG& record) {
+    const StartPlace start = SplitFullFile(record.szFullFile);
+    const bool saving = (record.fl & FDS_SAVEAS_DIALOG) != 0;
+    QFileDialog dialog(QApplication::activeModalWidget(), QString::fromStdString(record.pszTitle), start.directory);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Patterns match whatever the case, as the program's .WAV and .BMP expect.
+    if (!start.pattern.isEmpty()) dialog.setNameFilter(start.pattern);
+
+    record.lReturn = LONG(DID_CANCEL);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const std::string chosen = dialog.selectedFiles().constFirst().toStdString();
+        // A path the record cannot hold whole is no choice at all.
+        if (chosen.size() < CCHMAXPATH) {
+            record.szFullFile = chosen;
+            record.lReturn = LONG(DID_OK);
+        }
+    }
+    return owner != NULLHANDLE ? owner : HWND_DESKTOP;
+}
+
+}  // namespace pm::qt

@@ -1,0 +1,67 @@
+#include "pm/qt/minute_timer_service.h"
+
+#include <QSocketNotifier>
+
+#include "pm/posix/wall_clock_timer.h"
+#include "pm/window.h"
+
+namespace pm::qt {
+
+using posix::WallClockTimer;
+
+struct MinuteTimerService::Timer {
+    explicit Timer(std::chrono::milliseconds unit) : clock(unit) {}
+    ~Timer() {
+        // The notifier may be the one whose signal is running: let the event
+        // loop delete it, after it has stopped watching the descriptor.
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier->disconnect();
+            notifier->deleteLater();
+        }
+    }
+    WallClockTimer clock;
+    QSocketNotifier* notifier = nullptr;
+    std::int64_t lastTickUnit = -1;
+};
+
+MinuteTimerService::MinuteTimerService(std::chrono::milliseconds unit, Deliver deliver)
+    : unit_(unit), deliver_(std::move(deliver)) {
+    if (!deliver_) deliver_ = [](HWND hwnd, ULONG id) { WinSendMsg(hwnd, WM_TIMER, MPFROMSHORT(USHORT(id)), 0); };
+}
+
+MinuteTimerService::~MinuteTimerService() = default;
+
+ULONG MinuteTimerService::start(HWND hwnd, ULONG id, ULONG firstMilliseconds) {
+    if (id == 0) return 0;
+    const Key key{hwnd, id};
+    timers_.erase(key);
+    auto timer = std::make_unique<Timer>(unit_);
+    if (!timer->clock.valid() || !timer->clock.armNear(std::chrono::milliseconds(firstMilliseconds))) return 0;
+    timer->notifier = new QSocketNotifier(timer->clock.fd(), QSocketNotifier::Read);
+    QObject::connect(timer->notifier, &QSocketNotifier::activated, [this, key] { onReadable(key); });
+    timers_[key] = std::move(timer);
+    return id;
+}
+
+bool MinuteTimerService::stop(HWND hwnd, ULONG id) { return timers_.erase({hwnd, id}) > 0; }
+
+void MinuteTimerService::onReadable(Key key) {
+    const auto found = timers_.find(key);
+    if (found == timers_.end()) return;
+    Timer& timer = *found->second;
+    const WallClockTimer::Expiry expiry = timer.clock.read();
+    if (expiry == WallClockTimer::Expiry::None) return;
+    // Whatever came, the next tick is the next whole minute by the clock as
+    // it now stands. A set clock brings a tick at once when it moved to
+    // another minute, so the bar never shows a stale one; never two ticks in
+    // one minute.
+    timer.clock.armNext();
+    const std::int64_t unit = timer.clock.currentUnit();
+    if (expiry == WallClockTimer::Expiry::ClockChanged && unit == timer.lastTickUnit) return;
+    timer.lastTickUnit = unit;
+    // The window may stop or restart this timer from its procedure.
+    deliver_(key.first, key.second);
+}
+
+}  // namespace pm::qt
