@@ -4,6 +4,7 @@ namespace pennant {
 
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const DialogTemplate*> all = {
+        &kProductInformationDialog,
         &kTimeDateOptionsDialog,
     };
     return all;

@@ -11,6 +11,7 @@ namespace pennant {
 // here and list it in dialogs.cpp.
 const std::vector<const DialogTemplate*>& AllDialogTemplates();
 
+extern const DialogTemplate kProductInformationDialog;  // 2
 extern const DialogTemplate kTimeDateOptionsDialog;  // 4
 
 }  // namespace pennant

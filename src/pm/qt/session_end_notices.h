@@ -1,0 +1,35 @@
+// The session's end on Qt: SIGTERM, SIGHUP and SIGINT, caught through a
+// signal pipe watched by the event loop, are posted to the bar's client as
+// WM_CLOSE; the session manager's request to commit data is sent to it as
+// WM_SAVEAPPLICATION.
+#pragma once
+
+#include <QMetaObject>
+#include <QSocketNotifier>
+#include <memory>
+
+#include "pm/posix/signal_pipe.h"
+#include "pm/session_end.h"
+
+namespace pm::qt {
+
+class SessionEndNotices : public SessionEndService {
+  public:
+    SessionEndNotices() = default;
+    ~SessionEndNotices() override;
+    SessionEndNotices(const SessionEndNotices&) = delete;
+    SessionEndNotices& operator=(const SessionEndNotices&) = delete;
+
+    void routeTo(HWND client) override;
+
+  private:
+    void stop();
+    void onSignals();
+
+    HWND client_ = NULLHANDLE;
+    std::unique_ptr<SignalPipe> pipe_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    QMetaObject::Connection saveRequest_;
+};
+
+}  // namespace pm::qt

@@ -1,0 +1,36 @@
+// Dialog 2, Product Information: the program icon and its version.
+#include "resources/dialogs.h"
+
+namespace pennant {
+
+namespace {
+
+ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy,
+                        std::string_view font = {}) {
+    ControlTemplate control;
+    control.kind = kind;
+    control.id = id;
+    control.text = text;
+    control.x = x;
+    control.y = y;
+    control.cx = cx;
+    control.cy = cy;
+    control.font = font;
+    return control;
+}
+
+}  // namespace
+
+const DialogTemplate kProductInformationDialog = {
+    2,
+    "Product Information...",
+    340,
+    150,
+    {
+        Control(ControlKind::Icon, 201, "", 20, 20, 72, 72),
+        Control(ControlKind::Static, 202, "Pennant - Version 1.84", 108, 36, 216, 40, "17.Tms Rmn Bold Italic"),
+        Control(ControlKind::DefaultPushButton, DID_OK, "~OK", 130, 108, 80, 28),
+    },
+};
+
+}  // namespace pennant

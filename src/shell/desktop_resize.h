@@ -1,0 +1,12 @@
+// Making room for the bar on a Desktop window at start-up.
+#pragma once
+
+#include "state/state.h"
+
+namespace pennant {
+
+// Maximises every switch-list entry titled exactly "Desktop", then sizes it
+// to leave the bar's room at the top.
+void ResizeDesktop(const State& state);
+
+}  // namespace pennant

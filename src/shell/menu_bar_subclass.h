@@ -1,0 +1,14 @@
+// The menu bar's subclass procedure: a font change resizes the bar, and the
+// highlighted task item is remembered for the task actions.
+#pragma once
+
+#include "state/state.h"
+
+namespace pennant {
+
+// Subclasses the bar's menu bar, keeping its previous procedure in State.
+void SubclassMenuBar(State& state);
+
+MRESULT MenuBarSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+}  // namespace pennant

@@ -1,0 +1,29 @@
+#include "shell/popup_menu.h"
+
+#include "clock/clock_text.h"
+#include "resources/menu_templates.h"
+
+namespace pennant {
+
+void ShowPopupMenu(State& state) {
+    if (state.popupMenu != NULLHANDLE) WinDestroyWindow(state.popupMenu);
+    state.popupMenu = WinLoadMenu(HWND_DESKTOP, MENU_BAR);
+    const HWND popup = state.popupMenu;
+
+    for (int k = 0; k < MAX_MENUS; ++k) {
+        if (k < state.menuCount) {
+            WinSetMenuItemText(popup, MenuCommandId(k), state.menus[k].name.str());
+        } else {
+            WinRemoveMenuItem(popup, MenuCommandId(k), 1);
+        }
+    }
+    UpdateClockText(state, popup);
+
+    const POINTL at = WinQueryPointerPos(HWND_DESKTOP);
+    // Owned by the menu bar, so its selections and commands travel the
+    // menu bar's way.
+    WinPopupMenu(HWND_DESKTOP, state.bar.menu, popup, at.x, at.y, 0,
+                 PU_HCONSTRAIN | PU_VCONSTRAIN | PU_MOUSEBUTTON1 | PU_MOUSEBUTTON2 | PU_KEYBOARD);
+}
+
+}  // namespace pennant

@@ -1,0 +1,15 @@
+// The Product Information dialog (dialog 2, command 14).
+#pragma once
+
+#include "state/state.h"
+
+namespace pennant {
+
+inline constexpr ULONG DLG_PRODUCT_INFORMATION = 2;
+
+// Centres itself; any command (OK, Enter, Esc) ends it with 1.
+MRESULT ProductInformationDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+void ShowProductInformation(State& state);
+
+}  // namespace pennant

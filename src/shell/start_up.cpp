@@ -1,0 +1,118 @@
+#include "shell/start_up.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "background/background.h"
+#include "clock/clock_text.h"
+#include "clock/clock_timer.h"
+#include "pm/files.h"
+#include "pm/hook.h"
+#include "pm/instance_lock.h"
+#include "pm/local_time.h"
+#include "pm/message_box.h"
+#include "pm/session_end.h"
+#include "scheduler/reminders.h"
+#include "shell/bar_creation.h"
+#include "shell/data_directory.h"
+#include "shell/desktop_resize.h"
+#include "shell/hook_options.h"
+#include "shell/menu_bar_subclass.h"
+#include "state/configuration.h"
+
+namespace pennant {
+
+namespace {
+
+// TEMPORARY until the startup list lands in src/launch.
+void PendingRunStartupList(State& state) { state.startupQuiet = 0; }
+
+void ShowPointer(LONG systemPointer) {
+    WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, systemPointer, 0));
+}
+
+void ReportSecondInstance(const std::string& folder) {
+    WinMessageBox(
+        HWND_DESKTOP, HWND_DESKTOP,
+        "Pennant is already running with the configuration in " + folder + ".  This copy ends without changing it.",
+        "Pennant", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
+}
+
+// PENNANT.INI and STARTPRG.CMD are read and written in the current
+// directory; the shipped files' defaults come from the data folder.
+void EnterProgramDirectory(State& state, const std::string& folder, const std::string& dataFolder) {
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    if (error) {
+        WinMessageBox(HWND_DESKTOP, state.bar.frame, "Could not switch to the directory holding the application",
+                      folder, 0, MB_MOVEABLE | MB_ERROR | MB_OK);
+    }
+    state.options.bitmapPath = dataFolder + "/PENNANT.BMP";
+    state.options.chimePath = dataFolder + "/CHIME.WAV";
+}
+
+void SetCalendarToToday(State& state) {
+    const std::tm today = QueryLocalTime();
+    state.calendarMonth = today.tm_mon;
+    state.calendarYear = today.tm_year;
+}
+
+}  // namespace
+
+bool StartUp(State& state, const StartupArguments& arguments) {
+    const std::string folder = DosQueryProgramDir();  // created when missing
+    if (!AcquireInstanceLock(folder)) {
+        ReportSecondInstance(folder);
+        return false;
+    }
+
+    QueryScreenMetrics(state);
+    CreateBar(state);
+    ShowPointer(SPTR_WAIT);
+    BlankUserMenuSlots(state);
+    state.fileDialog = FILEDLG{};
+    SubclassMenuBar(state);
+    EnterProgramDirectory(state, folder, DataDirectoryFor(arguments.executablePath));
+    SetCalendarToToday(state);
+
+    LoadConfiguration(state);
+    SortReminders(state, state.reminderCount);
+    // Only now may the session's end save: before loading, a save would
+    // overwrite PENNANT.INI with the defaults.
+    RouteSessionEnd(state.bar.client);
+
+    StartMinuteTimer(state);
+    UpdateClockText(state, state.bar.menu);
+    WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
+    if (state.options.resizeDesktopOnBoot != 0 && state.options.barAtTop == 1) ResizeDesktop(state);
+    ApplyBackground(state);
+    PendingRunStartupList(state);
+    ShowPointer(SPTR_ARROW);
+
+    WinSetFocus(HWND_DESKTOP, state.bar.frame);
+    HookStart(state.bar.frame);
+    PassHookOptions(state);
+    if (state.options.hideBar != 0) WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+    return true;
+}
+
+void ShutDown(State& state) {
+    RouteSessionEnd(NULLHANDLE);
+    StopMinuteTimer(state);
+    state.clockTimerId = 0;
+    HookStop();
+    if (state.popupMenu != NULLHANDLE) WinDestroyWindow(state.popupMenu);
+    state.popupMenu = NULLHANDLE;
+    WinDestroyWindow(state.bar.frame);
+    state.bar = FrameWindows{};
+    ReleaseInstanceLock();
+}
+
+int PennantMain(State& state, const StartupArguments& arguments) {
+    if (!StartUp(state, arguments)) return 1;
+    WinMessageLoop();
+    ShutDown(state);
+    return 0;
+}
+
+}  // namespace pennant

@@ -1,0 +1,30 @@
+// Start-up before the message loop, and shutdown after it.
+#pragma once
+
+#include <string>
+
+#include "state/state.h"
+
+namespace pennant {
+
+struct StartupArguments {
+    // The running executable's path; the data folder is found beside it.
+    std::string executablePath;
+};
+
+// Builds the bar and brings it up: metrics, the bar created minimised, the
+// slots blanked, the program's directory made current, the configuration,
+// the reminders, the clock, the Desktop resize, the background, the startup
+// list and the hook library. False when another bar already runs on this
+// configuration folder (after saying so); nothing was touched then.
+bool StartUp(State& state, const StartupArguments& arguments);
+
+// Stops the clock timer and the hook library and destroys the bar. Nothing
+// is saved here.
+void ShutDown(State& state);
+
+// The whole program: start-up, the message loop, shutdown. 0 when it ran,
+// 1 when another bar already runs on the configuration folder.
+int PennantMain(State& state, const StartupArguments& arguments);
+
+}  // namespace pennant

@@ -1,0 +1,72 @@
+#include "shell/task_actions.h"
+
+#include "pm/message_box.h"
+#include "pm/switch_list.h"
+#include "shell/bar_menu_ids.h"
+#include "shell/task_list.h"
+
+namespace pennant {
+
+namespace {
+
+void SwitchToTask(const State& state, HWND window, PID process) {
+    const HSWITCH handle = WinQuerySwitchHandle(window, process);
+    if (handle == 0 || WinSwitchToProgram(handle) != 0) {
+        WinMessageBox(HWND_DESKTOP, state.bar.client,
+                      "ERROR!  Could not locate task!  The task may have already terminated.",
+                      "Pennant Task Switch Error", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
+        return;
+    }
+    WinShowWindow(window, 1);
+}
+
+void CloseTask(const State& state, HWND window, PID process) {
+    if (state.options.confirmOnClose != 0) {
+        const ULONG answer = WinMessageBox(
+            HWND_DESKTOP, state.bar.client,
+            "Closing may result in the destruction of unsaved data.  Are you sure you want to close this task?",
+            "Pennant - Close Task", 0, MB_MOVEABLE | MB_QUERY | MB_YESNO);
+        if (answer == MBID_NO) return;
+    }
+    // Asks, waits a bounded time, and ends the process only when its window
+    // is still there and does not answer.
+    WinCloseTask(window, process);
+}
+
+void MaximizeTask(HWND window, PID process) {
+    const HSWITCH handle = WinQuerySwitchHandle(window, process);
+    WinShowWindow(window, 1);
+    WinSetWindowPos(window, NULLHANDLE, 0, 0, 0, 0, SWP_MAXIMIZE);
+    WinSwitchToProgram(handle);
+}
+
+}  // namespace
+
+void RunTaskAction(State& state, USHORT command) {
+    HWND window = NULLHANDLE;
+    PID process = 0;
+    if (!TaskOfItem(state, state.selectedTask, window, process)) return;
+    if (command == ID_SWITCH_TO) return SwitchToTask(state, window, process);
+    // The other actions act on a recorded window only.
+    if (window == NULLHANDLE) return;
+    switch (command) {
+        case ID_CLOSE_TASK:
+            return CloseTask(state, window, process);
+        case ID_MINIMIZE_TASK:
+            WinShowWindow(window, 1);
+            WinSetWindowPos(window, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
+            return;
+        case ID_MAXIMIZE_TASK:
+            return MaximizeTask(window, process);
+        case ID_HIDE_TASK:
+            WinSetWindowPos(window, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+            return;
+        case ID_SHOW_TASK:
+            WinSetWindowPos(window, NULLHANDLE, 0, 0, 0, 0, SWP_SHOW);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace pennant

@@ -1,0 +1,16 @@
+#include "shell/task_switch_request.h"
+
+#include "pm/sleep.h"
+#include "pm/switch_list.h"
+
+namespace pennant {
+
+void SwitchToNextTask(State& state) {
+    DosSleep(500);
+    const std::vector<SWENTRY> tasks = WinQuerySwitchList();
+    if (tasks.size() < 2) return;
+    WinFocusChange(HWND_DESKTOP, state.bar.frame, 0);
+    WinSwitchToProgram(tasks[1].hswitch);
+}
+
+}  // namespace pennant

@@ -1,0 +1,13 @@
+// The task switch request (9998) that only the hook library posts: switch to
+// the second entry of the switch list.
+#pragma once
+
+#include "state/state.h"
+
+namespace pennant {
+
+// With fewer than two entries there is nothing to switch to and nothing is
+// done.
+void SwitchToNextTask(State& state);
+
+}  // namespace pennant
