@@ -6,6 +6,8 @@ const std::vector<const DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const DialogTemplate*> all = {
         &kProductInformationDialog,
         &kTimeDateOptionsDialog,
+        &kParameterPromptDialog,
+        &kStartupListDialog,
     };
     return all;
 }

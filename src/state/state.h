@@ -134,6 +134,14 @@ struct Reminder {
     std::uint8_t itemIndex = 0;
 };
 
+// The launcher's copy of the switch list before a start: the number of
+// entries and the window handles of the first TASK_SNAPSHOT_SIZE of them.
+inline constexpr int TASK_SNAPSHOT_SIZE = 30;
+struct TaskSnapshot {
+    int count = 0;
+    std::array<HWND, TASK_SNAPSHOT_SIZE> handles{};
+};
+
 struct State {
     BarOptions options;
 
@@ -165,6 +173,10 @@ struct State {
     int startupQuiet = 1;
     int calendarMonth = 0;
     int calendarYear = 0;
+    TaskSnapshot taskSnapshot;
+    // How long the launcher waits for a new task's window before it gives
+    // up; PENNANT_TASK_WAIT_MS in the environment overrides it.
+    int taskWaitMilliseconds = 10000;
     // The shell's run-time values: the menu bar's procedure from before the
     // shell subclassed it, the current pop-up menu, and for each Task List
     // item id 31 + p the window and process it stands for, with the task

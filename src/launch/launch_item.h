@@ -1,0 +1,15 @@
+// Starting one user-menu item: its parameter prompts, then the road its
+// flags choose (desktop object, WIN-OS/2 command file, command shell or
+// program), the report of a failure, and the switch to the new task.
+#pragma once
+
+#include "state/state.h"
+
+namespace pennant {
+
+// Launches the item at (menuIndex, itemIndex). A position that holds no item
+// (or a separator) launches nothing. Reports its own failures; the program
+// road's is silent while state.startupQuiet is set.
+void LaunchItem(State& state, int menuIndex, int itemIndex);
+
+}  // namespace pennant

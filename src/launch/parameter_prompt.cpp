@@ -1,0 +1,37 @@
+#include "launch/parameter_prompt.h"
+
+#include "pm/dialog.h"
+#include "pm/window.h"
+
+namespace pennant {
+
+std::string AskParameter(State& state, std::string_view itemName, std::string_view marker) {
+    ParameterPrompt prompt;
+    prompt.title = std::string(itemName) + " parameter...";
+    prompt.text = "Please enter '" + std::string(marker) + "'";
+    WinDlgBox(HWND_DESKTOP, state.bar.frame, ParameterPromptDlgProc, DLG_PARAMETER_PROMPT, &prompt);
+    return prompt.answer.str();
+}
+
+MRESULT ParameterPromptDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    switch (msg) {
+        case WM_INITDLG: {
+            auto* prompt = reinterpret_cast<ParameterPrompt*>(mp2);
+            WinSetWindowPtr(dialog, prompt);
+            WinSetWindowText(dialog, prompt->title);
+            WinSetDlgItemText(dialog, ID_PROMPT_TEXT, prompt->text);
+            WinSetDlgItemTextLimit(dialog, ID_PROMPT_ENTRY, PROMPT_ENTRY_LIMIT);
+            CenterDialog(dialog);
+            return 0;
+        }
+        case WM_COMMAND: {
+            auto* prompt = static_cast<ParameterPrompt*>(WinQueryWindowPtr(dialog));
+            if (prompt) prompt->answer = WinQueryDlgItemText(dialog, ID_PROMPT_ENTRY);
+            WinDismissDlg(dialog, SHORT1FROMMP(mp1));
+            return 0;
+        }
+        default: return WinDefDlgProc(dialog, msg, mp1, mp2);
+    }
+}
+
+}  // namespace pennant

@@ -1,0 +1,40 @@
+#include "launch/start_command_file.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace pennant {
+
+std::string StartCommandFileText(const MenuItem& item, std::string_view arguments) {
+    std::string text;
+    const std::string_view directory = item.directory;
+    if (!directory.empty()) {
+        if (directory.size() >= 2 && std::isalpha(static_cast<unsigned char>(directory[0])) && directory[1] == ':') {
+            text += directory[0];
+            text += ":\n";
+        }
+        text += "cd ";
+        text += directory;
+        text += '\n';
+    }
+    text += "start /K ";
+    if (item.flags & ITEM_MAXIMIZED) {
+        text += "/MAX ";
+    } else if (item.flags & ITEM_MINIMIZED) {
+        text += "/MIN ";
+    }
+    text += (item.flags & ITEM_FULLSCREEN) ? "/FS " : "/WIN ";
+    text += item.program;
+    text += ' ';
+    text += arguments;
+    return text;
+}
+
+bool WriteStartCommandFile(const std::string& text) {
+    std::FILE* file = std::fopen(kStartCommandFile, "w");
+    if (!file) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace pennant

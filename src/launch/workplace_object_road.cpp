@@ -1,0 +1,23 @@
+// The Workplace Shell road: the item names a desktop object to open.
+#include "launch/launch_errors.h"
+#include "launch/launch_roads.h"
+#include "launch/task_switch.h"
+#include "pm/object.h"
+
+namespace pennant {
+
+void LaunchWorkplaceObject(State& state, const MenuItem& item) {
+    // No separator goes between the folder and the name.
+    const std::string objectId =
+        (item.flags & ITEM_WPS_OBJECT) ? item.directory.str() + item.program.str() : item.program.str();
+    const HOBJECT object = WinQueryObject(objectId);
+    // An object that nothing could open is reported like one not found,
+    // rather than doing nothing without a word.
+    if (object == 0 || !WinSetObjectData(object, "OPEN=DEFAULT")) {
+        ShowLaunchError(state, kObjectNotFoundText, kObjectNotFoundTitle);
+        return;
+    }
+    SwitchToNewTasks(state);
+}
+
+}  // namespace pennant

@@ -1,0 +1,146 @@
+#include "pm/posix/desktop_entry.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string_view>
+
+#include "pm/word_split.h"
+
+namespace pm::posix {
+
+namespace {
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::vector<std::string> DataFolders() {
+    std::vector<std::string> folders;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (dataHome && *dataHome) {
+        folders.emplace_back(dataHome);
+    } else if (home && *home) {
+        folders.push_back(std::string(home) + "/.local/share");
+    }
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    std::string_view dirs = (dataDirs && *dataDirs) ? dataDirs : "/usr/local/share:/usr/share";
+    while (!dirs.empty()) {
+        const std::size_t colon = dirs.find(':');
+        if (colon != 0) folders.emplace_back(dirs.substr(0, colon));
+        if (colon == std::string_view::npos) break;
+        dirs.remove_prefix(colon + 1);
+    }
+    return folders;
+}
+
+// Every relative file an id may name: each '-' may be a '/'.
+void RelativeNames(const std::string& id, std::size_t from, std::vector<std::string>& names) {
+    const std::size_t dash = id.find('-', from);
+    if (dash == std::string::npos) {
+        names.push_back(id);
+        return;
+    }
+    RelativeNames(id, dash + 1, names);
+    std::string asFolder = id;
+    asFolder[dash] = '/';
+    RelativeNames(asFolder, dash + 1, names);
+}
+
+// Undoes the escapes of a desktop-entry string value.
+std::string UnescapeValue(std::string_view value) {
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        switch (value[++i]) {
+            case 's': text += ' '; break;
+            case 'n': text += '\n'; break;
+            case 't': text += '\t'; break;
+            case 'r': text += '\r'; break;
+            case '\\': text += '\\'; break;
+            default:
+                text += '\\';
+                text += value[i];
+        }
+    }
+    return text;
+}
+
+bool IsFieldCode(char c) { return std::string_view("fFuUdDnNickvm").find(c) != std::string_view::npos; }
+
+}  // namespace
+
+std::optional<std::string> FindDesktopEntry(const std::string& id) {
+    if (id.empty() || id.find('/') != std::string::npos) return std::nullopt;
+    const std::string fileId = id.ends_with(".desktop") ? id : id + ".desktop";
+    std::vector<std::string> names;
+    // Each '-' doubles the names to try; ids with many are taken as written.
+    if (std::count(fileId.begin(), fileId.end(), '-') <= 6) {
+        RelativeNames(fileId, 0, names);
+    } else {
+        names.push_back(fileId);
+    }
+    for (const std::string& folder : DataFolders()) {
+        for (const std::string& name : names) {
+            const std::string file = folder + "/applications/" + name;
+            if (IsRegularFile(file)) return file;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<DesktopEntry> ReadDesktopEntry(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    DesktopEntry entry;
+    entry.file = file;
+    bool inMainGroup = false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        if (line[0] == '[') {
+            inMainGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        if (!inMainGroup) continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        std::string_view key(line.data(), equals);
+        while (!key.empty() && key.back() == ' ') key.remove_suffix(1);
+        std::string_view value = std::string_view(line).substr(equals + 1);
+        while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+        if (key == "Exec") entry.exec = UnescapeValue(value);
+        if (key == "Path") entry.path = UnescapeValue(value);
+        if (key == "URL") entry.url = UnescapeValue(value);
+        if (key == "Terminal") entry.terminal = value == "true";
+    }
+    return entry;
+}
+
+std::vector<std::string> DesktopEntryCommand(const std::string& exec) {
+    std::vector<std::string> command;
+    for (const std::string& word : SplitWords(exec)) {
+        if (word.size() == 2 && word[0] == '%' && IsFieldCode(word[1])) continue;  // a code alone
+        std::string kept;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (word[i] == '%' && i + 1 < word.size()) {
+                if (word[i + 1] == '%') kept += '%';
+                ++i;  // %% is a %, any other code goes
+                continue;
+            }
+            kept += word[i];
+        }
+        command.push_back(std::move(kept));
+    }
+    return command;
+}
+
+}  // namespace pm::posix

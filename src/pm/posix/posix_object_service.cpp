@@ -1,0 +1,83 @@
+#include "pm/posix/posix_object_service.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <string_view>
+
+#include "pm/posix/desktop_entry.h"
+#include "pm/posix/helper_programs.h"
+#include "pm/posix/spawn.h"
+
+namespace pm::posix {
+
+namespace {
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && stat(path.c_str(), &info) == 0;
+}
+
+// The setup string's keys ("OPEN=DEFAULT;KEY=value;"), upper-cased.
+std::vector<std::string> SetupKeys(const std::string& setup) {
+    std::vector<std::string> keys;
+    std::string key;
+    for (char c : setup + ";") {
+        if (c == ';') {
+            if (!key.empty()) keys.push_back(key);
+            key.clear();
+        } else if (c != ' ') {
+            key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    return keys;
+}
+
+bool Started(const SpawnRequest& request) { return Spawn(request) == 0; }
+
+}  // namespace
+
+HOBJECT PosixObjectService::queryObject(const std::string& name) {
+    Object object;
+    if (Exists(name)) {
+        object.path = name;
+    } else if (std::optional<std::string> entry = FindDesktopEntry(name)) {
+        object.desktopEntry = true;
+        object.path = *entry;
+    } else {
+        return 0;
+    }
+    const std::string key = (object.desktopEntry ? "entry:" : "path:") + object.path;
+    if (auto known = handles_.find(key); known != handles_.end()) return known->second;
+    objects_.push_back(object);
+    const auto handle = static_cast<HOBJECT>(objects_.size());
+    handles_[key] = handle;
+    return handle;
+}
+
+bool PosixObjectService::setObjectData(HOBJECT object, const std::string& setup) {
+    if (object == 0 || object > objects_.size()) return false;
+    bool done = false;
+    for (const std::string& key : SetupKeys(setup)) {
+        if (key != "OPEN=DEFAULT") return false;  // no other setting is kept here
+        done = openDefault(objects_[object - 1]);
+    }
+    return done;
+}
+
+bool PosixObjectService::openDefault(const Object& object) {
+    if (!object.desktopEntry) return Started({{"xdg-open", object.path}, {}, {}});
+    const std::optional<DesktopEntry> entry = ReadDesktopEntry(object.path);
+    if (!entry) return false;
+    std::vector<std::string> command = DesktopEntryCommand(entry->exec);
+    if (command.empty()) return !entry->url.empty() && Started({{"xdg-open", entry->url}, {}, {}});
+    if (entry->terminal) {
+        std::optional<std::vector<std::string>> terminal = FindTerminal();
+        if (!terminal) return false;
+        terminal->push_back("-e");
+        command.insert(command.begin(), terminal->begin(), terminal->end());
+    }
+    return Started({command, entry->path, {}});
+}
+
+}  // namespace pm::posix

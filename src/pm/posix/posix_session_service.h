@@ -1,0 +1,14 @@
+// DosStartSession on Linux: each session type becomes one process started
+// without a shell (see README.md).
+#pragma once
+
+#include "pm/session.h"
+
+namespace pm::posix {
+
+class PosixSessionService : public SessionService {
+  public:
+    ULONG startSession(const STARTDATA& data) override;
+};
+
+}  // namespace pm::posix

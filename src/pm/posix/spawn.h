@@ -1,0 +1,41 @@
+// Starting one program without a shell, and what that needs: finding it on
+// PATH, building its environment, reaping it when it has ended.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pm/types.h"
+
+namespace pm::posix {
+
+struct SpawnRequest {
+    std::vector<std::string> argv;  // argv[0]: a path, or a name looked up on PATH
+    std::string workingDirectory;   // empty: the program's own current folder
+    // "NAME=value" strings set over the inherited environment.
+    std::vector<std::string> environment;
+};
+
+// Starts the program in a session of its own and returns 0 or an errno.
+int Spawn(const SpawnRequest& request);
+
+// The program a name stands for: a name with a '/' as it is when that file
+// exists (relative names count from `workingDirectory`), a bare name the
+// first executable of that name on PATH. Nothing when there is none.
+std::optional<std::string> FindProgram(const std::string& name, const std::string& workingDirectory = {});
+
+// The folder itself when it exists, else empty (the program's own folder).
+std::string EnterableFolder(const std::string& folder);
+
+// The inherited environment with `overrides` set over it.
+std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides);
+
+// The DosStartSession error number for an errno of a failed start.
+ULONG ErrorNumberFromErrno(int error);
+
+// Collects the exit status of started programs that have ended, so that
+// they do not linger as zombies; Spawn calls it each time.
+void ReapEndedChildren();
+
+}  // namespace pm::posix

@@ -1,0 +1,37 @@
+// Dialog 11, the parameter prompt: one line of text, a 30-character entry
+// field and OK. Its title is set when it opens.
+#include "resources/dialogs.h"
+
+namespace pennant {
+
+namespace {
+
+ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy,
+                        USHORT textLimit = 0) {
+    ControlTemplate control;
+    control.kind = kind;
+    control.id = id;
+    control.text = text;
+    control.x = x;
+    control.y = y;
+    control.cx = cx;
+    control.cy = cy;
+    control.textLimit = textLimit;
+    return control;
+}
+
+}  // namespace
+
+const DialogTemplate kParameterPromptDialog = {
+    11,
+    "",
+    320,
+    120,
+    {
+        Control(ControlKind::Static, 101, "", 12, 12, 296, 20),
+        Control(ControlKind::Entry, 102, "", 12, 40, 296, 24, 30),
+        Control(ControlKind::DefaultPushButton, 1, "~OK", 120, 80, 80, 28),
+    },
+};
+
+}  // namespace pennant
