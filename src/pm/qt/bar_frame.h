@@ -1,0 +1,27 @@
+// The bar's frame: a frameless top-level window whose only content is the
+// menu bar. A close request from the window manager becomes WM_CLOSE for the
+// client, which decides whether the bar goes.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace pm::qt {
+
+class PmMenuBar;
+
+class BarFrame : public QWidget {
+  public:
+    BarFrame();
+    PmMenuBar* menuBar() const { return menuBar_; }
+    std::function<void()> onCloseRequest;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    PmMenuBar* menuBar_;
+};
+
+}  // namespace pm::qt

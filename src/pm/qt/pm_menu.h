@@ -1,0 +1,51 @@
+// The menu widgets: items that carry their PM id, style and attribute, a
+// pull-down that can run a submenu's default item (conditional cascade), and
+// the menu bar with its clock item on the right and its own right-click menu.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
+#include <string>
+
+#include "pm/types.h"
+
+namespace pm::qt {
+
+class PmMenuAction : public QAction {
+  public:
+    using QAction::QAction;
+    USHORT id = 0;
+    USHORT style = MIS_TEXT;
+    USHORT attribute = 0;
+    HWND submenu = NULLHANDLE;
+    std::string text;  // as the program set it, with its "~"
+};
+
+class PmMenu : public QMenu {
+    Q_OBJECT
+  public:
+    PmMenu();
+    // Called for a click (or Enter) on an item with a submenu; returns true
+    // when it ran the submenu's default item instead of opening it.
+    std::function<bool(QAction*)> runCascadeDefault;
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class PmMenuBar : public QMenuBar {
+    Q_OBJECT
+  public:
+    explicit PmMenuBar(QWidget* parent);
+    // The item shown at the right-hand end (the clock), or null.
+    PmMenuAction* cornerAction = nullptr;
+    std::function<void(const QPoint& globalPos)> showContextMenu;
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+}  // namespace pm::qt

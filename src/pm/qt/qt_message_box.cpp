@@ -1,0 +1,105 @@
+#include "pm/qt/qt_message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "pm/qt/pm_text.h"
+#include "pm/qt/program_icon.h"
+
+namespace pm::qt {
+
+namespace {
+
+struct Button {
+    ULONG answer;
+    QMessageBox::StandardButton standard;  // NoButton: a button of our own
+    const char* text;
+};
+
+std::vector<Button> ButtonsOf(ULONG style) {
+    switch (style & MB_BUTTONMASK) {
+        case MB_OKCANCEL:
+            return {{MBID_OK, QMessageBox::Ok, ""}, {MBID_CANCEL, QMessageBox::Cancel, ""}};
+        case MB_RETRYCANCEL:
+            return {{MBID_RETRY, QMessageBox::Retry, ""}, {MBID_CANCEL, QMessageBox::Cancel, ""}};
+        case MB_ABORTRETRYIGNORE:
+            return {{MBID_ABORT, QMessageBox::Abort, ""},
+                    {MBID_RETRY, QMessageBox::Retry, ""},
+                    {MBID_IGNORE, QMessageBox::Ignore, ""}};
+        case MB_YESNO:
+            return {{MBID_YES, QMessageBox::Yes, ""}, {MBID_NO, QMessageBox::No, ""}};
+        case MB_YESNOCANCEL:
+            return {{MBID_YES, QMessageBox::Yes, ""},
+                    {MBID_NO, QMessageBox::No, ""},
+                    {MBID_CANCEL, QMessageBox::Cancel, ""}};
+        case MB_CANCEL:
+            return {{MBID_CANCEL, QMessageBox::Cancel, ""}};
+        case MB_ENTER:
+            return {{MBID_ENTER, QMessageBox::NoButton, "&Enter"}};
+        case MB_ENTERCANCEL:
+            return {{MBID_ENTER, QMessageBox::NoButton, "&Enter"}, {MBID_CANCEL, QMessageBox::Cancel, ""}};
+        default:
+            return {{MBID_OK, QMessageBox::Ok, ""}};
+    }
+}
+
+QMessageBox::Icon IconOf(ULONG style) {
+    switch (style & MB_ICONMASK) {
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        case MB_ICONASTERISK:
+            return QMessageBox::Information;
+        case MB_ICONHAND:
+            return QMessageBox::Critical;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+int DefaultIndexOf(ULONG style) {
+    if (style & MB_DEFBUTTON3) return 2;
+    if (style & MB_DEFBUTTON2) return 1;
+    return 0;
+}
+
+}  // namespace
+
+ULONG QtMessageBox::messageBox(HWND, HWND, const std::string& text, const std::string& title, USHORT,
+                               ULONG style) {
+    QMessageBox box;
+    box.setIcon(IconOf(style));
+    box.setWindowIcon(ProgramIcon());
+    box.setWindowTitle(ToQt(title));
+    box.setText(ToQt(text));
+    box.setTextFormat(Qt::PlainText);
+    if (style & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+
+    std::vector<QAbstractButton*> buttons;
+    for (const Button& button : ButtonsOf(style)) {
+        QAbstractButton* made = button.standard != QMessageBox::NoButton
+                                    ? static_cast<QAbstractButton*>(box.addButton(button.standard))
+                                    : box.addButton(QString::fromLatin1(button.text), QMessageBox::AcceptRole);
+        made->setProperty(kAnswerProperty, uint(button.answer));
+        buttons.push_back(made);
+    }
+    if (style & MB_HELP) {
+        QAbstractButton* help = box.addButton(QMessageBox::Help);
+        help->setProperty(kAnswerProperty, uint(MBID_HELP));
+    }
+    const size_t defaultIndex = std::min<size_t>(size_t(DefaultIndexOf(style)), buttons.size() - 1);
+    if (auto* push = qobject_cast<QPushButton*>(buttons[defaultIndex])) box.setDefaultButton(push);
+
+    box.exec();
+    QAbstractButton* pressed = box.clickedButton();
+    if (!pressed) return MBID_ERROR;
+    return ULONG(pressed->property(kAnswerProperty).toUInt());
+}
+
+void QtMessageBox::alarm(HWND, ULONG) { QApplication::beep(); }
+
+}  // namespace pm::qt

@@ -1,0 +1,18 @@
+// Message boxes as QMessageBox, and the alarm as the X11 bell.
+#pragma once
+
+#include "pm/message_box.h"
+
+namespace pm::qt {
+
+// Each button of a box carries the MBID_* it answers, under this property.
+inline constexpr const char* kAnswerProperty = "pmAnswer";
+
+class QtMessageBox final : public pm::MessageBoxService {
+  public:
+    ULONG messageBox(HWND parent, HWND owner, const std::string& text, const std::string& title, USHORT helpId,
+                     ULONG style) override;
+    void alarm(HWND desktop, ULONG type) override;
+};
+
+}  // namespace pm::qt
