@@ -1,0 +1,56 @@
+// The bar's X window as the hook library shapes it: an always-on-top dock
+// on every desktop that reserves its rows at the top or bottom of the
+// screen, or back to the plain window Qt made. Window managers read a
+// window's type only when they take it over, so a change of type on a
+// mapped window withdraws and maps it again, at the same place.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "hook/hook_x11.h"
+
+namespace hook {
+
+struct DockPlace {
+    bool atTop = true;
+    std::uint32_t reserve = 0;  // rows kept free for the bar
+};
+
+class DockWindow {
+  public:
+    DockWindow(HookAtoms& atoms, xcb_window_t window) : atoms_(atoms), window_(window) {}
+
+    xcb_window_t window() const { return window_; }
+    void makeDock(const DockPlace& place);
+    void makeNormal();
+
+  private:
+    struct Geometry {
+        std::int16_t x = 0, y = 0;
+        std::uint16_t width = 0, height = 0;
+    };
+    struct Retype {
+        std::vector<xcb_atom_t> types;
+        std::vector<xcb_atom_t> addStates;
+        std::vector<xcb_atom_t> removeStates;
+        bool allDesktops = false;
+    };
+
+    std::vector<xcb_atom_t> readAtoms(xcb_atom_t property);
+    void writeAtoms(xcb_atom_t property, const std::vector<xcb_atom_t>& atoms);
+    bool isMapped();
+    Geometry rootGeometry();
+    void withdrawAndWait();
+    void retype(const Retype& change);
+    void changeStates(const std::vector<xcb_atom_t>& add, const std::vector<xcb_atom_t>& remove, bool allDesktops);
+    void writeStrut(const DockPlace& place);
+    void eraseStrut();
+
+    HookAtoms& atoms_;
+    xcb_window_t window_;
+    std::vector<xcb_atom_t> ownTypes_;  // Qt's, put back by makeNormal
+    bool haveOwnTypes_ = false;
+};
+
+}  // namespace hook

@@ -1,0 +1,86 @@
+#include "hook/x11_hook.h"
+
+#include "hook/button_watch.h"
+#include "hook/dock_window.h"
+#include "hook/hook_x11.h"
+#include "pm/window.h"
+
+namespace hook {
+
+X11Hook::X11Hook() = default;
+
+// Only lets go: by now the bar and Qt's connection may be gone.
+X11Hook::~X11Hook() = default;
+
+bool X11Hook::haveX11() {
+    if (!triedAtoms_) {
+        triedAtoms_ = true;
+        if (xcb_connection_t* c = QtConnection()) atoms_ = HookAtoms::Intern(c);
+    }
+    if (!atoms_) ReportNoX11Once("the bar is not kept on top and the pop-up trigger is off");
+    return atoms_ != nullptr;
+}
+
+void X11Hook::setOptions(const pm::HookOptions& options) {
+    options_ = options;
+    haveOptions_ = true;
+    trigger_.setTrigger(ULONG(options.popupTrigger));
+    if (frame_ == NULLHANDLE) return;
+    applyDock();
+    applyPopupWatch();
+}
+
+void X11Hook::start(HWND barFrame) {
+    stop();
+    if (!haveX11()) return;
+    frame_ = barFrame;
+    client_ = WinWindowFromID(barFrame, FID_CLIENT);
+    if (!haveOptions_) return;
+    applyDock();
+    applyPopupWatch();
+}
+
+void X11Hook::stop() {
+    buttons_.reset();
+    if (dock_) dock_->makeNormal();
+    dock_.reset();
+    frame_ = NULLHANDLE;
+    client_ = NULLHANDLE;
+}
+
+void X11Hook::applyDock() {
+    // The toolkit may have made a new X window for the frame meanwhile.
+    const xcb_window_t window = WinQueryNativeWindowId(frame_);
+    if (window == XCB_WINDOW_NONE) return;
+    if (!dock_ || dock_->window() != window) dock_ = std::make_unique<DockWindow>(*atoms_, window);
+    if (options_.forceOnTop == 1) {
+        // The bar hangs one row off the screen's edge; the rest is reserved.
+        const LONG reserve = options_.barHeight > 1 ? options_.barHeight - 1 : 0;
+        dock_->makeDock({options_.barAtTop == 1, std::uint32_t(reserve)});
+    } else {
+        dock_->makeNormal();
+    }
+}
+
+void X11Hook::applyPopupWatch() {
+    if (options_.popupEnabled != 1) {
+        buttons_.reset();
+        return;
+    }
+    if (!buttons_) buttons_ = ButtonWatch::Open([this](int button, bool pressed) { onButton(button, pressed); });
+}
+
+void X11Hook::onButton(int x11Button, bool pressed) {
+    const bool fire = pressed ? trigger_.press(x11Button) : trigger_.release(x11Button);
+    if (fire && client_ != NULLHANDLE) {
+        WinPostMsg(client_, WM_COMMAND, MPFROMSHORT(kPopupRequest), MPFROM2SHORT(CMDSRC_OTHER, 0));
+    }
+}
+
+std::unique_ptr<X11Hook> InstallHook(pm::Services& services) {
+    auto hook = std::make_unique<X11Hook>();
+    services.hook = hook.get();
+    return hook;
+}
+
+}  // namespace hook

@@ -1,0 +1,32 @@
+// The windows the bar hid. X11 forgets an unmapped window (it leaves
+// _NET_CLIENT_LIST), so the bar keeps them itself, each at the place it had
+// in the list, until the window is managed again or destroyed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace pm::x11 {
+
+class HiddenTasks {
+  public:
+    // Remembers `window`, hidden while `clientList` was current.
+    void remember(std::uint32_t window, const std::vector<std::uint32_t>& clientList);
+    void forget(std::uint32_t window);
+    bool contains(std::uint32_t window) const;
+
+    // The client list with the hidden windows put back where they were;
+    // hidden windows the list holds again are forgotten.
+    std::vector<std::uint32_t> mergeInto(const std::vector<std::uint32_t>& clientList);
+
+  private:
+    struct Hidden {
+        std::uint32_t window;
+        std::uint32_t predecessor;  // the window listed before it, 0 at the front
+        std::size_t position;
+    };
+    std::vector<Hidden> hidden_;  // in the order they were hidden
+};
+
+}  // namespace pm::x11

@@ -1,0 +1,20 @@
+// Window titles as other programs set them: UTF-8 (_NET_WM_NAME,
+// UTF8_STRING) or Latin-1 (STRING), turned into bounded, valid UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pm::x11 {
+
+// Titles longer than this are cut, never inside a character.
+inline constexpr std::size_t kMaxTitleBytes = 255;
+
+// Keeps the valid UTF-8 of `text`, each broken sequence becoming '?', and
+// cuts it to at most `maxBytes` bytes on a character boundary.
+std::string CleanUtf8(std::string_view text, std::size_t maxBytes = kMaxTitleBytes);
+
+std::string Latin1ToUtf8(std::string_view text, std::size_t maxBytes = kMaxTitleBytes);
+
+}  // namespace pm::x11

@@ -1,0 +1,41 @@
+// What the window actions need to know about other programs' windows, read
+// for many windows at once: every request is sent first and the replies are
+// collected after, so a list of any length costs one round trip.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pm/x11/x11_connection.h"
+
+namespace pm::x11 {
+
+// ICCCM WM_STATE as the window manager set it; Absent when it has not.
+enum class WmState { Absent, Withdrawn, Normal, Iconic };
+
+struct WindowFacts {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    bool exists = false;
+    bool mapped = false;
+    WmState wmState = WmState::Absent;
+    std::string title;  // UTF-8: _NET_WM_NAME, else WM_NAME
+    std::uint32_t pid = 0;  // _NET_WM_PID, 0 when not set
+    std::string clientMachine;  // WM_CLIENT_MACHINE
+    std::vector<xcb_atom_t> netWmState;
+    std::vector<xcb_atom_t> protocols;  // WM_PROTOCOLS
+
+    bool hasState(xcb_atom_t atom) const;
+    bool speaks(xcb_atom_t protocol) const;
+};
+
+// The window manager's _NET_CLIENT_LIST, oldest window first.
+std::vector<xcb_window_t> ReadClientList(const X11Atoms& atoms);
+
+std::vector<WindowFacts> ReadWindowFacts(const X11Atoms& atoms, const std::vector<xcb_window_t>& windows);
+WindowFacts ReadWindowFacts(const X11Atoms& atoms, xcb_window_t window);
+
+// The atoms of the root's _NET_SUPPORTED.
+std::vector<xcb_atom_t> ReadSupported(const X11Atoms& atoms);
+
+}  // namespace pm::x11

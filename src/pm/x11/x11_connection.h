@@ -1,0 +1,37 @@
+// The program's link to the X server: Qt's own xcb connection (so that the
+// window actions need no second connection) and the atoms they use.
+#pragma once
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+#include <memory>
+
+namespace pm::x11 {
+
+// Qt's connection, or null when Qt runs without an X server (offscreen).
+xcb_connection_t* QtConnection();
+
+// Writes "pennant: no X server: <what>" to stderr, once per program run for
+// each distinct `what`.
+void ReportNoX11Once(const char* what);
+
+// The EWMH atoms and the few ICCCM ones xcb-ewmh does not carry, interned
+// together in one round trip.
+struct X11Atoms {
+    xcb_ewmh_connection_t ewmh{};
+    xcb_atom_t wmDeleteWindow = XCB_ATOM_NONE;
+    xcb_atom_t wmChangeState = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
+
+    static std::unique_ptr<X11Atoms> Intern(xcb_connection_t* c);
+    X11Atoms() = default;
+    ~X11Atoms();
+    X11Atoms(const X11Atoms&) = delete;
+    X11Atoms& operator=(const X11Atoms&) = delete;
+
+    xcb_connection_t* connection() const { return ewmh.connection; }
+    xcb_window_t root() const { return ewmh.screens[0]->root; }
+};
+
+}  // namespace pm::x11

@@ -1,0 +1,201 @@
+#include "pm/x11/x11_switch_list.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
+
+#include "pm/window.h"
+#include "pm/x11/close_watch.h"
+#include "pm/x11/process_check.h"
+#include "pm/x11/window_facts.h"
+#include "pm/x11/window_requests.h"
+
+namespace pm::x11 {
+namespace {
+
+constexpr ULONG kNoSuchTask = 1;
+
+// The X windows of the program's own top-level windows.
+std::set<xcb_window_t> OwnWindows() {
+    std::set<xcb_window_t> own;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->handle()) own.insert(xcb_window_t(window->winId()));
+    }
+    return own;
+}
+
+bool Contains(const std::vector<xcb_window_t>& windows, xcb_window_t window) {
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+}  // namespace
+
+X11SwitchList::X11SwitchList(SwitchListWiring wiring, CloseTimes times) : wiring_(std::move(wiring)), times_(times) {
+    if (!wiring_.nativeWindowId) wiring_.nativeWindowId = [](HWND hwnd) { return WinQueryNativeWindowId(hwnd); };
+    if (!wiring_.barFrame) wiring_.barFrame = [] { return HWND(NULLHANDLE); };
+}
+
+X11SwitchList::~X11SwitchList() = default;
+
+X11Atoms* X11SwitchList::atoms() {
+    if (!triedAtoms_) {
+        triedAtoms_ = true;
+        if (xcb_connection_t* c = QtConnection()) atoms_ = X11Atoms::Intern(c);
+    }
+    if (!atoms_) ReportNoX11Once("the Task List is empty and task actions do nothing");
+    return atoms_.get();
+}
+
+xcb_window_t X11SwitchList::barWindow() {
+    const HWND frame = wiring_.barFrame();
+    return frame ? xcb_window_t(wiring_.nativeWindowId(frame)) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The X window behind a handle the Task List holds: another program's
+// window, or the bar frame.
+xcb_window_t X11SwitchList::windowOf(HWND hwnd) {
+    if (IsForeignWindow(hwnd)) return xcb_window_t(hwnd);
+    if (hwnd != NULLHANDLE && hwnd == wiring_.barFrame()) return barWindow();
+    return xcb_window_t(XCB_WINDOW_NONE);
+}
+
+bool X11SwitchList::isListed(xcb_window_t window) {
+    return hidden_.contains(window) || Contains(ReadClientList(*atoms_), window);
+}
+
+std::vector<SWENTRY> X11SwitchList::querySwitchList() {
+    if (!atoms()) return {};
+    const std::vector<xcb_window_t> order = hidden_.mergeInto(ReadClientList(*atoms_));
+    const std::vector<WindowFacts> windows = ReadWindowFacts(*atoms_, order);
+    const xcb_window_t bar = barWindow();
+    const std::set<xcb_window_t> own = OwnWindows();
+
+    std::vector<SWENTRY> entries;
+    for (const WindowFacts& facts : windows) {
+        if (!facts.exists) {
+            hidden_.forget(facts.window);
+            continue;
+        }
+        SWENTRY entry;
+        entry.hswitch = facts.window;
+        const bool isBar = bar != XCB_WINDOW_NONE && facts.window == bar;
+        entry.swctl.hwnd = isBar ? wiring_.barFrame() : HWND(facts.window);
+        entry.swctl.idProcess = PID(facts.pid);
+        entry.swctl.szSwtitle = facts.title;
+        // The program's dialogs are not tasks; neither is what asks to stay
+        // off task bars.
+        const bool invisible = facts.hasState(atoms_->ewmh._NET_WM_STATE_SKIP_TASKBAR) || (!isBar && own.count(facts.window));
+        entry.swctl.uchVisibility = invisible ? SWL_INVISIBLE : SWL_VISIBLE;
+        entry.swctl.bProgType = 0;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+HSWITCH X11SwitchList::querySwitchHandle(HWND hwnd, PID pid) {
+    if (!atoms()) return 0;
+    const xcb_window_t window = windowOf(hwnd);
+    if (window == XCB_WINDOW_NONE || !isListed(window)) return 0;
+    const WindowFacts facts = ReadWindowFacts(*atoms_, window);
+    if (!facts.exists) return 0;
+    if (pid != 0 && facts.pid != 0 && PID(facts.pid) != pid) return 0;
+    return HSWITCH(window);
+}
+
+ULONG X11SwitchList::switchToProgram(HSWITCH hswitch) {
+    if (!atoms()) return kNoSuchTask;
+    const xcb_window_t window = hswitch;
+    if (window == XCB_WINDOW_NONE || !isListed(window)) return kNoSuchTask;
+    const WindowFacts facts = ReadWindowFacts(*atoms_, window);
+    if (!facts.exists) return kNoSuchTask;
+    if (hidden_.contains(window)) show(window);
+    RequestActivate(*atoms_, window);
+    return 0;
+}
+
+bool X11SwitchList::focusChange(HWND hwnd) {
+    if (!atoms()) return false;
+    const xcb_window_t window = windowOf(hwnd);
+    if (window == XCB_WINDOW_NONE || !ReadWindowFacts(*atoms_, window).exists) return false;
+    RequestActivate(*atoms_, window);
+    return true;
+}
+
+bool X11SwitchList::setWindowState(HWND hwnd, ULONG fl) {
+    if (!atoms() || !IsForeignWindow(hwnd)) return false;
+    const xcb_window_t window = xcb_window_t(hwnd);
+    if (!ReadWindowFacts(*atoms_, window).exists) return false;
+    if (fl & SWP_HIDE) hide(window);
+    if (fl & SWP_SHOW) show(window);
+    if (fl & SWP_MINIMIZE) RequestIconify(*atoms_, window);
+    if (fl & SWP_MAXIMIZE) RequestMaximized(*atoms_, window, true);
+    if (fl & SWP_RESTORE) restore(window);
+    if (fl & SWP_ACTIVATE) RequestActivate(*atoms_, window);
+    return true;
+}
+
+bool X11SwitchList::showWindow(HWND hwnd, bool visible) {
+    if (!atoms() || !IsForeignWindow(hwnd)) return false;
+    const xcb_window_t window = xcb_window_t(hwnd);
+    if (!ReadWindowFacts(*atoms_, window).exists) return false;
+    visible ? show(window) : hide(window);
+    return true;
+}
+
+void X11SwitchList::hide(xcb_window_t window) {
+    if (hidden_.contains(window)) return;
+    hidden_.remember(window, ReadClientList(*atoms_));
+    Withdraw(*atoms_, window);
+}
+
+// Maps a withdrawn window; a minimised one stays minimised, as showing a
+// window does not restore it.
+void X11SwitchList::show(xcb_window_t window) {
+    const WindowFacts facts = ReadWindowFacts(*atoms_, window);
+    if (facts.exists && !facts.mapped && facts.wmState != WmState::Iconic) Map(*atoms_, window);
+}
+
+void X11SwitchList::restore(xcb_window_t window) {
+    const WindowFacts facts = ReadWindowFacts(*atoms_, window);
+    if (!facts.exists) return;
+    // ICCCM: a client leaves the iconic state by mapping its window again.
+    if (!facts.mapped) Map(*atoms_, window);
+    RequestMaximized(*atoms_, window, false);
+}
+
+bool X11SwitchList::closeWindow(HWND hwnd, PID pid) {
+    if (!atoms() || !IsForeignWindow(hwnd)) return false;
+    const xcb_window_t window = xcb_window_t(hwnd);
+    const WindowFacts facts = ReadWindowFacts(*atoms_, window);
+    if (!facts.exists) return true;
+    const bool hiddenByUs = hidden_.contains(window);
+    std::unique_ptr<CloseWatch> watch = CloseWatch::Open(window, !hiddenByUs);
+
+    // A window the manager does not hold (hidden by the bar) is asked itself.
+    if (hiddenByUs) {
+        if (facts.speaks(atoms_->wmDeleteWindow)) SendDeleteWindow(*atoms_, window);
+    } else {
+        RequestClose(*atoms_, window);
+    }
+    if (!watch) return false;
+    if (watch->waitGone(times_.close)) return true;
+
+    // Still there: end the process only when the application is not
+    // answering at all. One asking "save changes?" answers and stays; one
+    // that cannot be asked is left alone too.
+    if (!facts.speaks(atoms_->ewmh._NET_WM_PING)) return false;
+    const CloseWatch::Ping answer = watch->ping(times_.ping);
+    if (answer == CloseWatch::Ping::Gone) return true;
+    if (answer == CloseWatch::Ping::Answered) return false;
+    const WindowFacts now = ReadWindowFacts(*atoms_, window);
+    if (!now.exists) return true;
+    if (pid <= 0 || now.pid != std::uint32_t(pid) || !MayEndProcess(now.pid, now.clientMachine)) return false;
+    if (!EndProcess(now.pid)) return false;
+    return watch->waitGone(times_.close);
+}
+
+}  // namespace pm::x11

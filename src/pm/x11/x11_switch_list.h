@@ -1,0 +1,61 @@
+// The switch list and the task actions on X11: the window manager's client
+// list (EWMH) with the windows the bar hid put back, and the actions sent the
+// EWMH/ICCCM way. Handles of other programs' windows, and their switch
+// handles, are their X window ids; the bar itself is reported under its own
+// frame handle so that the Task List can leave it out.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "pm/switch_list.h"
+#include "pm/x11/hidden_tasks.h"
+#include "pm/x11/x11_connection.h"
+
+namespace pm::x11 {
+
+// How the switch list finds the bar.
+struct SwitchListWiring {
+    // The bar frame (0 before HookStart) and the X window behind one of
+    // the program's own windows.
+    std::function<HWND()> barFrame = [] { return HWND(NULLHANDLE); };
+    std::function<ULONG(HWND)> nativeWindowId;  // default: WinQueryNativeWindowId
+};
+
+// The bounded waits of Close.
+struct CloseTimes {
+    std::chrono::milliseconds close{3000};  // for the window to go after the request
+    std::chrono::milliseconds ping{2000};  // for the answer to _NET_WM_PING
+};
+
+class X11SwitchList final : public pm::SwitchListService {
+  public:
+    explicit X11SwitchList(SwitchListWiring wiring = {}, CloseTimes times = {});
+    ~X11SwitchList() override;
+
+    std::vector<SWENTRY> querySwitchList() override;
+    HSWITCH querySwitchHandle(HWND hwnd, PID pid) override;
+    ULONG switchToProgram(HSWITCH hswitch) override;
+    bool setWindowState(HWND hwnd, ULONG fl) override;
+    bool showWindow(HWND hwnd, bool show) override;
+    bool closeWindow(HWND hwnd, PID pid) override;
+    bool focusChange(HWND hwnd) override;
+
+  private:
+    X11Atoms* atoms();
+    xcb_window_t barWindow();
+    xcb_window_t windowOf(HWND hwnd);
+    bool isListed(xcb_window_t window);
+    void hide(xcb_window_t window);
+    void show(xcb_window_t window);
+    void restore(xcb_window_t window);
+
+    SwitchListWiring wiring_;
+    CloseTimes times_;
+    std::unique_ptr<X11Atoms> atoms_;
+    bool triedAtoms_ = false;
+    HiddenTasks hidden_;
+};
+
+}  // namespace pm::x11
