@@ -4,6 +4,8 @@
 #include "clock/time_date_dialog.h"
 #include "editor/edit_menus_dialog.h"
 #include "editor/popup_options_dialog.h"
+#include "launch/launch_item.h"
+#include "launch/startup_list_dialog.h"
 #include "pm/message_box.h"
 #include "scheduler/item_scheduler_dialog.h"
 #include "shell/bar_menu_ids.h"
@@ -20,17 +22,6 @@
 namespace pennant {
 
 namespace {
-
-// TEMPORARY until the launcher lands in src/launch: its entry points, saying
-// that they are not there yet.
-void PendingLaunchItem(State& state, int, int) {
-    WinMessageBox(HWND_DESKTOP, state.bar.client, "Launching items is not available in this version yet.", "Pennant", 0,
-                  MB_MOVEABLE | MB_INFORMATION | MB_OK);
-}
-void PendingShowStartupList(State& state) {
-    WinMessageBox(HWND_DESKTOP, state.bar.client, "The Startup List is not available in this version yet.", "Pennant",
-                  0, MB_MOVEABLE | MB_INFORMATION | MB_OK);
-}
 
 void Toggle(std::int32_t& option) { option = 1 - option; }
 
@@ -87,7 +78,7 @@ MRESULT OnBarCommand(State& state, HWND client, MPARAM mp1, MPARAM mp2) {
             ApplyBackground(state);  // however the dialog ended
             return 0;
         case ID_STARTUP_ITEMS:
-            PendingShowStartupList(state);
+            ShowStartupList(state);
             return 0;
         case ID_RESIZE_DESKTOP:
             Toggle(state.options.resizeDesktopOnBoot);
@@ -120,7 +111,7 @@ MRESULT OnBarCommand(State& state, HWND client, MPARAM mp1, MPARAM mp2) {
     }
     if (id > 99 && id % 100 != 0) {
         // Ids past the item slots (item 24 on, menu 7 on) launch nothing.
-        if (const auto item = DecodeItemCommand(id)) PendingLaunchItem(state, item->menuIndex, item->itemIndex);
+        if (const auto item = DecodeItemCommand(id)) LaunchItem(state, item->menuIndex, item->itemIndex);
         return 0;
     }
     return WinDefWindowProc(client, WM_COMMAND, mp1, mp2);

@@ -6,6 +6,7 @@
 #include "background/background.h"
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
+#include "launch/startup_list.h"
 #include "pm/files.h"
 #include "pm/hook.h"
 #include "pm/instance_lock.h"
@@ -23,9 +24,6 @@
 namespace pennant {
 
 namespace {
-
-// TEMPORARY until the startup list lands in src/launch.
-void PendingRunStartupList(State& state) { state.startupQuiet = 0; }
 
 void ShowPointer(LONG systemPointer) {
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, systemPointer, 0));
@@ -86,7 +84,7 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
     if (state.options.resizeDesktopOnBoot != 0 && state.options.barAtTop == 1) ResizeDesktop(state);
     ApplyBackground(state);
-    PendingRunStartupList(state);
+    RunStartupList(state);
     ShowPointer(SPTR_ARROW);
 
     WinSetFocus(HWND_DESKTOP, state.bar.frame);
