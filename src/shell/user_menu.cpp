@@ -1,0 +1,24 @@
+#include "shell/user_menu.h"
+
+namespace pennant {
+
+void RebuildUserMenu(const State& state, USHORT menuId, HWND pulldown) {
+    if (menuId % 100 != 0) return;
+    const int menuIndex = menuId / 100 - 1;
+    if (menuIndex < 0 || menuIndex >= MAX_MENUS) return;
+
+    for (int k = 0; k < MAX_ITEMS; ++k) WinDeleteMenuItem(pulldown, ItemCommandId(menuIndex, k), 1);
+
+    const int count = state.menus[menuIndex].itemCount;
+    for (int k = 0; k < count && k < MAX_ITEMS; ++k) {
+        const MenuItem* item = state.itemAt(menuIndex, k);
+        if (!item) continue;
+        MENUITEM entry;
+        entry.iPosition = SHORT(MIT_END);
+        entry.afStyle = item->isSeparator() ? MIS_SEPARATOR : MIS_TEXT;
+        entry.id = ItemCommandId(menuIndex, k);
+        WinInsertMenuItem(pulldown, entry, item->isSeparator() ? std::string() : item->name.str());
+    }
+}
+
+}  // namespace pennant

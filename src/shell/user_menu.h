@@ -1,0 +1,12 @@
+// A user menu's pull-down, rebuilt from its items each time it opens.
+#pragma once
+
+#include "state/state.h"
+
+namespace pennant {
+
+// `menuId` is the slot id s = 100 * (m + 1); the items become s + 1 onward,
+// a separator for an item without a name.
+void RebuildUserMenu(const State& state, USHORT menuId, HWND pulldown);
+
+}  // namespace pennant
