@@ -1,8 +1,7 @@
 // The end of the desktop session. Linux ends a session by sending SIGTERM
-// (or SIGHUP); a terminal sends SIGINT; the session manager asks running
-// programs to save first. These arrive at the bar's client window as the
-// messages that save: WM_CLOSE for the signals, WM_SAVEAPPLICATION for the
-// save request.
+// (or SIGHUP), a terminal sends SIGINT: these arrive at the bar's client
+// window as WM_CLOSE, which saves and ends the loop. (The session manager's
+// request to save arrives through the window service as WM_SAVEAPPLICATION.)
 #pragma once
 
 #include "pm/types.h"
@@ -13,7 +12,7 @@ class SessionEndService {
   public:
     virtual ~SessionEndService() = default;
     // From now on delivers the session's end to `client`; NULLHANDLE stops
-    // that and gives the signals back their default handling.
+    // that and gives the signals back their previous handling.
     virtual void routeTo(HWND client) = 0;
 };
 

@@ -1,10 +1,8 @@
 // The session's end on Qt: SIGTERM, SIGHUP and SIGINT, caught through a
 // signal pipe watched by the event loop, are posted to the bar's client as
-// WM_CLOSE; the session manager's request to commit data is sent to it as
-// WM_SAVEAPPLICATION.
+// WM_CLOSE.
 #pragma once
 
-#include <QMetaObject>
 #include <QSocketNotifier>
 #include <memory>
 
@@ -29,7 +27,6 @@ class SessionEndNotices : public SessionEndService {
     HWND client_ = NULLHANDLE;
     std::unique_ptr<SignalPipe> pipe_;
     std::unique_ptr<QSocketNotifier> notifier_;
-    QMetaObject::Connection saveRequest_;
 };
 
 }  // namespace pm::qt
