@@ -33,6 +33,7 @@ struct ControlTemplate {
     int group = 0;          // radio buttons of one group exclude each other
     std::string_view font;  // a presentation font such as "17.Tms Rmn Bold Italic"
     USHORT textLimit = 0;   // entry fields: 0 keeps the default of 32
+    bool readOnly = false;  // entry fields: shown and selectable, not editable
 };
 
 struct DialogTemplate {

@@ -1,0 +1,241 @@
+#include "pm/qt/pm_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "pm/dialog.h"
+#include "pm/qt/control_text.h"
+#include "pm/qt/font_string.h"
+#include "pm/qt/pm_text.h"
+#include "pm/qt/program_icon.h"
+
+namespace pm::qt {
+
+namespace {
+
+using pennant::ControlKind;
+using pennant::ControlTemplate;
+
+constexpr USHORT kDefaultEntryLimit = 32;
+constexpr const char* kTextLimitProperty = "pmTextLimit";
+
+bool TakesFocus(ControlKind kind) {
+    return kind != ControlKind::Static && kind != ControlKind::Icon && kind != ControlKind::GroupBox;
+}
+
+// A multi-line entry has no built-in limit: cut what goes past it.
+void KeepWithinLimit(QPlainTextEdit* edit) {
+    const int limit = edit->property(kTextLimitProperty).toInt();
+    if (limit <= 0 || edit->document()->characterCount() - 1 <= limit) return;
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(limit);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    edit->moveCursor(QTextCursor::End);
+}
+
+}  // namespace
+
+void PmListBox::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onEnter) {
+        onEnter();
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+PmDialog::PmDialog(const pennant::DialogTemplate& source, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(ToQt(source.title));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(source.cx, source.cy);
+
+    std::vector<std::pair<const ControlTemplate*, QWidget*>> built;
+    for (const ControlTemplate& control : source.controls) {
+        QWidget* widget = build(control);
+        widget->setProperty(kControlIdProperty, uint(control.id));
+        widget->setGeometry(control.x, control.y, control.cx, control.cy);
+        if (!control.font.empty()) widget->setFont(FontFromString(std::string(control.font), widget->font()));
+        controls_.emplace_back(control.id, widget);
+        built.emplace_back(&control, widget);
+    }
+    // A label's mnemonic leads to the next control that takes the focus.
+    for (size_t i = 0; i < built.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(built[i].second);
+        if (!label || built[i].first->kind != ControlKind::Static) continue;
+        for (size_t next = i + 1; next < built.size(); ++next) {
+            if (TakesFocus(built[next].first->kind)) {
+                if (built[i].first->text.find('~') != std::string_view::npos) label->setBuddy(built[next].second);
+                break;
+            }
+        }
+        SetControlText(label, std::string(built[i].first->text));
+    }
+    // Group boxes are frames behind their buttons.
+    for (auto& [control, widget] : built) {
+        if (control->kind == ControlKind::GroupBox) widget->lower();
+    }
+}
+
+QWidget* PmDialog::build(const ControlTemplate& source) {
+    switch (source.kind) {
+        case ControlKind::Static: {
+            auto* label = new QLabel(this);
+            // Taller than a line: the text wraps, from the top.
+            if (source.cy >= 2 * QFontMetrics(label->font()).height()) {
+                label->setWordWrap(true);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            }
+            return label;
+        }
+        case ControlKind::Icon:
+            return buildIcon(source);
+        case ControlKind::Entry:
+            return buildEntry(source);
+        case ControlKind::MultiLineEntry:
+            return buildMultiLineEntry(source);
+        case ControlKind::PushButton:
+        case ControlKind::DefaultPushButton:
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox:
+            return buildButton(source);
+        case ControlKind::GroupBox: {
+            auto* group = new QGroupBox(this);
+            group->setTitle(MnemonicToQt(source.text));
+            return group;
+        }
+        case ControlKind::ListBox:
+            return buildListBox(source);
+    }
+    return new QWidget(this);
+}
+
+QWidget* PmDialog::buildEntry(const ControlTemplate& source) {
+    auto* entry = new QLineEdit(this);
+    entry->setMaxLength(source.textLimit ? source.textLimit : kDefaultEntryLimit);
+    entry->setText(ToQt(source.text));
+    entry->setReadOnly(source.readOnly);
+    const USHORT id = source.id;
+    connect(entry, &QLineEdit::textChanged, this, [this, id] { notify(id, EN_CHANGE); });
+    return entry;
+}
+
+QWidget* PmDialog::buildMultiLineEntry(const ControlTemplate& source) {
+    auto* entry = new QPlainTextEdit(this);
+    entry->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    entry->setProperty(kTextLimitProperty, int(source.textLimit));
+    entry->setPlainText(ToQt(source.text));
+    entry->setReadOnly(source.readOnly);
+    // Tab moves on to the next control, as in a dialog it should.
+    entry->setTabChangesFocus(true);
+    const USHORT id = source.id;
+    connect(entry, &QPlainTextEdit::textChanged, this, [this, entry, id] {
+        KeepWithinLimit(entry);
+        notify(id, EN_CHANGE);
+    });
+    return entry;
+}
+
+QWidget* PmDialog::buildButton(const ControlTemplate& source) {
+    const USHORT id = source.id;
+    const QString text = MnemonicToQt(source.text);
+    switch (source.kind) {
+        case ControlKind::RadioButton: {
+            auto* radio = new QRadioButton(text, this);
+            // Exclusive within the template's group only, not the whole dialog.
+            radio->setAutoExclusive(false);
+            QButtonGroup*& group = radioGroups_[source.group];
+            if (!group) group = new QButtonGroup(this);
+            group->addButton(radio);
+            connect(radio, &QRadioButton::clicked, this, [this, id] { notify(id, BN_CLICKED); });
+            return radio;
+        }
+        case ControlKind::CheckBox: {
+            auto* check = new QCheckBox(text, this);
+            connect(check, &QCheckBox::clicked, this, [this, id] { notify(id, BN_CLICKED); });
+            return check;
+        }
+        default: {
+            auto* push = new QPushButton(text, this);
+            push->setAutoDefault(true);
+            push->setDefault(source.kind == ControlKind::DefaultPushButton);
+            connect(push, &QPushButton::clicked, this, [this, id] {
+                if (onCommand) onCommand(id, CMDSRC_PUSHBUTTON);
+            });
+            return push;
+        }
+    }
+}
+
+QWidget* PmDialog::buildListBox(const ControlTemplate& source) {
+    auto* list = new PmListBox(this);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    const USHORT id = source.id;
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { notify(id, LN_SELECT); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { notify(id, LN_ENTER); });
+    list->onEnter = [this, id] { notify(id, LN_ENTER); };
+    return list;
+}
+
+QWidget* PmDialog::buildIcon(const ControlTemplate& source) {
+    auto* panel = new QLabel(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setAlignment(Qt::AlignCenter);
+    const int side = std::max(8, std::min(source.cx, source.cy) - 12);
+    panel->setPixmap(ProgramPixmap(side));
+    return panel;
+}
+
+QWidget* PmDialog::control(USHORT id) const {
+    for (const auto& [controlId, widget] : controls_) {
+        if (controlId == id) return widget;
+    }
+    return nullptr;
+}
+
+void PmDialog::notify(USHORT id, USHORT code) {
+    if (onControl) onControl(id, code);
+}
+
+void PmDialog::reject() {
+    if (onCommand) onCommand(USHORT(DID_CANCEL), CMDSRC_OTHER);
+}
+
+void PmDialog::dismiss(ULONG result) {
+    dismissed_ = true;
+    result_ = result;
+    QDialog::done(int(result));
+}
+
+void PmDialog::setTextLimit(USHORT id, USHORT limit) {
+    QWidget* widget = control(id);
+    if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+        entry->setMaxLength(limit);
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        multi->setProperty(kTextLimitProperty, int(limit));
+        KeepWithinLimit(multi);
+    }
+}
+
+void PmDialog::setButtonChecked(USHORT id, bool checked) {
+    QWidget* widget = control(id);
+    if (!qobject_cast<QRadioButton*>(widget) && !qobject_cast<QCheckBox*>(widget)) return;
+    auto* button = static_cast<QAbstractButton*>(widget);
+    // An exclusive group will not let its checked button go by itself.
+    QButtonGroup* group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive && !checked) group->setExclusive(false);
+    button->setChecked(checked);
+    if (exclusive && !checked) group->setExclusive(true);
+}
+
+}  // namespace pm::qt

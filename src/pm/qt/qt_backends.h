@@ -1,0 +1,31 @@
+// Wires the Qt backends into a pm::Services: windows and menus, dialogs,
+// message boxes and system values. Create it after the QApplication and
+// keep it until just before the application goes.
+#pragma once
+
+#include <memory>
+
+#include "pm/qt/qt_dialog_service.h"
+#include "pm/qt/qt_message_box.h"
+#include "pm/qt/qt_system_values.h"
+#include "pm/qt/qt_window_service.h"
+#include "pm/services.h"
+
+namespace pm::qt {
+
+class QtBackends {
+  public:
+    QtBackends();
+    QtWindowService windows;
+    QtDialogService dialogs;
+    QtMessageBox messageBox;
+    QtSystemValues systemValues;
+
+    // Points the four services at these backends.
+    void install(pm::Services& services);
+};
+
+// Makes the backends, installs them and hands them to the caller to keep.
+std::unique_ptr<QtBackends> InstallQtBackends(pm::Services& services);
+
+}  // namespace pm::qt
