@@ -1,7 +1,105 @@
 // Wires the real backends behind the platform seam and hands over to the shell.
+#include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-int main(int, char**) {
-    std::puts("pennant: the bar is not built yet");
-    return 0;
+#include "pm/dbus/logind_shutdown.h"
+#include "pm/posix/instance_lock_file.h"
+#include "pm/posix/launch_backends.h"
+#include "pm/posix/posix_files.h"
+#include "pm/qt/file_dialog_service.h"
+#include "pm/qt/minute_timer_service.h"
+#include "pm/qt/qt_backends.h"
+#include "pm/qt/session_end_notices.h"
+#include "pm/services.h"
+#include "pm/sound/pulse_sound_service.h"
+#include "pm/x11/x11_backends.h"
+#include "shell/start_up.h"
+#include "state/state.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: pennant [--help] [--version]\n"
+    "\n"
+    "A launch bar for the X11 desktop: a strip at the top or bottom of the screen\n"
+    "with the product menu, a Task List of the running windows, up to seven menus\n"
+    "of programs to launch and a clock.\n"
+    "\n"
+    "Its configuration is PENNANT.INI in $XDG_CONFIG_HOME/pennant (by default\n"
+    "~/.config/pennant). Without an X server it runs on Qt's offscreen platform,\n"
+    "where the Task List, the keep-on-top and the pop-up trigger have nothing to\n"
+    "act on.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n";
+
+// Returns an exit code when the command line asks for something other than
+// the bar, or -1 to run it.
+int HandleOptions(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("Pennant 1.84");
+            return 0;
+        }
+    }
+    return -1;
+}
+
+// The bar is an X11 program: with a display it runs there (also under
+// Wayland's XWayland), without one on Qt's offscreen platform.
+void ChooseQtPlatform() {
+    if (std::getenv("QT_QPA_PLATFORM")) return;
+    const char* display = std::getenv("DISPLAY");
+    setenv("QT_QPA_PLATFORM", display && *display ? "xcb" : "offscreen", 1);
+}
+
+// Arguments Qt did not take for itself are not the bar's.
+bool RejectUnknownArguments(int argc, char** argv) {
+    if (argc <= 1) return false;
+    std::fprintf(stderr, "pennant: unknown argument '%s'\n\n%s", argv[1], kUsage);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const int code = HandleOptions(argc, argv); code >= 0) return code;
+    ChooseQtPlatform();
+
+    QApplication app(argc, argv);
+    // The bar ends by its own message loop, never because a dialog closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (RejectUnknownArguments(argc, argv)) return 2;
+
+    pm::Services wired;
+    const auto qtBackends = pm::qt::InstallQtBackends(wired);
+    // Without an X server these do nothing and say so once on stderr.
+    const auto x11Backends = pm::x11::InstallX11Backends(wired);
+    const auto shutdown = pm::dbus::InstallLogindShutdown(wired);
+    pm::posix::InstallLaunchBackends(wired);
+
+    pm::PosixFileService files;
+    pm::FlockInstanceLock instanceLock;
+    pm::qt::SessionEndNotices sessionEnd;
+    pm::qt::MinuteTimerService minuteTimer;
+    pm::sound::PulseSoundService sound;
+    pm::qt::FileDialogService fileDialog;
+    wired.files = &files;
+    wired.instanceLock = &instanceLock;
+    wired.sessionEnd = &sessionEnd;
+    wired.minuteTimer = &minuteTimer;
+    wired.sound = &sound;
+    wired.fileDialog = &fileDialog;
+    // The local time stays unwired: the C library's clock.
+    pm::ScopedServices services(wired);
+
+    pennant::State state;
+    const std::string executable = QCoreApplication::applicationFilePath().toStdString();
+    return pennant::PennantMain(state, {executable});
 }
