@@ -1,0 +1,27 @@
+// The program's own folder and the durable replacement of a file in it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pm/types.h"
+
+namespace pm {
+
+class FileService {
+  public:
+    virtual ~FileService() = default;
+    // The program's directory ($XDG_CONFIG_HOME/pennant, by default
+    // ~/.config/pennant), created with mode 0700 when it is missing.
+    virtual std::string programDirectory() = 0;
+    // Puts `contents` in the place of the file at `path` so that a failure at
+    // any step leaves the old file whole: a symbolic link keeps pointing at
+    // the replaced file, an existing file keeps its permissions, a new one is
+    // 0600. Returns 0, or the error number of the step that failed.
+    virtual ULONG replaceFile(const std::string& path, std::string_view contents) = 0;
+};
+
+}  // namespace pm
+
+std::string DosQueryProgramDir();
+ULONG DosReplaceFile(const std::string& path, std::string_view contents);

@@ -1,0 +1,131 @@
+#include "pm/posix/posix_files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace pm {
+namespace {
+
+constexpr int kMaxLinkHops = 40;
+
+std::string HomeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return {};
+}
+
+std::string ConfigHome() {
+    // The XDG rules ignore a relative XDG_CONFIG_HOME.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return config;
+    return HomeDirectory() + "/.config";
+}
+
+// mkdir -p, each missing folder 0700.
+void MakeFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0700);
+    mkdir(path.c_str(), 0700);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows symbolic links to the file they finally name, which need not exist.
+// Returns the error number of a loop or unreadable link.
+int ResolveLinks(std::string& path) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        std::string target(st.st_size > 0 ? std::size_t(st.st_size) + 1 : 4096, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) return errno;
+        target.resize(std::size_t(length));
+        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+    }
+    return ELOOP;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return 0;
+}
+
+// The new file takes over the old one's permissions and, where allowed, its
+// owner; a file made for the first time is private.
+int CopyPermissions(int fd, const struct stat* old) {
+    if (!old) return fchmod(fd, 0600) == 0 ? 0 : errno;
+    if (fchown(fd, old->st_uid, old->st_gid) != 0) {
+        // Not allowed to give the file away: keep ourselves as its owner.
+    }
+    return fchmod(fd, old->st_mode & 07777) == 0 ? 0 : errno;
+}
+
+void SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+std::string PosixFileService::programDirectory() {
+    const std::string folder = ConfigHome() + "/pennant";
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0) MakeFolders(folder);
+    return folder;
+}
+
+ULONG PosixFileService::replaceFile(const std::string& path, std::string_view contents) {
+    std::string target = path;
+    if (const int error = ResolveLinks(target)) return ULONG(error);
+
+    struct stat old;
+    const bool exists = stat(target.c_str(), &old) == 0;
+    // Never put a regular file in the place of a folder or a device.
+    if (exists && !S_ISREG(old.st_mode)) return S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+
+    const std::string folder = FolderOf(target);
+    std::string temporary = folder + "/." + NameOf(target) + ".XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return ULONG(errno);
+
+    int error = CopyPermissions(fd, exists ? &old : nullptr);
+    if (!error) error = WriteAll(fd, contents);
+    if (!error && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && !error) error = errno;
+    if (!error && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error) {
+        unlink(temporary.c_str());
+        return ULONG(error);
+    }
+    SyncFolder(folder);
+    return 0;
+}
+
+}  // namespace pm

@@ -1,0 +1,126 @@
+#include "state/config_writer.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "state/delimited_string.h"
+
+namespace pennant {
+namespace {
+
+void WriteNumber(std::string& out, std::int64_t value, char after = '\n') {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+    out += after;
+}
+
+void WriteNumbers(std::string& out, std::initializer_list<std::int64_t> values) {
+    std::size_t left = values.size();
+    for (const std::int64_t value : values) WriteNumber(out, value, --left ? ' ' : '\n');
+}
+
+int Clamp(int count, int limit) { return std::clamp(count, 0, limit); }
+
+void WriteItem(std::string& out, const MenuItem* item) {
+    static const MenuItem separator;
+    const MenuItem& it = item ? *item : separator;
+    WriteDelimitedString(out, it.name);
+    WriteDelimitedString(out, it.program);
+    WriteDelimitedString(out, it.arguments);
+    WriteDelimitedString(out, it.directory);
+    WriteNumber(out, it.flags);
+}
+
+void WriteMenus(std::string& out, const State& state) {
+    const int menuCount = Clamp(state.menuCount, MAX_MENUS);
+    WriteNumber(out, menuCount);
+    for (int m = 0; m < menuCount; ++m) {
+        const UserMenu& menu = state.menus[m];
+        const int itemCount = Clamp(menu.itemCount, MAX_ITEMS);
+        WriteDelimitedString(out, menu.name);
+        WriteNumber(out, itemCount);
+        for (int i = 0; i < itemCount; ++i) WriteItem(out, menu.items[i].get());
+    }
+}
+
+void WriteOptionsAndAppearance(std::string& out, const State& state, const MenuAppearance& appearance) {
+    const BarOptions& o = state.options;
+    WriteDelimitedString(out, appearance.font);
+    WriteNumber(out, o.confirmOnClose);
+    WriteNumber(out, o.fullMenuTitles);
+    WriteNumber(out, o.bitmapEnabled);
+    WriteNumber(out, o.bitmapStyle);
+    WriteDelimitedString(out, o.bitmapPath);
+    for (const std::int32_t color : appearance.colors) WriteNumber(out, color);
+}
+
+void WriteStartupList(std::string& out, const State& state) {
+    const int startupCount = Clamp(state.startupCount, MAX_STARTUP);
+    WriteNumber(out, state.options.launchStartupList);
+    WriteNumber(out, startupCount);
+    for (int k = 0; k < startupCount; ++k) {
+        WriteNumber(out, state.startupList[k].menuIndex);
+        WriteNumber(out, state.startupList[k].itemIndex);
+    }
+}
+
+int ReminderCountToWrite(const State& state) {
+    const int limit = Clamp(state.reminderCount, MAX_REMINDERS);
+    int count = 0;
+    while (count < limit && state.reminders[count]) ++count;
+    return count;
+}
+
+void WriteReminders(std::string& out, const State& state, int reminderCount) {
+    for (int k = 0; k < reminderCount; ++k) {
+        const Reminder& r = *state.reminders[k];
+        WriteNumbers(out, {r.hour, r.minute, r.month, r.day, r.year, r.flags});
+        if (r.flags & REMIND_LAUNCH)
+            WriteDelimitedString(out, LaunchPairBytes(r));
+        else
+            WriteDelimitedString(out, r.text);
+        WriteDelimitedString(out, r.soundFile);
+    }
+}
+
+// After row 15: the count of launch reminders, then for each its slot in
+// the table and its item pair. Readers that know only rows 1 to 15 stop
+// before it; this one no longer depends on the pair in the text row, which
+// cannot carry menu 0 for readers that stop a string at its first NUL.
+void WriteLaunchItems(std::string& out, const State& state, int reminderCount) {
+    int launches = 0;
+    for (int k = 0; k < reminderCount; ++k) launches += (state.reminders[k]->flags & REMIND_LAUNCH) ? 1 : 0;
+    WriteNumber(out, launches);
+    for (int k = 0; k < reminderCount; ++k) {
+        const Reminder& r = *state.reminders[k];
+        if (r.flags & REMIND_LAUNCH) WriteNumbers(out, {k, r.menuIndex, r.itemIndex});
+    }
+}
+
+}  // namespace
+
+std::string LaunchPairBytes(const Reminder& reminder) {
+    return {static_cast<char>(reminder.menuIndex), static_cast<char>(reminder.itemIndex)};
+}
+
+std::string FormatConfiguration(const State& state, const MenuAppearance& appearance) {
+    const BarOptions& o = state.options;
+    const int reminderCount = ReminderCountToWrite(state);
+    std::string out;
+    out.reserve(4096);
+    WriteNumbers(out, {o.clockMode, o.barAtTop});
+    WriteMenus(out, state);
+    WriteOptionsAndAppearance(out, state, appearance);
+    WriteStartupList(out, state);
+    WriteNumber(out, o.chimeEnabled);
+    WriteDelimitedString(out, o.chimePath);
+    WriteNumbers(out, {o.resizeDesktopOnBoot, o.reminderRepeatSeconds, o.forceOnTop, reminderCount});
+    WriteReminders(out, state, reminderCount);
+    WriteNumbers(out, {o.hideBar, o.popupEnabled});
+    WriteNumber(out, o.popupTrigger);
+    WriteLaunchItems(out, state, reminderCount);
+    return out;
+}
+
+}  // namespace pennant

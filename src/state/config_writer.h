@@ -1,0 +1,20 @@
+// The text of PENNANT.INI for a state, rows 1 to 15 in their fixed order and
+// the launch-item section after them.
+#pragma once
+
+#include <string>
+
+#include "state/menu_appearance.h"
+#include "state/state.h"
+
+namespace pennant {
+
+// The font and colours come from the menu, not from the state: the menu
+// owns them while the program runs.
+std::string FormatConfiguration(const State& state, const MenuAppearance& appearance);
+
+// The two bytes menuIndex, itemIndex that stand in a launch reminder's text
+// row, as files of the earlier format hold them.
+std::string LaunchPairBytes(const Reminder& reminder);
+
+}  // namespace pennant

@@ -1,0 +1,214 @@
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "pm/system_values.h"
+#include "pm/window.h"
+#include "shell/bar_placement.h"
+#include "shell/hook_options.h"
+#include "state/config_location.h"
+#include "state/config_reader.h"
+#include "state/configuration.h"
+#include "state/delimited_string.h"
+#include "state/menu_appearance.h"
+#include "state/record_reader.h"
+
+namespace pennant {
+namespace {
+
+inline constexpr USHORT kPennantMenuId = 10;
+inline constexpr USHORT kTaskListMenuId = 30;
+inline constexpr const char* kDiamond = "\u2666";  // code page 437's 0x04
+
+class Loader {
+  public:
+    Loader(State& state, ConfigReader& reader) : state_(state), options_(state.options), reader_(reader) {}
+
+    void run() {
+        state_.barHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) + 2;
+        readNumbers({&options_.clockMode, &options_.barAtTop});
+        placeBar();
+        PassHookOptions(state_);
+        readUserMenus();
+        readMenuFont();
+        readNumber(options_.confirmOnClose);
+        if (readNumber(options_.fullMenuTitles) != ReadStatus::End) applyMenuTitles();
+        if (readNumber(options_.bitmapEnabled) != ReadStatus::End) {
+            readNumber(options_.bitmapStyle);
+            ReadDelimitedString(reader_, options_.bitmapPath);
+        }
+        readMenuColors();
+        readStartupList();
+        if (readNumber(options_.chimeEnabled) != ReadStatus::End) ReadDelimitedString(reader_, options_.chimePath);
+        std::optional<std::int32_t> reminderCount;
+        if (readRow12(reminderCount)) PassHookOptions(state_);
+        readReminders(reminderCount);
+        readNumbers({&options_.hideBar, &options_.popupEnabled});
+        readNumber(options_.popupTrigger);
+        PassHookOptions(state_);
+        readLaunchItems();
+    }
+
+  private:
+    ReadStatus readNumber(std::int32_t& field) {
+        std::int64_t value;
+        const ReadStatus status = reader_.readNumber(value);
+        if (status == ReadStatus::Ok) field = KeepInt32(value);
+        return status;
+    }
+
+    // Several numbers read with one format, as formatted input does: reading
+    // stops at the first that fails. Returns how many were read, or
+    // kEndOfFile when the file ended before the first.
+    static constexpr int kEndOfFile = -1;
+    int readNumbers(std::initializer_list<std::int32_t*> fields) {
+        int read = 0;
+        for (std::int32_t* field : fields) {
+            const ReadStatus status = readNumber(*field);
+            if (status == ReadStatus::End && read == 0) return kEndOfFile;
+            if (status != ReadStatus::Ok) break;
+            ++read;
+        }
+        return read;
+    }
+
+    // The bar is still minimised; at the bottom it is restored to be placed.
+    void placeBar() {
+        if (options_.barAtTop != 0) {
+            PlaceBar(state_);
+        } else {
+            PlaceBar(state_, SWP_RESTORE);
+            WinSetWindowPos(state_.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
+        }
+    }
+
+    void readUserMenus() {
+        std::int64_t count;
+        if (reader_.readNumber(count) != ReadStatus::Ok) return;
+        state_.menuCount = ReadCountedRecords(reader_, count, MAX_MENUS, [&](int m, bool keep) {
+            if (keep) return readUserMenu(state_.menus[m], m);
+            UserMenu dropped;
+            return readUserMenu(dropped, -1);
+        });
+        for (int m = state_.menuCount; m < MAX_MENUS; ++m) ClearMenu(state_.menus[m]);
+    }
+
+    // `slot` is the bar slot the menu comes back into, -1 for none.
+    bool readUserMenu(UserMenu& menu, int slot) {
+        if (ReadDelimitedString(reader_, menu.name) == ReadStatus::End) return false;
+        if (slot >= 0) {
+            WinSetMenuItem(state_.bar.menu, state_.slotDefinitions[slot], 1);
+            WinSetMenuItemText(state_.bar.menu, MenuCommandId(slot), menu.name.str());
+        }
+        std::int64_t count;
+        if (reader_.readNumber(count) != ReadStatus::Ok) count = 0;
+        MenuItem dropped;
+        menu.itemCount = std::uint8_t(ReadCountedRecords(reader_, KeepByte(count), MAX_ITEMS, [&](int i, bool keep) {
+            if (!keep) return ReadMenuItem(reader_, dropped);
+            auto item = std::make_unique<MenuItem>();
+            const bool begun = ReadMenuItem(reader_, *item);
+            if (begun) menu.items[i] = std::move(item);
+            return begun;
+        }));
+        for (int i = menu.itemCount; i < MAX_ITEMS; ++i) menu.items[i].reset();
+        return true;
+    }
+
+    static void ClearMenu(UserMenu& menu) {
+        menu.name.clear();
+        menu.itemCount = 0;
+        for (auto& item : menu.items) item.reset();
+    }
+
+    void readMenuFont() {
+        ReadDelimitedString(reader_, options_.menuFont);
+        if (options_.menuFont.empty()) return;
+        SetMenuFont(state_.bar.menu, options_.menuFont);
+        WinSetWindowPos(state_.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
+        UpdateBarHeight(state_);
+        WinSetWindowPos(state_.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
+    }
+
+    void applyMenuTitles() {
+        const bool full = options_.fullMenuTitles != 0;
+        WinSetMenuItemText(state_.bar.menu, kPennantMenuId, full ? "~Pennant" : kDiamond);
+        WinSetMenuItemText(state_.bar.menu, kTaskListMenuId, full ? "~Task List" : "~Tasks");
+    }
+
+    void readMenuColors() {
+        for (int k = 0; k < MENU_COLOR_COUNT; ++k) {
+            std::int32_t& color = options_.menuColors[k];
+            if (readNumber(color) == ReadStatus::Ok && color != COLOR_NOT_SET)
+                SetMenuColor(state_.bar.menu, kMenuColorIds[k], color);
+        }
+    }
+
+    void readStartupList() {
+        std::int64_t count = 0;
+        std::int64_t value;
+        const ReadStatus first = reader_.readNumber(value);
+        if (first == ReadStatus::End) return;
+        if (first == ReadStatus::Ok) options_.launchStartupList = KeepInt32(value);
+        if (first != ReadStatus::Ok || reader_.readNumber(count) != ReadStatus::Ok) return;
+        StartupEntry dropped;
+        state_.startupCount = ReadCountedRecords(reader_, count, MAX_STARTUP, [&](int k, bool keep) {
+            return ReadStartupEntry(reader_, keep ? state_.startupList[k] : dropped);
+        });
+    }
+
+    // resizeDesktopOnBoot, reminderRepeatSeconds, forceOnTop, reminderCount.
+    bool readRow12(std::optional<std::int32_t>& reminderCount) {
+        std::int32_t count = 0;
+        const int read = readNumbers(
+            {&options_.resizeDesktopOnBoot, &options_.reminderRepeatSeconds, &options_.forceOnTop, &count});
+        if (read == 4) reminderCount = count;
+        return read != kEndOfFile;
+    }
+
+    void readReminders(std::optional<std::int32_t> count) {
+        if (!count) return;
+        Reminder dropped;
+        state_.reminderCount = ReadCountedRecords(reader_, *count, MAX_REMINDERS, [&](int k, bool keep) {
+            if (!keep) return ReadReminder(reader_, dropped);
+            auto reminder = std::make_unique<Reminder>();
+            const bool begun = ReadReminder(reader_, *reminder);
+            if (begun) state_.reminders[k] = std::move(reminder);
+            return begun;
+        });
+        for (int k = state_.reminderCount; k < MAX_REMINDERS; ++k) state_.reminders[k].reset();
+    }
+
+    // After row 15: per launch reminder its slot and item pair. Files without
+    // it keep the pair their text rows gave.
+    void readLaunchItems() {
+        std::int64_t count;
+        if (reader_.readNumber(count) != ReadStatus::Ok) return;
+        for (std::int64_t k = 0; k < count; ++k) {
+            std::int64_t slot, menuIndex, itemIndex;
+            if (reader_.readNumber(slot) != ReadStatus::Ok || reader_.readNumber(menuIndex) != ReadStatus::Ok ||
+                reader_.readNumber(itemIndex) != ReadStatus::Ok)
+                return;
+            if (slot < 0 || slot >= state_.reminderCount) continue;
+            Reminder& reminder = *state_.reminders[slot];
+            if (!(reminder.flags & REMIND_LAUNCH)) continue;
+            reminder.menuIndex = KeepByte(menuIndex);
+            reminder.itemIndex = KeepByte(itemIndex);
+        }
+    }
+
+    State& state_;
+    BarOptions& options_;
+    ConfigReader& reader_;
+};
+
+}  // namespace
+
+void LoadConfiguration(State& state) {
+    const std::string path = ConfigurationFilePath();
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return;
+    ConfigReader reader(file.get());
+    Loader(state, reader).run();
+}
+
+}  // namespace pennant

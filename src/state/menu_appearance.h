@@ -1,0 +1,32 @@
+// The bar menu's font and colours: presentation parameters of the menu
+// window, which the file stores and restores.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/state.h"
+
+namespace pennant {
+
+struct MenuAppearance {
+    FixedString<PATH_FIELD> font;  // empty: none set
+    std::array<std::int32_t, MENU_COLOR_COUNT> colors{};  // in kMenuColorIds order; COLOR_NOT_SET when none
+};
+
+// What the menu holds now, inherited values included.
+MenuAppearance QueryMenuAppearance(HWND menu);
+
+// A colour as a presentation parameter: 4 bytes blue, green, red, 0.
+std::string ColorToPresParam(std::int32_t rgb);
+// The red * 65536 + green * 256 + blue of a colour parameter, or
+// COLOR_NOT_SET when there is none.
+std::int32_t ColorFromPresParam(const std::optional<std::string>& value);
+
+void SetMenuFont(HWND menu, std::string_view font);
+void SetMenuColor(HWND menu, ULONG colorId, std::int32_t rgb);
+
+}  // namespace pennant

@@ -1,0 +1,76 @@
+// What our files carry for readers of the earlier format, and strings the
+// earlier format could not hold.
+#include <gtest/gtest.h>
+
+#include "configuration_fixture.h"
+#include "state/configuration.h"
+
+namespace pennant::test {
+namespace {
+
+using CompatTest = ConfigurationTest;
+
+std::unique_ptr<Reminder> LaunchReminder(std::uint8_t menuIndex, std::uint8_t itemIndex) {
+    auto r = std::make_unique<Reminder>();
+    r->flags = REMIND_LAUNCH;
+    r->menuIndex = menuIndex;
+    r->itemIndex = itemIndex;
+    return r;
+}
+
+TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndRowsOneToFifteenKeepTheOldForm) {
+    state_->reminderCount = 2;
+    state_->reminders[0] = std::make_unique<Reminder>();
+    state_->reminders[0]->text = "Plain";
+    state_->reminders[1] = LaunchReminder(0, 5);
+    state_->options.popupTrigger = POPUP_BUTTON3;
+    ASSERT_TRUE(SaveConfiguration(*state_));
+    const std::string file = readConfig();
+
+    // The text row holds the pair as two raw bytes, as the earlier format does.
+    EXPECT_NE(file.find(std::string("0 0 0 0 0 128\n\xFA\x00\x05\xFA\n", 19)), std::string::npos);
+    // Rows 14 and 15, then one launch reminder: slot 1, menu 0, item 5.
+    const std::string section = "1\n1 0 5\n";
+    ASSERT_TRUE(file.ends_with("0 1\n1049\n" + section));
+
+    restart();
+    LoadConfiguration(*state_);
+    ASSERT_EQ(state_->reminderCount, 2);
+    EXPECT_EQ(state_->reminders[0]->text, "Plain");
+    EXPECT_EQ(state_->reminders[1]->menuIndex, 0);
+    EXPECT_EQ(state_->reminders[1]->itemIndex, 5);
+
+    // Without the section, as a reader of rows 1 to 15 sees the file.
+    restart();
+    writeConfig(file.substr(0, file.size() - section.size()));
+    LoadConfiguration(*state_);
+    ASSERT_EQ(state_->reminderCount, 2);
+    EXPECT_EQ(state_->reminders[1]->itemIndex, 5);
+    EXPECT_EQ(state_->options.popupTrigger, POPUP_BUTTON3);
+}
+
+TEST_F(CompatTest, DelimiterByteInAStringDoesNotBreakTheFile) {
+    // Bytes as an older file in code page 437 could leave them; 0xFA is its middle dot.
+    state_->menuCount = 1;
+    state_->menus[0].name = "a\xFA" "b";
+    state_->reminderCount = 1;
+    state_->reminders[0] = std::make_unique<Reminder>();
+    state_->reminders[0]->text = "\xFA\xFA\xFA";
+    state_->reminders[0]->soundFile = "/s.wav";
+    state_->reminders[1] = LaunchReminder(250, 250);
+    state_->reminderCount = 2;
+    state_->options.popupTrigger = POPUP_BUTTON3;
+    ASSERT_TRUE(SaveConfiguration(*state_));
+
+    restart();
+    LoadConfiguration(*state_);
+    EXPECT_EQ(state_->menus[0].name, "a\u00B7b");
+    ASSERT_EQ(state_->reminderCount, 2);
+    EXPECT_EQ(state_->reminders[0]->text, "\u00B7\u00B7\u00B7");
+    EXPECT_EQ(state_->reminders[0]->soundFile, "/s.wav");
+    EXPECT_EQ(state_->reminders[1]->menuIndex, 250);
+    EXPECT_EQ(state_->options.popupTrigger, POPUP_BUTTON3);
+}
+
+}  // namespace
+}  // namespace pennant::test

@@ -1,0 +1,179 @@
+// Damaged files: counts past a table's limit or below zero, over-long
+// strings, files cut anywhere and plain garbage load without fault, keep
+// every table within its limit and, where the records are there, stay in
+// step with the rows after them.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "configuration_fixture.h"
+#include "state/configuration.h"
+
+namespace pennant::test {
+namespace {
+
+void ExpectTablesWithinLimits(const State& s) {
+    ASSERT_GE(s.menuCount, 0);
+    ASSERT_LE(s.menuCount, MAX_MENUS);
+    for (int m = 0; m < s.menuCount; ++m) {
+        ASSERT_LE(s.menus[m].itemCount, MAX_ITEMS);
+        for (int i = 0; i < MAX_ITEMS; ++i) ASSERT_EQ(s.menus[m].items[i] != nullptr, i < s.menus[m].itemCount);
+    }
+    ASSERT_GE(s.startupCount, 0);
+    ASSERT_LE(s.startupCount, MAX_STARTUP);
+    ASSERT_GE(s.reminderCount, 0);
+    ASSERT_LE(s.reminderCount, MAX_REMINDERS);
+    for (int k = 0; k < MAX_REMINDERS; ++k) ASSERT_EQ(s.reminders[k] != nullptr, k < s.reminderCount);
+}
+
+struct CountCase {
+    const char* name;
+    long long menusWritten, menusCount;  // records in the file, count in the file
+    long long itemsWritten, itemsCount;  // for menu 0
+    long long startupWritten, startupCount;
+    long long remindersWritten, remindersCount;
+    int menusKept, itemsKept, startupKept, remindersKept;
+};
+
+std::string FileWithCounts(const CountCase& c) {
+    IniText ini;
+    ini.line("104 1").number(c.menusCount);
+    for (long long m = 0; m < c.menusWritten; ++m) {
+        const long long items = m == 0 ? c.itemsWritten : 1;
+        ini.str("M" + std::to_string(m)).number(m == 0 ? c.itemsCount : 1);
+        for (long long i = 0; i < items; ++i) ini.str("I" + std::to_string(i)).str("p").str("a").str("d").number(4);
+    }
+    ini.str("9.Sentinel").line("1").line("1").line("0").line("67").str("");
+    ini.colors().number(1).number(c.startupCount);
+    for (long long k = 0; k < c.startupWritten; ++k) ini.number(k % 7).number(k % 24);
+    ini.number(0).str("SENTINEL.WAV");
+    ini.line("1 45 0 " + std::to_string(c.remindersCount));
+    for (long long k = 0; k < c.remindersWritten; ++k) ini.line("1 2 3 4 126 2").str("R" + std::to_string(k)).str("");
+    ini.line("1 0").line("1049");
+    return ini.bytes();
+}
+
+class CountDamage : public ConfigurationTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountDamage, KeepsTheLimitAndStaysInStep) {
+    const CountCase& c = GetParam();
+    writeConfig(FileWithCounts(c));
+
+    LoadConfiguration(*state_);
+
+    ExpectTablesWithinLimits(*state_);
+    EXPECT_EQ(state_->menuCount, c.menusKept);
+    if (c.menusKept > 0) EXPECT_EQ(state_->menus[0].itemCount, c.itemsKept);
+    EXPECT_EQ(state_->startupCount, c.startupKept);
+    EXPECT_EQ(state_->reminderCount, c.remindersKept);
+    EXPECT_EQ(state_->options.menuFont, "9.Sentinel");
+    EXPECT_EQ(state_->options.chimePath, "SENTINEL.WAV");
+    EXPECT_EQ(state_->options.reminderRepeatSeconds, 45);
+    EXPECT_EQ(state_->options.hideBar, 1);
+    EXPECT_EQ(state_->options.popupTrigger, 1049);
+    if (c.menusKept == MAX_MENUS) {
+        EXPECT_EQ(state_->menus[6].name, "M6");
+        EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 700), "M6");
+    }
+    if (c.remindersKept == MAX_REMINDERS) EXPECT_EQ(state_->reminders[31]->text, "R31");
+}
+
+// An item count is a byte: 300 is 44 and -1 is 255, which the file holds.
+INSTANTIATE_TEST_SUITE_P(Counts, CountDamage,
+                         ::testing::Values(CountCase{"menus9", 9, 9, 1, 1, 0, 0, 0, 0, 7, 1, 0, 0},
+                                           CountCase{"items300", 1, 1, 44, 300, 0, 0, 0, 0, 1, 24, 0, 0},
+                                           CountCase{"itemsMinus1", 1, 1, 255, -1, 0, 0, 0, 0, 1, 24, 0, 0},
+                                           CountCase{"startup300", 0, 0, 0, 0, 300, 300, 0, 0, 0, 0, 10, 0},
+                                           CountCase{"reminders300", 0, 0, 0, 0, 0, 0, 300, 300, 0, 0, 0, 32},
+                                           CountCase{"reminders9", 0, 0, 0, 0, 0, 0, 9, 9, 0, 0, 0, 9},
+                                           CountCase{"allMinus1", 0, -1, 0, 0, 0, -1, 0, -1, 0, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigurationTest, HugeCountsOverAShortFileEndAtOnce) {
+    IniText ini;
+    ini.line("104 1").number(2000000000).str("A").number(1).str("I").str("").str("").str("").number(0);
+    writeConfig(ini.bytes());
+    LoadConfiguration(*state_);
+    ExpectTablesWithinLimits(*state_);
+    EXPECT_EQ(state_->menuCount, 1);
+
+    // Entries that are not numbers consume nothing: the count stops there.
+    restart();
+    IniText garbage;
+    garbage.line("104 1").number(0).str("").line("1 1 0 67").str("").colors().line("1").line("2000000000").line("x");
+    writeConfig(garbage.bytes());
+    LoadConfiguration(*state_);
+    ExpectTablesWithinLimits(*state_);
+    EXPECT_EQ(state_->startupCount, 0);
+}
+
+TEST_F(ConfigurationTest, OverlongStringsAreCutAtACharacterAndTheRestReadPast) {
+    const std::string ascii(5000, 'a');
+    std::string twoByte;
+    for (int k = 0; k < 2500; ++k) twoByte += "\xC3\xA9";
+    IniText ini;
+    ini.line("104 1").number(1).str(twoByte).number(1);
+    ini.str(ascii).str(ascii).str(ascii).str(ascii).number(4);
+    ini.str(ascii).line("1 1 1 67").str(std::string(5000, '\x82'));  // code page 437 e-acute
+    ini.colors().line("0 0 1").str("SENTINEL.WAV").line("0 60 1 1").line("1 2 3 4 5 0").str(ascii).str(ascii);
+    ini.line("0 1").line("1049");
+    writeConfig(ini.bytes());
+
+    LoadConfiguration(*state_);
+
+    EXPECT_EQ(state_->menus[0].name, std::string(twoByte, 0, 18));
+    const MenuItem& item = *state_->itemAt(0, 0);
+    EXPECT_EQ(item.name.size(), 23u);
+    EXPECT_EQ(item.program.size(), 260u);
+    EXPECT_EQ(item.arguments.size(), 31u);
+    EXPECT_EQ(item.flags, 4);
+    EXPECT_EQ(state_->options.menuFont.size(), 260u);
+    EXPECT_EQ(state_->options.bitmapPath, std::string(twoByte, 0, 260));
+    EXPECT_EQ(state_->options.chimePath, "SENTINEL.WAV");
+    EXPECT_EQ(state_->reminders[0]->text.size(), 260u);
+    EXPECT_EQ(state_->options.popupTrigger, 1049);
+}
+
+// A full file cut after every byte: in the middle of each string and each
+// number, at each line end.
+TEST_F(ConfigurationTest, FileCutAnywhereLoadsWithoutFault) {
+    IniText ini;
+    ini.line("104 1").number(2).str("One").number(2);
+    ini.str("Item \"q\"").str("/bin/true").str("[x]").str("/tmp").number(4);
+    ini.str("").str("").str("").str("").number(0);
+    ini.str("Two").number(1).str("I").str("p").str("a").str("d").number(4);
+    ini.str("10.Helv").line("1").line("0").line("1").line("67").str("/b.bmp").colors({{3, 0}});
+    ini.line("1").line("2").line("0").line("1").line("1").line("0").line("0").str("/c.wav");
+    ini.line("1 60 1 2").line("1 2 3 4 126 128").str(std::string("\0\5", 2)).str("");
+    ini.line("5 6 7 8 126 32").str("Text").str("/s.wav").line("0 1").line("1040").line("1").line("0 0 1");
+    const std::string full = ini.bytes();
+    for (std::size_t length = 0; length <= full.size(); ++length) {
+        restart();
+        writeConfig(full.substr(0, length));
+        LoadConfiguration(*state_);
+        ExpectTablesWithinLimits(*state_);
+        if (HasFatalFailure()) FAIL() << "cut after " << length << " bytes";
+    }
+    // The whole file: both menus, both reminders, the launch pair from row 16.
+    EXPECT_EQ(state_->menuCount, 2);
+    EXPECT_EQ(state_->reminderCount, 2);
+    EXPECT_EQ(state_->reminders[0]->itemIndex, 1);
+}
+
+TEST_F(ConfigurationTest, GarbageLoadsWithoutFault) {
+    std::mt19937 random(20261220);
+    const std::string alphabet = "0123456789-+ \n\r\"\xFA\x82\xC3\xA9x";
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes(2000, ' ');
+        for (char& c : bytes) c = alphabet[pick(random)];
+        restart();
+        writeConfig(bytes);
+        LoadConfiguration(*state_);
+        ExpectTablesWithinLimits(*state_);
+        if (HasFatalFailure()) FAIL() << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace pennant::test

@@ -1,0 +1,207 @@
+// Files as other versions wrote them, files that stop early, and what the
+// reader applies to the bar and the hook library on the way.
+#include <gtest/gtest.h>
+
+#include "configuration_fixture.h"
+#include "state/configuration.h"
+
+namespace pennant::test {
+namespace {
+
+// Rows 1 to 7 with one menu of two items.
+IniText RowsOneToSeven(char delimiter, const std::string& lineEnd, const std::string& font) {
+    IniText ini(delimiter, lineEnd);
+    ini.line("102 1").number(1);
+    ini.str("~Apps").number(2);
+    ini.str("~Editor").str("C:\\OS2\\E.EXE").str("[File]").str("C:\\").number(ITEM_OS2 | ITEM_WINDOWED);
+    ini.str("").str("").str("").str("").number(0);
+    ini.str(font);
+    ini.number(0).number(1).number(1).number(130).str("C:\\PENNANT\\WALL.BMP");
+    ini.colors({{0, 0x00FF00}});
+    return ini;
+}
+
+using FormatTest = ConfigurationTest;
+
+TEST_F(FormatTest, EarlierDoubleQuoteFormatWithCrLfLoadsCompletely) {
+    IniText ini = RowsOneToSeven('"', "\r\n", "");
+    ini.number(1).number(1).number(0).number(1);  // launch the startup list, entry (0, 1)
+    ini.number(0).str("C:\\PENNANT\\BELL.WAV");
+    ini.line("1 30 1 1");
+    ini.line("9 30 5 14 126 34").str("Dentist").str("C:\\SND\\A.WAV");
+    ini.line("0 1").number(1049);
+    writeConfig(ini.bytes());
+
+    LoadConfiguration(*state_);
+
+    const State& s = *state_;
+    EXPECT_EQ(s.options.clockMode, 102);
+    ASSERT_EQ(s.menuCount, 1);
+    EXPECT_EQ(s.menus[0].name, "~Apps");
+    ASSERT_EQ(s.menus[0].itemCount, 2);
+    EXPECT_EQ(s.itemAt(0, 0)->name, "~Editor");
+    EXPECT_EQ(s.itemAt(0, 0)->arguments, "[File]");
+    EXPECT_EQ(s.itemAt(0, 0)->directory, "C:\\");
+    EXPECT_TRUE(s.itemAt(0, 1)->isSeparator());
+    EXPECT_TRUE(s.options.menuFont.empty());
+    EXPECT_EQ(s.options.bitmapStyle, 130);
+    EXPECT_EQ(s.options.bitmapPath, "C:\\PENNANT\\WALL.BMP");
+    EXPECT_EQ(s.options.menuColors[0], 0x00FF00);
+    EXPECT_EQ(s.options.launchStartupList, 1);
+    ASSERT_EQ(s.startupCount, 1);
+    EXPECT_EQ(s.startupList[0].itemIndex, 1);
+    EXPECT_EQ(s.options.chimeEnabled, 0);
+    EXPECT_EQ(s.options.chimePath, "C:\\PENNANT\\BELL.WAV");
+    EXPECT_EQ(s.options.reminderRepeatSeconds, 30);
+    ASSERT_EQ(s.reminderCount, 1);
+    EXPECT_EQ(s.reminders[0]->text, "Dentist");
+    EXPECT_EQ(s.reminders[0]->flags, 34);
+    EXPECT_EQ(s.reminders[0]->year, 126);
+    EXPECT_EQ(s.options.popupEnabled, 1);
+    EXPECT_EQ(s.options.popupTrigger, 1049);
+}
+
+TEST_F(FormatTest, FileEndingAfterRowSevenKeepsTheDefaultsOfTheRest) {
+    state_->options.chimePath = "/usr/share/pennant/CHIME.WAV";
+    writeConfig(RowsOneToSeven('\xFA', "\n", "").bytes());
+
+    LoadConfiguration(*state_);
+
+    const BarOptions& o = state_->options;
+    EXPECT_EQ(state_->menus[0].itemCount, 2);
+    EXPECT_EQ(o.menuColors[0], 0x00FF00);
+    EXPECT_EQ(o.launchStartupList, 0);
+    EXPECT_EQ(state_->startupCount, 0);
+    EXPECT_EQ(o.chimeEnabled, 1);
+    EXPECT_EQ(o.chimePath, "/usr/share/pennant/CHIME.WAV");
+    EXPECT_EQ(state_->reminderCount, 0);
+    EXPECT_EQ(o.hideBar, 0);
+    EXPECT_EQ(o.popupEnabled, 1);
+    EXPECT_EQ(o.popupTrigger, 1040);
+    EXPECT_EQ(o.forceOnTop, 1);
+    // Placed, then told at the end; row 12 never came.
+    EXPECT_EQ(hook_.calls.size(), 2u);
+}
+
+TEST_F(FormatTest, FileEndingBeforeTheMenuTitlesLeavesThemAlone) {
+    IniText ini;
+    ini.line("104 1").number(0).str("").number(1);
+    writeConfig(ini.bytes());
+    windows_->setMenuItemText(state_->bar.menu, 10, "untouched");
+
+    LoadConfiguration(*state_);
+
+    EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 10), "untouched");
+    EXPECT_EQ(state_->options.bitmapStyle, 67);
+}
+
+TEST_F(FormatTest, ValuesAreKeptModuloTheirWidth) {
+    IniText ini;
+    ini.line("104 1").number(1).str("M").number(257);  // 257 items is 1
+    ini.str("A").str("").str("").str("").number(1030);
+    ini.str("").line("1").line("0").line("0").line("67").str("");
+    ini.colors({{0, 1}, {1, 0}, {2, 4294967295LL}});
+    ini.line("0").line("0").line("1").str("");
+    ini.line("0 60 1 1").line("300 -1 11 30 125 511").str("t").str("");
+    ini.line("0 1").line("1040");
+    writeConfig(ini.bytes());
+
+    LoadConfiguration(*state_);
+
+    ASSERT_EQ(state_->menus[0].itemCount, 1);
+    EXPECT_EQ(state_->itemAt(0, 0)->flags, 6);
+    const Reminder& r = *state_->reminders[0];
+    EXPECT_EQ(r.hour, 44);
+    EXPECT_EQ(r.minute, 255);
+    EXPECT_EQ(r.flags, 255);
+    // Colour 1 is "not set"; 0 is black; a 64-bit value wraps to 32 bits.
+    const auto& params = menuWindow().presParams;
+    EXPECT_FALSE(params.count(PP_FOREGROUNDCOLOR));
+    EXPECT_EQ(params.at(PP_BACKGROUNDCOLOR), std::string(4, '\0'));
+    EXPECT_EQ(state_->options.menuColors[2], -1);
+    EXPECT_EQ(params.at(PP_HILITEFOREGROUNDCOLOR), std::string("\xFF\xFF\xFF\x00", 4));
+}
+
+TEST_F(FormatTest, AlternateTitlesApplyAtOnce) {
+    for (const int full : {0, 1, 2}) {
+        restart();
+        IniText ini;
+        ini.line("104 1").number(0).str("").number(1).number(full);
+        writeConfig(ini.bytes());
+        LoadConfiguration(*state_);
+        EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 10), full ? "~Pennant" : "\u2666") << full;
+        EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 30), full ? "~Task List" : "~Tasks") << full;
+    }
+}
+
+TEST_F(FormatTest, StringsOfAnOlderFileInCodePage437AreConverted) {
+    IniText ini('"', "\r\n");
+    ini.line("104 1").number(1).str("Men\x81").number(1);  // 0x81 is u-umlaut
+    ini.str("\xC4\xC4 Stra\xE1" "e").str("").str("").str("").number(0);
+    ini.str("").line("1").line("1").line("0").line("67").str("").colors();
+    ini.line("0").line("0").line("1").str("");
+    // A launch reminder: its text row holds the pair (2, 5) as raw bytes.
+    ini.line("0 60 1 1").line("8 0 0 0 126 128").str("\x02\x05").str("");
+    ini.line("0 1").line("1040");
+    writeConfig(ini.bytes());
+
+    LoadConfiguration(*state_);
+
+    EXPECT_EQ(state_->menus[0].name, "Men\u00FC");
+    EXPECT_EQ(state_->itemAt(0, 0)->name, "\u2500\u2500 Stra\u00DFe");
+    ASSERT_EQ(state_->reminderCount, 1);
+    EXPECT_EQ(state_->reminders[0]->menuIndex, 2);
+    EXPECT_EQ(state_->reminders[0]->itemIndex, 5);
+    EXPECT_TRUE(state_->reminders[0]->text.empty());
+}
+
+TEST_F(FormatTest, HookIsToldAfterPlacementAfterTheFontAfterRowTwelveAndAtTheEnd) {
+    windows_->window(state_->bar.menu)->fontMetrics = FONTMETRICS{20, 6, 11, 5, 26};  // 20 + 5 + 4 = 29
+    IniText ini;
+    ini.line("104 1").number(0).str("14.Helv").number(1).number(1).number(0).number(67).str("");
+    ini.colors().line("0").line("0").line("1").str("");
+    ini.line("0 60 0 0").line("0 1").line("1049");
+    writeConfig(ini.bytes());
+
+    LoadConfiguration(*state_);
+
+    const std::vector<pm::HookOptions> expected = {
+        {1, 22, 1, 1, 1040}, {1, 29, 1, 1, 1040}, {1, 29, 0, 1, 1040}, {1, 29, 0, 1, 1049}};
+    EXPECT_EQ(hook_.calls, expected);
+    EXPECT_EQ(menuWindow().presParams.at(PP_FONTNAMESIZE), "14.Helv");
+
+    const auto calls = windows_->windowPosCallsFor(state_->bar.frame);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(std::tie(calls[0].x, calls[0].y, calls[0].cx, calls[0].cy, calls[0].fl),
+              std::make_tuple(0, 768 - 22 + 1, 1026, 22, SWP_MOVE | SWP_SIZE));
+    EXPECT_EQ(calls[1].fl, SWP_RESTORE);
+    EXPECT_EQ(std::tie(calls[2].y, calls[2].cy, calls[2].fl), std::make_tuple(768 - 29 + 1, 29, SWP_MOVE | SWP_SIZE));
+    EXPECT_EQ(calls[3].fl, SWP_MINIMIZE);
+}
+
+TEST_F(FormatTest, BarAtTheBottomIsRestoredPlacedAndMinimisedAgain) {
+    IniText ini;
+    ini.line("104 0");
+    writeConfig(ini.bytes());
+
+    LoadConfiguration(*state_);
+
+    const auto calls = windows_->windowPosCallsFor(state_->bar.frame);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(std::tie(calls[0].x, calls[0].y, calls[0].cx, calls[0].cy, calls[0].fl),
+              std::make_tuple(0, -1, 1026, 22, SWP_RESTORE | SWP_MOVE | SWP_SIZE));
+    EXPECT_EQ(calls[1].fl, SWP_MINIMIZE);
+    ASSERT_FALSE(hook_.calls.empty());
+    EXPECT_EQ(hook_.calls.front(), (pm::HookOptions{0, 22, 1, 1, 1040}));
+}
+
+TEST_F(FormatTest, MissingFileLeavesEverythingAsItWas) {
+    LoadConfiguration(*state_);
+    EXPECT_TRUE(hook_.calls.empty());
+    EXPECT_TRUE(windows_->windowPosCalls.empty());
+    EXPECT_EQ(state_->options.clockMode, CLOCK_TIME_DATE);
+    EXPECT_EQ(state_->menuCount, 0);
+}
+
+}  // namespace
+}  // namespace pennant::test
