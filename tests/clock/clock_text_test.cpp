@@ -11,7 +11,7 @@
 
 #include "clock/clock_text.h"
 #include "pm/services.h"
-#include "recording_windows.h"
+#include "support/recording_windows.h"
 #include "support/fake_clock_services.h"
 
 namespace pennant {

@@ -4,7 +4,7 @@
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
 #include "pm/services.h"
-#include "recording_windows.h"
+#include "support/recording_windows.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
 

@@ -3,7 +3,7 @@
 
 #include "clock/sound_player.h"
 #include "pm/services.h"
-#include "recording_windows.h"
+#include "support/recording_windows.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
 

@@ -2,6 +2,7 @@
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <pulse/timeval.h>
 
 #include <thread>
 #include <vector>
@@ -9,8 +10,23 @@
 namespace pm::sound {
 
 namespace {
+
 constexpr std::int64_t kFramesPerWrite = 4096;
+constexpr std::uint32_t kTargetLatencyMs = 200;
+
+// A short play-out buffer, so that the call ends when the sound does rather
+// than a default two seconds of buffering later.
+pa_buffer_attr ShortBuffer(const pa_sample_spec& spec) {
+    pa_buffer_attr attr{};
+    attr.maxlength = std::uint32_t(-1);
+    attr.tlength = std::uint32_t(pa_usec_to_bytes(kTargetLatencyMs * PA_USEC_PER_MSEC, &spec));
+    attr.prebuf = std::uint32_t(-1);
+    attr.minreq = std::uint32_t(-1);
+    attr.fragsize = std::uint32_t(-1);
+    return attr;
 }
+
+}  // namespace
 
 std::shared_ptr<PulsePlayback> PulsePlayback::start(std::unique_ptr<SoundFile> file, std::string streamName) {
     std::shared_ptr<PulsePlayback> playback(new PulsePlayback(std::move(file), std::move(streamName)));
@@ -56,10 +72,11 @@ void PulsePlayback::run() {
     spec.format = PA_SAMPLE_S16NE;
     spec.rate = std::uint32_t(file_->rate());
     spec.channels = std::uint8_t(file_->channels());
+    const pa_buffer_attr buffer = ShortBuffer(spec);
     int error = 0;
     // The server comes from the environment (PULSE_SERVER) or the session.
     pa_simple* stream = pa_simple_new(nullptr, "Pennant", PA_STREAM_PLAYBACK, nullptr, streamName_.c_str(), &spec,
-                                      nullptr, nullptr, &error);
+                                      nullptr, &buffer, &error);
     if (!stream) {
         moveTo(Stage::Finished, Result::NoServer);
         return;

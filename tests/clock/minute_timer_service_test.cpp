@@ -1,0 +1,102 @@
+// The real minute timers (timerfd + the Qt event loop) with a one-second
+// "minute", so the test sees several whole-unit ticks in a few seconds.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <vector>
+
+#include "pm/qt/minute_timer_service.h"
+
+namespace pennant {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr HWND kWindow = 0x1'0000'0007;
+
+std::int64_t RealtimeMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Runs the event loop until `done` or the time is up.
+void RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done()) loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Tick {
+    ULONG id;
+    std::int64_t atMs;
+};
+
+TEST(MinuteTimerService, TicksLandOnWholeUnitsOfTheWallClock) {
+    std::vector<Tick> ticks;
+    pm::qt::MinuteTimerService timers(1s, [&](HWND hwnd, ULONG id) {
+        EXPECT_EQ(hwnd, kWindow);
+        ticks.push_back({id, RealtimeMs()});
+    });
+    const std::int64_t started = RealtimeMs();
+    ASSERT_EQ(timers.start(kWindow, 1, 1000), 1u);
+    RunUntil([&] { return ticks.size() >= 3; }, 6s);
+    timers.stop(kWindow, 1);
+
+    ASSERT_GE(ticks.size(), 3u);
+    // The first at the second nearest to a second from now.
+    EXPECT_NEAR(double(ticks[0].atMs - started), 1000.0, 600.0);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ticks[i].id, 1u);
+        EXPECT_LT(ticks[i].atMs % 1000, 250) << "tick off the whole second";
+        if (i > 0) {
+            EXPECT_EQ(ticks[i].atMs / 1000 - ticks[i - 1].atMs / 1000, 1);
+        }
+    }
+}
+
+// The clock's own pattern: on the first tick the window stops its timer and
+// starts it again, from inside the delivery.
+TEST(MinuteTimerService, WindowMayRestartItsTimerFromTheTickAndStopIt) {
+    pm::qt::MinuteTimerService* service = nullptr;
+    int ticks = 0;
+    pm::qt::MinuteTimerService timers(1s, [&](HWND hwnd, ULONG id) {
+        ++ticks;
+        if (ticks == 1) {
+            service->stop(hwnd, id);
+            EXPECT_EQ(service->start(hwnd, id, 1000), id);
+        }
+        if (ticks == 2) service->stop(hwnd, id);
+    });
+    service = &timers;
+    timers.start(kWindow, 3, 500);
+    RunUntil([&] { return ticks >= 2; }, 5s);
+    EXPECT_EQ(ticks, 2);
+    // Stopped: nothing more comes.
+    RunUntil([] { return false; }, 1500ms);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_FALSE(timers.stop(kWindow, 3));
+}
+
+TEST(MinuteTimerService, StartingAgainReplacesTheRunningTimer) {
+    std::vector<std::int64_t> seconds;
+    pm::qt::MinuteTimerService timers(1s, [&](HWND, ULONG) { seconds.push_back(RealtimeMs() / 1000); });
+    timers.start(kWindow, 1, 1000);
+    timers.start(kWindow, 1, 1000);
+    RunUntil([] { return false; }, 2200ms);
+    timers.stop(kWindow, 1);
+    ASSERT_FALSE(seconds.empty());
+    // One timer: one tick a second, never two.
+    for (std::size_t i = 1; i < seconds.size(); ++i) EXPECT_EQ(seconds[i] - seconds[i - 1], 1);
+}
+
+}  // namespace
+}  // namespace pennant

@@ -1,0 +1,167 @@
+// PlaySoundFile through the real player into the test sound server's null
+// sink, and against servers that are gone or hung.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "clock/sound_player.h"
+#include "pm/services.h"
+#include "pm/sound/pulse_sound_service.h"
+#include "sink_tools.h"
+#include "support/fake_platform.h"
+#include "support/recording_windows.h"
+
+namespace pennant {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Points the sound client at another server for one test.
+class ServerOverride {
+  public:
+    explicit ServerOverride(const std::string& server) {
+        if (const char* old = std::getenv("PULSE_SERVER")) saved_ = old;
+        setenv("PULSE_SERVER", server.c_str(), 1);
+    }
+    ~ServerOverride() {
+        if (saved_) {
+            setenv("PULSE_SERVER", saved_->c_str(), 1);
+        } else {
+            unsetenv("PULSE_SERVER");
+        }
+    }
+
+  private:
+    std::optional<std::string> saved_;
+};
+
+class PlaySoundFileTest : public testing::Test {
+  protected:
+    PlaySoundFileTest() : player(1500ms) {
+        char pattern[] = "/tmp/pennant-sound-XXXXXX";
+        folder = mkdtemp(pattern);
+        services_.windows = &windows;
+        services_.sound = &player;
+        services_.messageBox = &boxes;
+        scoped_.emplace(services_);
+    }
+    ~PlaySoundFileTest() override { std::filesystem::remove_all(folder); }
+
+    std::string File(const std::string& name) const { return (folder / name).string(); }
+
+    std::filesystem::path folder;
+    test::RecordingWindows windows;
+    pm::sound::PulseSoundService player;
+    test::FakeMessageBox boxes;
+    State state;
+
+  private:
+    pm::Services services_;
+    std::optional<pm::ScopedServices> scoped_;
+};
+
+TEST_F(PlaySoundFileTest, PlaysTheWholeSoundIntoTheSinkBeforeReturning) {
+    const std::string sink = test::TestSink();
+    if (sink.empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
+    const std::string tone = File("tone.wav");
+    test::WriteTone(tone, 1.2, 440);
+    test::QuietStream keepAwake(sink);
+    test::MonitorRecorder monitor(sink);
+    ASSERT_TRUE(monitor.connected());
+
+    const auto start = Clock::now();
+    PlaySoundFile(state, tone.c_str());
+    const double took = SecondsSince(start);
+    const double heardWhenReturned = monitor.loudSeconds();
+
+    EXPECT_GT(took, 1.0) << "returned before the sound could have played";
+    EXPECT_LT(took, 3.0);
+    EXPECT_GT(heardWhenReturned, 0.8) << "too little of the tone reached the sink";
+    EXPECT_TRUE(boxes.alarms.empty());
+    EXPECT_EQ(windows.pointers, (std::vector<LONG>{SPTR_WAIT, SPTR_ARROW}));
+}
+
+// Nothing else of the program runs under a sound: no timer (so no second
+// tick and no second sound), while posted work such as repaints goes on.
+TEST_F(PlaySoundFileTest, TimersWaitUntilTheSoundIsOver) {
+    const std::string sink = test::TestSink();
+    if (sink.empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
+    const std::string tone = File("tone.wav");
+    test::WriteTone(tone, 0.5, 660);
+
+    bool playing = true;
+    bool timerFiredWhilePlaying = false;
+    bool postedRanWhilePlaying = false;
+    QTimer::singleShot(50ms, [&] { timerFiredWhilePlaying = playing; });
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { postedRanWhilePlaying = playing; },
+                              Qt::QueuedConnection);
+    PlaySoundFile(state, tone.c_str());
+    playing = false;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(timerFiredWhilePlaying);
+    EXPECT_TRUE(postedRanWhilePlaying);
+}
+
+TEST_F(PlaySoundFileTest, NoServerGivesTheAlarmAtOnce) {
+    const std::string tone = File("tone.wav");
+    test::WriteTone(tone, 1.0, 440);
+    ServerOverride gone("unix:" + File("no-server-here"));
+
+    const auto start = Clock::now();
+    PlaySoundFile(state, tone.c_str());
+    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
+    EXPECT_EQ(windows.pointers, (std::vector<LONG>{SPTR_WAIT, SPTR_ARROW}));
+}
+
+// A server that takes the connection and never answers is given up on.
+TEST_F(PlaySoundFileTest, HungServerIsGivenUpOnAfterTheConnectTimeout) {
+    const std::string tone = File("tone.wav");
+    test::WriteTone(tone, 1.0, 440);
+    const std::string socketPath = File("hung.socket");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    ServerOverride hung("unix:" + socketPath);
+
+    const auto start = Clock::now();
+    PlaySoundFile(state, tone.c_str());
+    const double took = SecondsSince(start);
+    close(listener);
+
+    EXPECT_GT(took, 1.2);
+    EXPECT_LT(took, 4.0);
+    EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
+}
+
+TEST_F(PlaySoundFileTest, FileThatCannotBeReadIsSilent) {
+    std::ofstream(File("not-a-sound.wav")) << "plain text, no RIFF header\n";
+    for (const std::string& path : {File("missing.wav"), File("not-a-sound.wav"), folder.string()}) {
+        SCOPED_TRACE(path);
+        boxes.alarms.clear();
+        const auto start = Clock::now();
+        PlaySoundFile(state, path.c_str());
+        EXPECT_LT(SecondsSince(start), 1.0);
+        EXPECT_TRUE(boxes.alarms.empty());
+    }
+}
+
+}  // namespace
+}  // namespace pennant
