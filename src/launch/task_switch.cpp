@@ -22,8 +22,9 @@ std::optional<std::vector<SWENTRY>> WaitForChangedList(int count, int boundMilli
     while (true) {
         std::vector<SWENTRY> entries = WinQuerySwitchList();
         if (static_cast<int>(entries.size()) != count) return entries;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return std::nullopt;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) return std::nullopt;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
         DosSleep(static_cast<ULONG>(std::min<long long>(left, TASK_POLL_MILLISECONDS)));
     }
 }

@@ -1,0 +1,247 @@
+// The start request each road makes, and what each road does when a start
+// or a lookup fails.
+#include <filesystem>
+
+#include "launch/launch_errors.h"
+#include "launch/launch_item.h"
+#include "launch_fixture.h"
+
+namespace pennant {
+namespace {
+
+using test::LaunchFixture;
+
+struct RoadCase {
+    const char* what;
+    std::string program;
+    std::string directory;
+    std::string arguments;
+    std::int16_t flags;
+    std::optional<std::string> pgmName;
+    std::optional<std::string> pgmInputs;
+    USHORT sessionType;
+    USHORT pgmControl;
+    ULONG objectBuffLen;
+};
+
+class StartRequestTest : public LaunchFixture, public testing::WithParamInterface<RoadCase> {};
+
+TEST_P(StartRequestTest, CarriesTheRoadsValues) {
+    const RoadCase& c = GetParam();
+    const auto at = addItem(0, "~Tool", c.program, c.directory, c.arguments, c.flags);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+
+    const STARTDATA& data = onlyStart();
+    EXPECT_EQ(data.PgmName, c.pgmName);
+    EXPECT_EQ(data.PgmInputs, c.pgmInputs);
+    EXPECT_EQ(data.SessionType, c.sessionType);
+    EXPECT_EQ(data.PgmControl, c.pgmControl);
+    EXPECT_EQ(data.ObjectBuffLen, c.objectBuffLen);
+    EXPECT_EQ(data.ObjectBuffer.size(), c.objectBuffLen);
+    // Shared by every road.
+    EXPECT_EQ(data.Length, 60);
+    EXPECT_EQ(data.Related, SSF_RELATED_INDEPENDENT);
+    EXPECT_EQ(data.FgBg, SSF_FGBG_FORE);
+    EXPECT_EQ(data.TraceOpt, 0);
+    EXPECT_EQ(data.InheritOpt, SSF_INHERTOPT_PARENT);
+    EXPECT_FALSE(data.TermQ);
+    EXPECT_FALSE(data.IconFile);
+    EXPECT_EQ(data.PgmHandle, 0u);
+    EXPECT_EQ(data.InitXPos + data.InitYPos + data.InitXSize + data.InitYSize, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+const std::int16_t kOs2Windowed = ITEM_OS2 | ITEM_WINDOWED;
+const std::int16_t kOs2FullScreen = ITEM_OS2 | ITEM_FULLSCREEN;
+const std::int16_t kDosWindowed = ITEM_DOS | ITEM_WINDOWED;
+const std::int16_t kDosFullScreen = ITEM_DOS | ITEM_FULLSCREEN;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRoad, StartRequestTest,
+    testing::Values(
+        RoadCase{"pm", "/usr/bin/app", "", "x y", ITEM_PM, "/usr/bin/app", "x y", SSF_TYPE_PM, 0, 0},
+        RoadCase{"pm_min", "/usr/bin/app", "", "", ITEM_PM | ITEM_MINIMIZED, "/usr/bin/app", "", SSF_TYPE_PM,
+                 SSF_CONTROL_MINIMIZE, 0},
+        RoadCase{"pm_max_wins", "/usr/bin/app", "", "", ITEM_PM | ITEM_MINIMIZED | ITEM_MAXIMIZED, "/usr/bin/app", "",
+                 SSF_TYPE_PM, SSF_CONTROL_MAXIMIZE, 0},
+        RoadCase{"os2_windowed", "/usr/bin/app", "", "x y", kOs2Windowed, std::nullopt, "/c /usr/bin/app x y",
+                 SSF_TYPE_WINDOWABLEVIO, 0, 0},
+        RoadCase{"os2_full", "/usr/bin/app", "", "", kOs2FullScreen, std::nullopt, "/c /usr/bin/app ",
+                 SSF_TYPE_FULLSCREEN, 0, 0},
+        RoadCase{"dos_full", "GAME.EXE", "", "", kDosFullScreen, std::nullopt, "/c GAME.EXE ", SSF_TYPE_VDM, 0, 0},
+        RoadCase{"dos_windowed", "GAME.EXE", "", "", kDosWindowed | ITEM_MAXIMIZED, std::nullopt, "/c GAME.EXE ",
+                 SSF_TYPE_WINDOWEDVDM, SSF_CONTROL_MAXIMIZE, 0},
+        // A path the command line would take apart is quoted.
+        RoadCase{"os2_spaced_path", "/opt/my app/run", "", "-v", kOs2Windowed, std::nullopt,
+                 "/c '/opt/my app/run' -v", SSF_TYPE_WINDOWABLEVIO, 0, 0},
+        RoadCase{"shell_dos_windowed", "", "/tmp", "", kDosWindowed, std::nullopt, "/K cd /tmp", SSF_TYPE_WINDOWEDVDM,
+                 0, 2},
+        RoadCase{"shell_dos_full_min", "", "/tmp", "", kDosFullScreen | ITEM_MINIMIZED, std::nullopt, "/K cd /tmp",
+                 SSF_TYPE_VDM, SSF_CONTROL_MINIMIZE, 2},
+        RoadCase{"shell_os2_full_max", "", "", "", kOs2FullScreen | ITEM_MAXIMIZED | ITEM_MINIMIZED, std::nullopt,
+                 "/K cd ", SSF_TYPE_FULLSCREEN, SSF_CONTROL_MAXIMIZE, 2},
+        RoadCase{"shell_os2_windowed", "", "/tmp", "", kOs2Windowed, std::nullopt, "/K cd /tmp",
+                 SSF_TYPE_WINDOWABLEVIO, 0, 2},
+        RoadCase{"winos2", "APP.EXE", "/tmp", "a", ITEM_WINOS2 | ITEM_FULLSCREEN | ITEM_MAXIMIZED, "CMD.EXE",
+                 "/C STARTPRG.CMD", SSF_TYPE_WINDOWABLEVIO, SSF_CONTROL_INVISIBLE | SSF_CONTROL_MINIMIZE, 2}),
+    [](const testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.what); });
+
+TEST_F(LaunchFixture, SessionTitleLeavesOutTheTildes) {
+    const auto program = addItem(0, "~My ~App", "/usr/bin/app");
+    const auto shell = addItem(0, "S~hell", "", "", "", ITEM_OS2 | ITEM_WINDOWED);
+    const auto winos2 = addItem(0, "~Win", "APP.EXE", "", "", ITEM_WINOS2 | ITEM_WINDOWED);
+    LaunchItem(state, program.menuIndex, program.itemIndex);
+    LaunchItem(state, shell.menuIndex, shell.itemIndex);
+    LaunchItem(state, winos2.menuIndex, winos2.itemIndex);
+    ASSERT_EQ(sessions.started.size(), 3u);
+    EXPECT_EQ(sessions.started[0].PgmTitle, "My App");
+    EXPECT_EQ(sessions.started[1].PgmTitle, "Shell");
+    EXPECT_EQ(sessions.started[2].PgmTitle, "Pennant\nWIN-OS/2 Launch");
+}
+
+TEST_F(LaunchFixture, ProgramAndShellStartInTheItemsFolderWhileTheBarStaysInItsOwn) {
+    const std::string before = currentFolder();
+    const auto program = addItem(0, "Tool", "/usr/bin/app", "/tmp");
+    const auto shell = addItem(0, "Shell", "", "/tmp", "", ITEM_DOS | ITEM_WINDOWED);
+    const auto missing = addItem(0, "Gone", "/usr/bin/app", "/no/such/folder");
+    for (const auto& at : {program, shell, missing}) LaunchItem(state, at.menuIndex, at.itemIndex);
+    ASSERT_EQ(sessions.started.size(), 3u);
+    EXPECT_EQ(sessions.started[0].WorkingDirectory, "/tmp");
+    EXPECT_EQ(sessions.started[1].WorkingDirectory, "/tmp");
+    // A folder that cannot be entered leaves the session in the bar's folder.
+    EXPECT_EQ(sessions.started[2].WorkingDirectory, "");
+    EXPECT_EQ(currentFolder(), before);
+}
+
+TEST_F(LaunchFixture, WorkplaceObjectIdJoinsFolderAndNameWithoutSeparator) {
+    objects.known["/home/u/notes.txt"] = 7;
+    objects.known["firefox-esr"] = 8;
+    const auto object = addItem(0, "Notes", "notes.txt", "/home/u/", "", ITEM_WPS_OBJECT);
+    const auto settings = addItem(0, "Web", "firefox-esr", "/ignored/", "", ITEM_WPS_SETTINGS);
+    LaunchItem(state, object.menuIndex, object.itemIndex);
+    LaunchItem(state, settings.menuIndex, settings.itemIndex);
+    EXPECT_EQ(objects.queried, (std::vector<std::string>{"/home/u/notes.txt", "firefox-esr"}));
+    ASSERT_EQ(objects.setups.size(), 2u);
+    EXPECT_EQ(objects.setups[0], (std::pair<HOBJECT, std::string>{7, "OPEN=DEFAULT"}));
+    EXPECT_EQ(objects.setups[1], (std::pair<HOBJECT, std::string>{8, "OPEN=DEFAULT"}));
+    EXPECT_TRUE(sessions.started.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// --- Error boxes ------------------------------------------------------------
+
+struct ExpectedBox {
+    std::string text;
+    std::string title;
+};
+
+void ExpectOneErrorBox(const test::FakeMessageBox& boxes, HWND bar, const ExpectedBox& expected) {
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const test::ShownBox& box = boxes.shown[0];
+    EXPECT_EQ(box.text, expected.text);
+    EXPECT_EQ(box.title, expected.title);
+    EXPECT_EQ(box.owner, bar);
+    EXPECT_EQ(box.parent, HWND_DESKTOP);
+    EXPECT_EQ(box.style, MB_OK | MB_ERROR | MB_MOVEABLE);
+}
+
+TEST_F(LaunchFixture, ObjectNotFoundShowsItsBoxAndWaitsForNothing) {
+    const auto at = addItem(0, "Notes", "nowhere.txt", "/none/", "", ITEM_WPS_OBJECT);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.frame, {kObjectNotFoundText, "Pennant Error!"});
+    EXPECT_TRUE(objects.setups.empty());
+    EXPECT_EQ(switchList.queries, 1);  // the snapshot only
+}
+
+TEST_F(LaunchFixture, ObjectThatNothingCanOpenIsNotSilent) {
+    objects.known["/tmp"] = 3;
+    objects.openSucceeds = false;
+    const auto at = addItem(0, "Temp", "/tmp", "", "", ITEM_WPS_SETTINGS);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.frame, {kObjectNotFoundText, "Pennant Error!"});
+}
+
+TEST_F(LaunchFixture, CommandShellThatIsNeitherDosNorOs2ShowsItsBoxWithoutTitle) {
+    const auto at = addItem(0, "Shell", "", "/tmp", "", ITEM_PM);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.frame, {"Error opening command shell!", ""});
+    EXPECT_TRUE(sessions.started.empty());
+}
+
+TEST_F(LaunchFixture, ProgramStartFailureShowsTheErrorNumberInTheTitle) {
+    sessions.result = ERROR_FILE_NOT_FOUND;
+    const auto at = addItem(0, "Tool", "/no/such/program");
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.frame, {kProgramErrorText, "Pennant Error code #2"});
+    EXPECT_EQ(switchList.queries, 1);  // no switch after a reported failure
+}
+
+TEST_F(LaunchFixture, ProgramStartFailureIsSilentWhileStartupQuietAndStillWaits) {
+    state.startupQuiet = 1;
+    state.taskWaitMilliseconds = 200;
+    sessions.result = ERROR_FILE_NOT_FOUND;
+    sessions.onStart = nullptr;
+    const auto at = addItem(0, "Tool", "/no/such/program");
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_GT(switchList.queries, 2);
+}
+
+TEST_F(LaunchFixture, StartInBackgroundCountsAsStarted) {
+    sessions.result = ERROR_SMG_START_IN_BACKGROUND;
+    const auto at = addItem(0, "Tool", "/usr/bin/app");
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(switchList.switchedTo.size(), 1u);
+}
+
+struct HelperMissingCase {
+    const char* what;
+    std::string program;
+    std::int16_t flags;
+    ExpectedBox box;
+};
+
+class HelperMissingTest : public LaunchFixture, public testing::WithParamInterface<HelperMissingCase> {};
+
+// The Wine, terminal and DOSBox roads report a helper that is not there,
+// though their start results are otherwise not looked at.
+TEST_P(HelperMissingTest, ShowsTheRoadsBox) {
+    sessions.result = ERROR_SMG_HELPER_NOT_FOUND;
+    const auto at = addItem(0, "Thing", GetParam().program, "", "", GetParam().flags);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.frame, GetParam().box);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryHelperRoad, HelperMissingTest,
+    testing::Values(
+        HelperMissingCase{"wine", "APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, {kDriveErrorText, kDriveErrorTitle}},
+        HelperMissingCase{"terminal_shell", "", ITEM_OS2 | ITEM_WINDOWED, {kCommandShellErrorText, ""}},
+        HelperMissingCase{"terminal_program", "/bin/true", ITEM_OS2 | ITEM_WINDOWED,
+                          {kProgramErrorText, "Pennant Error code #1901"}},
+        HelperMissingCase{"dosbox_program", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED,
+                          {kProgramErrorText, "Pennant Error code #1901"}}),
+    [](const testing::TestParamInfo<HelperMissingCase>& info) { return std::string(info.param.what); });
+
+TEST_F(LaunchFixture, CommandFileThatCannotBeCreatedShowsTheDriveBox) {
+    std::filesystem::create_directory(programFolder / "STARTPRG.CMD");  // in the way of the file
+    const auto at = addItem(0, "Win", "APP.EXE", "", "", ITEM_WINOS2 | ITEM_WINDOWED);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.frame, {kDriveErrorText, "Launch an application"});
+    EXPECT_TRUE(sessions.started.empty());
+}
+
+TEST_F(LaunchFixture, PositionWithoutAnItemLaunchesNothing) {
+    addItem(0, "Tool", "/usr/bin/app");
+    addItem(0, "", "");  // a separator
+    for (const auto& [m, i] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 0}, std::pair{6, 23}})
+        LaunchItem(state, m, i);
+    EXPECT_TRUE(sessions.started.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(prompts.seen.empty());
+    EXPECT_EQ(switchList.queries, 0);
+}
+
+}  // namespace
+}  // namespace pennant

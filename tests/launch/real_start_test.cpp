@@ -1,0 +1,298 @@
+// Launches that really start processes: a recorder stands in for the
+// program and for each helper (terminal emulator, DOSBox, Wine, xdg-open)
+// and writes down its arguments, folder and environment.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "launch/launch_errors.h"
+#include "launch/launch_item.h"
+#include "launch_fixture.h"
+#include "pm/posix/posix_object_service.h"
+#include "pm/posix/posix_session_service.h"
+
+namespace pennant {
+namespace {
+
+namespace fs = std::filesystem;
+using test::PromptAnswer;
+
+const std::string kRecorder = PENNANT_SOURCE_DIR "/tests/launch/helpers/record_launch.sh";
+
+struct Record {
+    std::string name;
+    std::string cwd;
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    bool hasEnv(const std::string& entry) const { return std::find(env.begin(), env.end(), entry) != env.end(); }
+};
+
+// Sets an environment variable for the test's life.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        set(value);
+    }
+    ~ScopedEnv() { set(saved_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    void set(const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name_, value->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+class RealStartTest : public test::LaunchFixture {
+  protected:
+    RealStartTest() {
+        fs::create_directories(bin);
+        fs::create_directories(records);
+        fs::create_directories(work);
+        services.sessions = &realSessions;
+        services.objects = &realObjects;
+        rewire();
+        state.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
+    }
+
+    // A recorder named `name` in the test's bin folder.
+    std::string installFake(const std::string& name) {
+        const std::string path = bin + "/" + name;
+        fs::copy_file(kRecorder, path, fs::copy_options::overwrite_existing);
+        fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+        return path;
+    }
+
+    // The record of the first run of `name`, waiting for it to be written.
+    Record waitForRecord(const std::string& name) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (const auto& entry : fs::directory_iterator(records)) {
+                const std::string file = entry.path().filename().string();
+                if (file.starts_with(name + ".") && !file.ends_with(".part")) return readRecord(entry.path());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ADD_FAILURE() << name << " was not started";
+        return {};
+    }
+
+    bool anyRecord() const { return !fs::is_empty(records); }
+
+    Record readRecord(const fs::path& file) {
+        Record record;
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::size_t equals = line.find('=');
+            const std::string key = line.substr(0, equals);
+            const std::string value = line.substr(equals + 1);
+            if (key == "name") record.name = value;
+            if (key == "cwd") record.cwd = value;
+            if (key == "arg") record.args.push_back(value);
+            if (key == "env") record.env.push_back(value);
+        }
+        return record;
+    }
+
+    void launch(const ItemPosition& at) { LaunchItem(state, at.menuIndex, at.itemIndex); }
+
+    test::TempFolder sandbox;
+    const std::string bin = sandbox / "bin";
+    const std::string records = sandbox / "records";
+    const std::string work = sandbox / "work";
+    ScopedEnv recordDir{"PENNANT_RECORD_DIR", records};
+    ScopedEnv path{"PATH", bin + ":/usr/bin:/bin"};
+    ScopedEnv terminal{"TERMINAL", std::nullopt};
+    pm::posix::PosixSessionService realSessions;
+    pm::posix::PosixObjectService realObjects;
+};
+
+TEST_F(RealStartTest, ProgramGetsItsWordsWithoutAShellInTheItemsFolder) {
+    const std::string tool = installFake("tool");
+    test::WriteWholeFile(work + "/SETTINGS.INI", "PENNANT_FROM_SETTINGS=yes\nHOME=/elsewhere\n");
+    ScopedEnv inherited("PENNANT_INHERITED", "1");
+    const std::string before = currentFolder();
+    prompts.answers = {PromptAnswer{"\"c d\" $(touch p);x|y"}};
+    launch(addItem(0, "Tool", tool, work, "'a b' [Words]"));
+
+    const Record record = waitForRecord("tool");
+    EXPECT_EQ(record.args, (std::vector<std::string>{"a b", "c d", "$(touch", "p);x|y"}));
+    EXPECT_EQ(record.cwd, work);
+    EXPECT_TRUE(record.hasEnv("PENNANT_FROM_SETTINGS=yes"));
+    EXPECT_TRUE(record.hasEnv("HOME=/elsewhere"));
+    EXPECT_TRUE(record.hasEnv("PENNANT_INHERITED=1"));
+    EXPECT_FALSE(fs::exists(work + "/p"));
+    EXPECT_EQ(currentFolder(), before);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(RealStartTest, TextModeProgramRunsInTheTerminal) {
+    ScopedEnv term("TERMINAL", installFake("fake-terminal"));
+    const std::string tool = installFake("tool");
+    launch(addItem(0, "Tool", tool, work, "x 'y z'", ITEM_OS2 | ITEM_WINDOWED));
+    const Record record = waitForRecord("fake-terminal");
+    EXPECT_EQ(record.args, (std::vector<std::string>{"-e", tool, "x", "y z"}));
+    EXPECT_EQ(record.cwd, work);
+}
+
+TEST_F(RealStartTest, FullScreenTextModeProgramAsksXtermForFullScreen) {
+    ScopedEnv term("TERMINAL", installFake("xterm"));
+    launch(addItem(0, "Tool", "/bin/true", "", "", ITEM_OS2 | ITEM_FULLSCREEN));
+    EXPECT_EQ(waitForRecord("xterm").args, (std::vector<std::string>{"-fullscreen", "-e", "/bin/true"}));
+}
+
+TEST_F(RealStartTest, CommandShellIsATerminalInTheItemsFolder) {
+    // Without $TERMINAL: x-terminal-emulator, a link to the terminal whose
+    // options it takes.
+    fs::create_symlink(installFake("xterm"), bin + "/x-terminal-emulator");
+    launch(addItem(0, "Shell", "", work, "", ITEM_DOS | ITEM_WINDOWED | ITEM_MAXIMIZED));
+    const Record record = waitForRecord("x-terminal-emulator");
+    EXPECT_EQ(record.args, (std::vector<std::string>{"-maximized"}));
+    EXPECT_EQ(record.cwd, work);
+}
+
+TEST_F(RealStartTest, DosProgramRunsInDosBox) {
+    installFake("dosbox");
+    test::WriteWholeFile(work + "/GAME.EXE", "MZ");
+    launch(addItem(0, "Game", "GAME.EXE", work, "", ITEM_DOS | ITEM_WINDOWED));
+    const Record record = waitForRecord("dosbox");
+    EXPECT_EQ(record.args, (std::vector<std::string>{"GAME.EXE", "-exit"}));
+    EXPECT_EQ(record.cwd, work);
+}
+
+TEST_F(RealStartTest, DosProgramWithArgumentsGetsThemOnDosBoxsCommandLine) {
+    installFake("dosbox");
+    test::WriteWholeFile(work + "/GAME.EXE", "MZ");
+    launch(addItem(0, "Game", "GAME.EXE", work, "/l 'two words'", ITEM_DOS | ITEM_FULLSCREEN));
+    EXPECT_EQ(waitForRecord("dosbox").args,
+              (std::vector<std::string>{".", "-c", "GAME.EXE /l \"two words\"", "-fullscreen", "-exit"}));
+}
+
+TEST_F(RealStartTest, DosArgumentsThatDosBoxWouldRedirectAreRefused) {
+    installFake("dosbox");
+    test::WriteWholeFile(work + "/GAME.EXE", "MZ");
+    launch(addItem(0, "Game", "GAME.EXE", work, "a>b", ITEM_DOS | ITEM_WINDOWED));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Pennant Error code #87");
+    EXPECT_FALSE(anyRecord());
+}
+
+TEST_F(RealStartTest, WinOs2ProgramRunsThroughWineInTheCommandFilesFolder) {
+    installFake("wine");
+    launch(addItem(0, "Win", "APP.EXE", work, "x", ITEM_WINOS2 | ITEM_WINDOWED | ITEM_MAXIMIZED));
+    const Record record = waitForRecord("wine");
+    EXPECT_EQ(record.args, (std::vector<std::string>{"start", "/max", "APP.EXE", "x"}));
+    EXPECT_EQ(record.cwd, work);
+}
+
+TEST_F(RealStartTest, WinOs2ProgramWithoutWindowStateRunsStraightInWine) {
+    installFake("wine");
+    launch(addItem(0, "Win", "/srv/APP.EXE", "", "", ITEM_WINOS2 | ITEM_FULLSCREEN));
+    const Record record = waitForRecord("wine");
+    EXPECT_EQ(record.args, (std::vector<std::string>{"/srv/APP.EXE"}));
+    EXPECT_EQ(record.cwd, programFolder.path());
+}
+
+struct MissingHelperCase {
+    const char* what;
+    std::string program;
+    std::int16_t flags;
+    std::string text;
+    std::string title;
+};
+
+class MissingHelperTest : public RealStartTest, public testing::WithParamInterface<MissingHelperCase> {};
+
+TEST_P(MissingHelperTest, ShowsTheRoadsBox) {
+    ScopedEnv onlyBin("PATH", bin);
+    test::WriteWholeFile(work + "/GAME.EXE", "MZ");
+    launch(addItem(0, "Thing", GetParam().program, work, "", GetParam().flags));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, GetParam().text);
+    EXPECT_EQ(boxes.shown[0].title, GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Helpers, MissingHelperTest,
+    testing::Values(
+        MissingHelperCase{"terminal", "/bin/true", ITEM_OS2 | ITEM_WINDOWED, kProgramErrorText,
+                          "Pennant Error code #1901"},
+        MissingHelperCase{"dosbox", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED, kProgramErrorText,
+                          "Pennant Error code #1901"},
+        MissingHelperCase{"shell_terminal", "", ITEM_OS2 | ITEM_FULLSCREEN, kCommandShellErrorText, ""},
+        MissingHelperCase{"wine", "APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, kDriveErrorText, kDriveErrorTitle}),
+    [](const testing::TestParamInfo<MissingHelperCase>& info) { return std::string(info.param.what); });
+
+struct FailedStartCase {
+    const char* what;
+    std::string program;  // relative names count from the work folder
+    std::string content;  // written there first when not empty
+    unsigned mode;
+    ULONG error;
+};
+
+class FailedStartTest : public RealStartTest, public testing::WithParamInterface<FailedStartCase> {};
+
+TEST_P(FailedStartTest, ShowsTheErrorNumber) {
+    const FailedStartCase& c = GetParam();
+    if (!c.content.empty()) {
+        test::WriteWholeFile(work + "/" + c.program, c.content);
+        chmod((work + "/" + c.program).c_str(), c.mode);
+    }
+    launch(addItem(0, "Tool", c.content.empty() ? c.program : "./" + c.program, work));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Pennant Error code #" + std::to_string(c.error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, FailedStartTest,
+    testing::Values(FailedStartCase{"missing_path", "/no/such/program", "", 0, ERROR_FILE_NOT_FOUND},
+                    FailedStartCase{"missing_name", "no-such-program-anywhere", "", 0, ERROR_FILE_NOT_FOUND},
+                    FailedStartCase{"not_executable", "data.txt", "text", 0644, ERROR_ACCESS_DENIED},
+                    FailedStartCase{"not_a_program", "junk", "\x01\x02junk", 0755, ERROR_BAD_EXE_FORMAT}),
+    [](const testing::TestParamInfo<FailedStartCase>& info) { return std::string(info.param.what); });
+
+TEST_F(RealStartTest, FileObjectOpensWithXdgOpen) {
+    installFake("xdg-open");
+    test::WriteWholeFile(work + "/notes.txt", "hello");
+    launch(addItem(0, "Notes", "notes.txt", work + "/", "", ITEM_WPS_OBJECT));
+    EXPECT_EQ(waitForRecord("xdg-open").args, (std::vector<std::string>{work + "/notes.txt"}));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(RealStartTest, DesktopEntryRunsItsOwnCommandWithoutFieldCodes) {
+    const std::string tool = installFake("tool");
+    const std::string data = sandbox / "data";
+    fs::create_directories(data + "/applications/pennant");
+    test::WriteWholeFile(data + "/applications/pennant/test-tool.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + tool +
+                             " --flag %U \"a b\" 100%% %i\nPath=" + work + "\n[Other Group]\nExec=wrong\n");
+    ScopedEnv dataHome("XDG_DATA_HOME", data);
+    launch(addItem(0, "Tool", "pennant-test-tool", "", "", ITEM_WPS_SETTINGS));
+    const Record record = waitForRecord("tool");
+    EXPECT_EQ(record.args, (std::vector<std::string>{"--flag", "a b", "100%"}));
+    EXPECT_EQ(record.cwd, work);
+}
+
+TEST_F(RealStartTest, NameThatIsNeitherPathNorEntryIsNoObject) {
+    ScopedEnv dataHome("XDG_DATA_HOME", sandbox / "empty");
+    ScopedEnv dataDirs("XDG_DATA_DIRS", sandbox / "empty");
+    launch(addItem(0, "Nothing", "no-such-thing-here", "", "", ITEM_WPS_SETTINGS));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kObjectNotFoundText);
+}
+
+}  // namespace
+}  // namespace pennant

@@ -1,0 +1,66 @@
+// SETTINGS.INI in the item's folder becomes the new session's environment.
+#include <filesystem>
+
+#include "launch/launch_item.h"
+#include "launch/settings_environment.h"
+#include "launch_fixture.h"
+
+namespace pennant {
+namespace {
+
+using test::LaunchFixture;
+
+std::string Block(const std::string& strings) {
+    std::string block(ENVIRONMENT_BLOCK_SIZE, '\0');
+    strings.copy(block.data(), strings.size());
+    return block;
+}
+
+class SettingsTest : public LaunchFixture {
+  protected:
+    SettingsTest() { std::filesystem::create_directory(itemFolder); }
+    std::string launchWithSettings(const std::string& bytes) {
+        test::WriteWholeFile(itemFolder + "/SETTINGS.INI", bytes);
+        const auto at = addItem(0, "Tool", "/usr/bin/app", itemFolder);
+        LaunchItem(state, at.menuIndex, at.itemIndex);
+        return onlyStart().Environment.value_or("(none)");
+    }
+    const std::string itemFolder = programFolder / "item";
+};
+
+TEST_F(SettingsTest, EachLineBecomesOneString) {
+    EXPECT_EQ(launchWithSettings("A=1\nB=two words\n"), Block(std::string("A=1\0B=two words\0\0\x1A", 20)));
+}
+
+TEST_F(SettingsTest, LastLineWithoutLineEndAndCarriageReturns) {
+    EXPECT_EQ(launchWithSettings("A=1\r\nB=2"), Block(std::string("A=1\0B=2\0\x1A", 10)));
+}
+
+TEST_F(SettingsTest, FileLongerThanTheBlockKeepsOnlyWholeLines) {
+    const std::string line = "VARIABLE=" + std::string(90, 'v') + "\n";  // 100 bytes
+    std::string file;
+    for (int i = 0; i < 50; ++i) file += line;  // 5000 bytes
+    const std::string block = launchWithSettings(file);
+    ASSERT_EQ(block.size(), ENVIRONMENT_BLOCK_SIZE);
+    std::string expected;
+    for (int i = 0; i < 40; ++i) expected += line.substr(0, 99) + '\0';  // 4000 bytes fit, 4100 do not
+    expected += '\0';
+    expected += '\x1A';
+    EXPECT_EQ(block, Block(expected));
+}
+
+TEST_F(LaunchFixture, WithoutSettingsFileTheSessionInheritsTheEnvironment) {
+    const auto at = addItem(0, "Tool", "/usr/bin/app", programFolder / "nothing-here");
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    EXPECT_FALSE(onlyStart().Environment);
+}
+
+TEST_F(LaunchFixture, ItemWithoutFolderReadsTheSettingsOfTheProgramsFolder) {
+    test::WriteWholeFile(programFolder / "SETTINGS.INI", "HERE=1\n");
+    const auto at = addItem(0, "Tool", "/usr/bin/app");
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    EXPECT_EQ(onlyStart().Environment, Block(std::string("HERE=1\0\0\x1A", 9)));
+}
+
+}  // namespace
+}  // namespace pennant

@@ -1,0 +1,63 @@
+// Doubles for what a launch meets: the session service records every start
+// request, the object service knows the objects a test names, and the
+// scripted switch list holds whatever entries the test (or a start) puts in.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pm/object.h"
+#include "pm/session.h"
+#include "pm/sleep.h"
+#include "pm/switch_list.h"
+
+namespace pennant::test {
+
+class FakeSessions : public pm::SessionService {
+  public:
+    ULONG startSession(const STARTDATA& data) override;
+
+    std::vector<STARTDATA> started;
+    ULONG result = NO_ERROR;           // what every start returns
+    std::function<void()> onStart;     // e.g. a new window for the switch list
+};
+
+class FakeObjects : public pm::ObjectService {
+  public:
+    HOBJECT queryObject(const std::string& name) override;
+    bool setObjectData(HOBJECT object, const std::string& setup) override;
+
+    std::map<std::string, HOBJECT> known;  // names that are objects
+    bool openSucceeds = true;
+    std::vector<std::string> queried;
+    std::vector<std::pair<HOBJECT, std::string>> setups;
+};
+
+class ScriptedSwitchList : public pm::SwitchListService {
+  public:
+    std::vector<SWENTRY> querySwitchList() override;
+    HSWITCH querySwitchHandle(HWND hwnd, PID pid) override;
+    ULONG switchToProgram(HSWITCH hswitch) override;
+    bool setWindowState(HWND hwnd, ULONG fl) override;
+    bool showWindow(HWND hwnd, bool show) override;
+    bool closeWindow(HWND hwnd, PID pid) override;
+    bool focusChange(HWND hwnd) override;
+
+    // Appends an entry for window `hwnd` with switch handle hwnd + 1000.
+    void addWindow(HWND hwnd, const std::string& title = "task");
+
+    std::vector<SWENTRY> entries;
+    std::vector<HSWITCH> switchedTo;
+    int queries = 0;
+};
+
+// Sleeps for real without an event loop, and notes each wait.
+class RecordingSleep : public pm::SleepService {
+  public:
+    void sleep(ULONG milliseconds) override;
+    std::vector<ULONG> waits;
+};
+
+}  // namespace pennant::test
