@@ -159,8 +159,8 @@ class Loader {
     // resizeDesktopOnBoot, reminderRepeatSeconds, forceOnTop, reminderCount.
     bool readRow12(std::optional<std::int32_t>& reminderCount) {
         std::int32_t count = 0;
-        const int read = readNumbers(
-            {&options_.resizeDesktopOnBoot, &options_.reminderRepeatSeconds, &options_.forceOnTop, &count});
+        const int read =
+            readNumbers({&options_.resizeDesktopOnBoot, &options_.reminderRepeatSeconds, &options_.forceOnTop, &count});
         if (read == 4) reminderCount = count;
         return read != kEndOfFile;
     }

@@ -13,7 +13,7 @@
 namespace pennant {
 
 struct MenuAppearance {
-    FixedString<PATH_FIELD> font;  // empty: none set
+    FixedString<PATH_FIELD> font;                         // empty: none set
     std::array<std::int32_t, MENU_COLOR_COUNT> colors{};  // in kMenuColorIds order; COLOR_NOT_SET when none
 };
 

@@ -52,7 +52,9 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndRowsOneToFifteenKeepTheOldForm) {
 TEST_F(CompatTest, DelimiterByteInAStringDoesNotBreakTheFile) {
     // Bytes as an older file in code page 437 could leave them; 0xFA is its middle dot.
     state_->menuCount = 1;
-    state_->menus[0].name = "a\xFA" "b";
+    state_->menus[0].name =
+        "a\xFA"
+        "b";
     state_->reminderCount = 1;
     state_->reminders[0] = std::make_unique<Reminder>();
     state_->reminders[0]->text = "\xFA\xFA\xFA";

@@ -63,7 +63,9 @@ TEST_P(CountDamage, KeepsTheLimitAndStaysInStep) {
 
     ExpectTablesWithinLimits(*state_);
     EXPECT_EQ(state_->menuCount, c.menusKept);
-    if (c.menusKept > 0) EXPECT_EQ(state_->menus[0].itemCount, c.itemsKept);
+    if (c.menusKept > 0) {
+        EXPECT_EQ(state_->menus[0].itemCount, c.itemsKept);
+    }
     EXPECT_EQ(state_->startupCount, c.startupKept);
     EXPECT_EQ(state_->reminderCount, c.remindersKept);
     EXPECT_EQ(state_->options.menuFont, "9.Sentinel");
@@ -75,7 +77,9 @@ TEST_P(CountDamage, KeepsTheLimitAndStaysInStep) {
         EXPECT_EQ(state_->menus[6].name, "M6");
         EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 700), "M6");
     }
-    if (c.remindersKept == MAX_REMINDERS) EXPECT_EQ(state_->reminders[31]->text, "R31");
+    if (c.remindersKept == MAX_REMINDERS) {
+        EXPECT_EQ(state_->reminders[31]->text, "R31");
+    }
 }
 
 // An item count is a byte: 300 is 44 and -1 is 255, which the file holds.

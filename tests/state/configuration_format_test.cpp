@@ -137,7 +137,13 @@ TEST_F(FormatTest, AlternateTitlesApplyAtOnce) {
 TEST_F(FormatTest, StringsOfAnOlderFileInCodePage437AreConverted) {
     IniText ini('"', "\r\n");
     ini.line("104 1").number(1).str("Men\x81").number(1);  // 0x81 is u-umlaut
-    ini.str("\xC4\xC4 Stra\xE1" "e").str("").str("").str("").number(0);
+    ini.str(
+           "\xC4\xC4 Stra\xE1"
+           "e")
+        .str("")
+        .str("")
+        .str("")
+        .number(0);
     ini.str("").line("1").line("1").line("0").line("67").str("").colors();
     ini.line("0").line("0").line("1").str("");
     // A launch reminder: its text row holds the pair (2, 5) as raw bytes.

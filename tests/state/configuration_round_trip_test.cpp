@@ -64,7 +64,9 @@ void FillState(State& s) {
     s.menus[0].items[2] = Item("Caf\xC3\xA9 \"menu\"", "C:\\OS2\\E.EXE", "-x", "C:\\", ITEM_OS2 | ITEM_WINDOWED);
     s.menus[0].itemCount = 3;
     s.menus[1].name = "Empty";
-    s.menus[2].name = "Gr\xC3\xBC\xC3\x9F" "e";
+    s.menus[2].name =
+        "Gr\xC3\xBC\xC3\x9F"
+        "e";
     s.menus[2].items[0] = Item("Folder", "Desktop", "", "/home/user/", ITEM_WPS_OBJECT | ITEM_WPS_SETTINGS);
     s.menus[2].itemCount = 1;
 

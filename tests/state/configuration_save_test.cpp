@@ -1,9 +1,8 @@
 // Saving never loses the old file: whatever step fails, the box is shown,
 // false comes back and the old file is there byte for byte. A successful
 // save keeps links and permissions.
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -59,9 +58,13 @@ class SaveTest : public ConfigurationTest {
 // nobody.
 void AsUnprivileged(const std::function<void()>& step) {
     const bool root = geteuid() == 0;
-    if (root) ASSERT_EQ(seteuid(kNobody), 0);
+    if (root) {
+        ASSERT_EQ(seteuid(kNobody), 0);
+    }
     step();
-    if (root) ASSERT_EQ(seteuid(0), 0);
+    if (root) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
 }
 
 TEST_F(SaveTest, UnwritableFolderKeepsTheOldFile) {

@@ -1,7 +1,8 @@
+#include "state/stored_text.h"
+
 #include <gtest/gtest.h>
 
 #include "state/cp437.h"
-#include "state/stored_text.h"
 
 namespace pennant {
 namespace {
@@ -17,9 +18,9 @@ TEST(StoredText, UnvalidUtf8IsCodePage437AndStopsAtNul) {
         std::string raw, text;
     };
     const Case cases[] = {
-        {"caf\xC3\xA9", "caf\u00E9"},        // UTF-8 stays
-        {"caf\x82", "caf\u00E9"},            // code page 437
-        {"\xC3\x28", "\u251C("},             // a broken sequence is no UTF-8
+        {"caf\xC3\xA9", "caf\u00E9"},            // UTF-8 stays
+        {"caf\x82", "caf\u00E9"},                // code page 437
+        {"\xC3\x28", "\u251C("},                 // a broken sequence is no UTF-8
         {"\xE0\x80\xAF", "\u03B1\u00C7\u00BB"},  // nor an overlong one
         {std::string("ab\0cd", 5), "ab"},
     };
@@ -29,7 +30,10 @@ TEST(StoredText, UnvalidUtf8IsCodePage437AndStopsAtNul) {
 TEST(StoredText, WrittenTextNeverHoldsTheDelimiter) {
     for (const std::string text : {"\xFA", "a\xFA\xC3\xA9", "\xC3\xA9\xFA"})
         EXPECT_EQ(EncodeStoredText(text).find('\xFA'), std::string::npos) << text;
-    EXPECT_EQ(EncodeStoredText("Gr\xC3\xBC\xC3\x9F" "e \"q\""), "Gr\xC3\xBC\xC3\x9F" "e \"q\"");
+    EXPECT_EQ(EncodeStoredText("Gr\xC3\xBC\xC3\x9F"
+                               "e \"q\""),
+              "Gr\xC3\xBC\xC3\x9F"
+              "e \"q\"");
 }
 
 }  // namespace

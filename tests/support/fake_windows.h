@@ -93,7 +93,7 @@ class FakeWindows : public pm::WindowService {
     std::vector<PostedMessage> sent;
     std::vector<PopupCall> popups;
     std::map<std::pair<HWND, ULONG>, ULONG> timers;  // (window, id) -> milliseconds
-    std::vector<LONG> pointers;                     // every WinSetPointer
+    std::vector<LONG> pointers;                      // every WinSetPointer
     HWND focus = NULLHANDLE;
     bool quitPosted = false;
 
