@@ -1,0 +1,94 @@
+// The shared file dialog: the .WAV chooser's use of the one FILEDLG record,
+// and the real QFileDialog behind WinFileDlg.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+
+#include "clock/find_wave_file.h"
+#include "pm/qt/file_dialog_service.h"
+#include "pm/services.h"
+#include "support/dialog_driver.h"
+#include "support/fake_clock_services.h"
+#include "support/temp_folder.h"
+
+namespace pennant {
+namespace {
+
+TEST(FindWaveFile, RemembersTheChosenDirectoryOnly) {
+    struct {
+        const char* remembered;
+        const char* chosen;  // null: cancelled
+        const char* pattern;
+        const char* rememberedAfter;
+    } const cases[] = {
+        {"", "/home/me/bell.wav", "*.WAV", "/home/me/"},
+        {"/srv/", "/bell.wav", "/srv/*.WAV", "/"},
+        {"/srv/", "bell.wav", "/srv/*.WAV", ""},
+        {"/srv/", nullptr, "/srv/*.WAV", "/srv/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        test::FakeFileDialog files;
+        pm::Services services;
+        services.fileDialog = &files;
+        pm::ScopedServices scoped(services);
+        State state;
+        state.fileDialog.szFullFile = c.remembered;
+        if (c.chosen) {
+            files.chooseNext(c.chosen);
+        } else {
+            files.cancelNext();
+        }
+        const auto chosen = FindWaveFile(state, NULLHANDLE, "title");
+        ASSERT_EQ(files.opened.size(), 1u);
+        EXPECT_EQ(files.opened[0].szFullFile, c.pattern);
+        EXPECT_EQ(chosen.has_value(), c.chosen != nullptr);
+        if (chosen) {
+            EXPECT_EQ(*chosen, c.chosen);
+        }
+        EXPECT_EQ(state.fileDialog.szFullFile, c.rememberedAfter);
+    }
+}
+
+class QtFileDialogTest : public testing::Test {
+  protected:
+    QtFileDialogTest() {
+        test::WriteWholeFile(folder / "BELL.WAV", "RIFF");
+        record.fl = FDS_OPEN_DIALOG | FDS_CENTER;
+        record.pszTitle = "Pennant - Find a Hourly Chime .WAV file";
+        record.szFullFile = folder / "*.WAV";
+    }
+    test::TempFolder folder;
+    test::DialogDriver driver;
+    pm::qt::FileDialogService service;
+    FILEDLG record;
+};
+
+TEST_F(QtFileDialogTest, StartsInTheRecordsDirectoryAndReturnsTheChosenFile) {
+    const std::string bell = folder / "BELL.WAV";
+    driver.onNextModal([&](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), record.pszTitle);
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(QString::fromStdString(folder.path())).canonicalPath());
+        EXPECT_TRUE(dialog->nameFilters().join(' ').contains("*.WAV"));
+        dialog->selectFile(QString::fromStdString(bell));
+        static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+    });
+    EXPECT_NE(service.fileDlg(HWND_DESKTOP, NULLHANDLE, record), NULLHANDLE);
+    EXPECT_EQ(record.lReturn, LONG(DID_OK));
+    EXPECT_EQ(QDir(QString::fromStdString(record.szFullFile)).canonicalPath(),
+              QDir(QString::fromStdString(bell)).canonicalPath());
+}
+
+TEST_F(QtFileDialogTest, CancelLeavesTheRecordsFileField) {
+    const std::string before = record.szFullFile;
+    driver.onNextModal([](QWidget* window) { qobject_cast<QDialog*>(window)->reject(); });
+    service.fileDlg(HWND_DESKTOP, NULLHANDLE, record);
+    EXPECT_EQ(record.lReturn, LONG(DID_CANCEL));
+    EXPECT_EQ(record.szFullFile, before);
+}
+
+}  // namespace
+}  // namespace pennant
