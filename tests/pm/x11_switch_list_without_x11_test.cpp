@@ -1,0 +1,29 @@
+// Without an X server (Qt offscreen) the switch list is empty, every task
+// action fails, the reason is said once, and nothing crashes.
+#include <gtest/gtest.h>
+
+#include "pm/x11/x11_switch_list.h"
+
+namespace {
+
+TEST(SwitchListWithoutX11, IsEmptyAndEveryActionFails) {
+    testing::internal::CaptureStderr();
+    pm::x11::X11SwitchList switchList;
+    const HWND w = 0x00400001;
+    EXPECT_TRUE(switchList.querySwitchList().empty());
+    EXPECT_EQ(switchList.querySwitchHandle(w, 42), 0u);
+    EXPECT_NE(switchList.switchToProgram(HSWITCH(w)), 0u);
+    for (const ULONG fl : {SWP_MINIMIZE, SWP_MAXIMIZE, SWP_HIDE, SWP_SHOW, SWP_RESTORE}) {
+        EXPECT_FALSE(switchList.setWindowState(w, fl)) << fl;
+    }
+    EXPECT_FALSE(switchList.showWindow(w, true));
+    EXPECT_FALSE(switchList.focusChange(w));
+    EXPECT_FALSE(switchList.closeWindow(w, 42));
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    const auto first = said.find("no X server");
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("no X server", first + 1), std::string::npos) << said;
+}
+
+}  // namespace

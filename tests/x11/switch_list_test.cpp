@@ -1,0 +1,107 @@
+// The switch list over real windows under Xvfb and openbox.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "pm/switch_list.h"
+#include "pm/x11/x11_switch_list.h"
+#include "support/test_environment.h"
+#include "x11/test_bar.h"
+#include "x11/x11_clients.h"
+#include "x11/x11_probe.h"
+
+namespace pennant::test {
+namespace {
+
+using pm::x11::X11SwitchList;
+
+std::optional<std::size_t> PositionOf(const std::vector<SWENTRY>& list, HWND hwnd) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].swctl.hwnd == hwnd) return i;
+    }
+    return std::nullopt;
+}
+
+const SWENTRY* EntryOf(const std::vector<SWENTRY>& list, HWND hwnd) {
+    const auto at = PositionOf(list, hwnd);
+    return at ? &list[*at] : nullptr;
+}
+
+class SwitchListTest : public ::testing::Test {
+  protected:
+    XProbe probe;
+};
+
+TEST_F(SwitchListTest, ListsWindowsOldestFirstWithTheBarUnderItsFrameHandle) {
+    PENNANT_REQUIRE_X11();
+    TestBar bar(probe, {});
+    Xterm first(probe, UniqueTitle("first"));
+    Xterm second(probe, UniqueTitle("second"));
+    X11SwitchList switchList({[&] { return bar.frame(); }, {}});
+
+    const std::vector<SWENTRY> list = switchList.querySwitchList();
+
+    const auto firstAt = PositionOf(list, first.window());
+    const auto secondAt = PositionOf(list, second.window());
+    ASSERT_TRUE(firstAt && secondAt);
+    EXPECT_LT(*firstAt, *secondAt);
+    EXPECT_EQ(list[*firstAt].swctl.szSwtitle, first.title());
+    EXPECT_EQ(list[*firstAt].swctl.idProcess, first.pid());
+    EXPECT_EQ(list[*firstAt].swctl.uchVisibility, SWL_VISIBLE);
+    EXPECT_EQ(list[*firstAt].hswitch, first.window());
+    // The bar is there under its own handle, never under its X window.
+    EXPECT_TRUE(PositionOf(list, bar.frame()));
+    EXPECT_FALSE(PositionOf(list, bar.window()));
+    EXPECT_EQ(switchList.querySwitchHandle(first.window(), first.pid()), HSWITCH(first.window()));
+    EXPECT_EQ(switchList.querySwitchHandle(first.window(), first.pid() + 1), 0u);
+}
+
+TEST_F(SwitchListTest, TitlesComeFromNetWmNameThenFromWmName) {
+    PENNANT_REQUIRE_X11();
+    Xterm xterm(probe, UniqueTitle("title"));
+    X11SwitchList switchList;
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::string expected;
+    } cases[] = {
+        {"UTF-8 _NET_WM_NAME", [&] { probe.setUtf8(xterm.window(), probe.ewmh._NET_WM_NAME, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x98\x83"); },
+         "Gr\xC3\xBC\xC3\x9F" "e \xE2\x98\x83"},
+        {"broken UTF-8", [&] { probe.setUtf8(xterm.window(), probe.ewmh._NET_WM_NAME, "a\xC3(b"); }, "a?(b"},
+        {"Latin-1 WM_NAME", [&] { probe.setLatin1Name(xterm.window(), "caf\xE9"); }, "caf\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        const SWENTRY* entry = EntryOf(switchList.querySwitchList(), xterm.window());
+        ASSERT_NE(entry, nullptr) << c.what;
+        EXPECT_EQ(entry->swctl.szSwtitle, c.expected) << c.what;
+    }
+}
+
+TEST_F(SwitchListTest, SkipTaskbarWindowsAndTheProgramsOwnDialogsAreInvisible) {
+    PENNANT_REQUIRE_X11();
+    Xterm xterm(probe, UniqueTitle("skip"));
+    TestBar bar(probe, {});
+    QWidget dialog;
+    dialog.setWindowTitle("own dialog");
+    dialog.resize(200, 100);
+    dialog.show();
+    const xcb_window_t dialogWindow = xcb_window_t(dialog.winId());
+    ASSERT_TRUE(WaitUntil([&] { return probe.listed(dialogWindow); }));
+    probe.requestState(xterm.window(), true, probe.ewmh._NET_WM_STATE_SKIP_TASKBAR);
+    ASSERT_TRUE(WaitUntil([&] { return probe.hasState(xterm.window(), probe.ewmh._NET_WM_STATE_SKIP_TASKBAR); }));
+    X11SwitchList switchList({[&] { return bar.frame(); }, {}});
+
+    const std::vector<SWENTRY> list = switchList.querySwitchList();
+
+    ASSERT_NE(EntryOf(list, xterm.window()), nullptr);
+    EXPECT_EQ(EntryOf(list, xterm.window())->swctl.uchVisibility, SWL_INVISIBLE);
+    ASSERT_NE(EntryOf(list, dialogWindow), nullptr);
+    EXPECT_EQ(EntryOf(list, dialogWindow)->swctl.uchVisibility, SWL_INVISIBLE);
+    ASSERT_NE(EntryOf(list, bar.frame()), nullptr);
+    EXPECT_EQ(EntryOf(list, bar.frame())->swctl.uchVisibility, SWL_VISIBLE);
+}
+
+}  // namespace
+}  // namespace pennant::test
