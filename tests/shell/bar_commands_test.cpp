@@ -1,0 +1,94 @@
+// The bar's command table where it touches the file, the launcher and the
+// session's end.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "bar_fixture.h"
+#include "state/configuration.h"
+
+namespace pennant::test {
+namespace {
+
+class BarCommands : public BarTest {};
+
+TEST_F(BarCommands, OnlyIdsOfItemSlotsLaunch) {
+    writeConfiguration([](State& s) { AddMenu(s, "~Apps", {"~Editor"}); });
+    startBar();
+    sessions.onStart = [this] { tasks.add(0x500, "Editor"); };
+
+    for (const USHORT id : {125, 825, 100, 200, 700}) {
+        command(id);
+        EXPECT_TRUE(sessions.started.empty()) << id;
+    }
+    EXPECT_EQ(command(125), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    command(101);
+    EXPECT_EQ(sessions.started.size(), 1u);
+}
+
+TEST_F(BarCommands, ExitLeavesTheFileAndCloseWritesIt) {
+    writeConfiguration([](State&) {});
+    const std::string before = ReadWholeFile(iniPath());
+
+    startBar();
+    command(18);  // confirmOnClose 1 -> 0, in memory only
+    command(11);
+    EXPECT_TRUE(runLoop());
+    stopBar();
+    EXPECT_EQ(ReadWholeFile(iniPath()), before);
+
+    startBar();
+    command(18);
+    WinPostMsg(state->bar.client, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(runLoop());
+    stopBar();
+    EXPECT_EQ(reloadConfiguration()->options.confirmOnClose, 0);
+}
+
+TEST_F(BarCommands, TerminationSignalSavesAndQuits) {
+    startBar();
+    command(24);  // forceOnTop 1 -> 0
+    std::raise(SIGTERM);
+    EXPECT_TRUE(runLoop());
+    stopBar();
+    EXPECT_EQ(reloadConfiguration()->options.forceOnTop, 0);
+}
+
+TEST_F(BarCommands, SaveMenuConfigurationConfirmsOnlyWhatWasWritten) {
+    startBar();
+    command(17);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The current user menu configuration has been successfully saved!");
+    EXPECT_EQ(boxes.shown[0].title, "Pennant - Save Menu Configuration");
+    EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_INFORMATION | MB_OK);
+    EXPECT_EQ(boxes.shown[0].owner, state->bar.client);
+    EXPECT_TRUE(std::filesystem::is_regular_file(iniPath()));
+
+    // A folder in the file's place cannot be replaced: only the error box.
+    std::filesystem::remove(iniPath());
+    std::filesystem::create_directory(iniPath());
+    boxes.shown.clear();
+    command(17);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kSaveErrorText);
+}
+
+TEST_F(BarCommands, MoveAndForceOnTopTellTheHookLibrary) {
+    startBar();
+    const LONG height = state->barHeight;
+    command(13);
+    EXPECT_EQ(state->options.barAtTop, 0);
+    EXPECT_EQ(WinQueryWindowPos(state->bar.frame).y, -1);
+    EXPECT_EQ(hook.calls.back().barAtTop, 0);
+
+    command(13);
+    EXPECT_EQ(WinQueryWindowPos(state->bar.frame).y, state->screenHeight - height + 1);
+    command(24);
+    EXPECT_EQ(hook.calls.back(), (pm::HookOptions{1, height, 0, 1, WM_CHORD}));
+}
+
+}  // namespace
+}  // namespace pennant::test

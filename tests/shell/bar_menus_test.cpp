@@ -1,0 +1,115 @@
+// The bar's pull-downs as they open, and the pop-up menu.
+#include <gtest/gtest.h>
+
+#include "bar_fixture.h"
+
+namespace pennant::test {
+namespace {
+
+class BarMenus : public BarTest {};
+
+bool Checked(HWND menu, USHORT id) { return WinQueryMenuItemAttr(menu, id, 1, MIA_CHECKED) != 0; }
+bool Disabled(HWND menu, USHORT id) { return WinQueryMenuItemAttr(menu, id, 1, MIA_DISABLED) != 0; }
+
+struct PlacementCase {
+    int barAtTop;
+    const char* moveText;
+    bool resizeDisabled;
+};
+
+class PennantPulldown : public BarTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(PennantPulldown, ShowsTheOptionsAndThePlace) {
+    startBar();
+    BarOptions& options = state->options;
+    options.barAtTop = GetParam().barAtTop;
+    options.launchStartupList = 1;
+    options.bitmapEnabled = 0;
+    options.fullMenuTitles = 0;
+    options.confirmOnClose = 0x10000;  // only the low 16 bits count
+    options.resizeDesktopOnBoot = 1;
+    options.forceOnTop = 0;
+
+    const HWND pulldown = openPulldown(10);
+    EXPECT_EQ(WinQueryMenuItemText(pulldown, 13), GetParam().moveText);
+    EXPECT_TRUE(Checked(pulldown, 22));
+    EXPECT_FALSE(Checked(pulldown, 21));
+    EXPECT_TRUE(Checked(pulldown, 19));
+    EXPECT_FALSE(Checked(pulldown, 18));
+    EXPECT_TRUE(Checked(pulldown, 23));
+    EXPECT_FALSE(Checked(pulldown, 24));
+    EXPECT_EQ(Disabled(pulldown, 23), GetParam().resizeDisabled);
+
+    // Options change between openings; each opening shows them as they are.
+    options.fullMenuTitles = 1;
+    options.forceOnTop = 1;
+    openPulldown(10);
+    EXPECT_FALSE(Checked(pulldown, 19));
+    EXPECT_TRUE(Checked(pulldown, 24));
+}
+
+INSTANTIATE_TEST_SUITE_P(TopAndBottom, PennantPulldown,
+                         ::testing::Values(PlacementCase{1, "~Move to Bottom", false},
+                                           PlacementCase{0, "~Move to Top", true}));
+
+TEST_F(BarMenus, UserMenuIsRebuiltFromItsItemsWithSeparators) {
+    writeConfiguration([](State& s) { AddMenu(s, "~Apps", {"~Editor", "", "~Shell"}); });
+    startBar();
+
+    const HWND pulldown = openPulldown(100);
+    EXPECT_EQ(itemIds(pulldown), (std::vector<USHORT>{101, 102, 103}));
+    EXPECT_EQ(WinQueryMenuItemText(pulldown, 101), "~Editor");
+    EXPECT_EQ(WinQueryMenuItemText(pulldown, 103), "~Shell");
+    EXPECT_TRUE(WinQueryMenuItem(pulldown, 102, 0)->afStyle & MIS_SEPARATOR);
+    EXPECT_FALSE(WinQueryMenuItem(pulldown, 101, 0)->afStyle & MIS_SEPARATOR);
+
+    state->menus[0].itemCount = 0;
+    openPulldown(100);
+    EXPECT_TRUE(itemIds(pulldown).empty());
+}
+
+TEST_F(BarMenus, AlternateTitlesChangeTheBarButNotThePopup) {
+    startBar();
+    const HWND bar = state->bar.menu;
+    command(19);
+    EXPECT_EQ(state->options.fullMenuTitles, 0);
+    EXPECT_EQ(WinQueryMenuItemText(bar, 10), "\u2666");
+    EXPECT_EQ(WinQueryMenuItemText(bar, 30), "~Tasks");
+
+    command(9999);
+    ASSERT_NE(state->popupMenu, NULLHANDLE);
+    EXPECT_EQ(WinQueryMenuItemText(state->popupMenu, 10), "~Pennant");
+    EXPECT_EQ(WinQueryMenuItemText(state->popupMenu, 30), "~Task List");
+
+    command(19);
+    EXPECT_EQ(state->options.fullMenuTitles, 1);
+    EXPECT_EQ(WinQueryMenuItemText(bar, 10), "~Pennant");
+    EXPECT_EQ(WinQueryMenuItemText(bar, 30), "~Task List");
+}
+
+TEST_F(BarMenus, PopupShowsTheUserMenusInUseAndTheClock) {
+    writeConfiguration([](State& s) {
+        AddMenu(s, "~Apps", {"~Editor"});
+        AddMenu(s, "~Games", {});
+    });
+    startBar();
+
+    command(9999);
+    const HWND first = state->popupMenu;
+    EXPECT_EQ(WinQueryMenuItemText(first, 100), "~Apps");
+    EXPECT_EQ(WinQueryMenuItemText(first, 200), "~Games");
+    for (USHORT slot = 300; slot <= 700; slot += 100) EXPECT_FALSE(WinQueryMenuItem(first, slot, 1)) << slot;
+    EXPECT_NE(WinQueryMenuItemText(first, 999), "-");  // the template's text gave way to the clock
+
+    // Its pull-downs fill like the bar's.
+    const HWND pulldown = openPulldown(100, first);
+    EXPECT_EQ(itemIds(pulldown), (std::vector<USHORT>{101}));
+
+    // Each request builds a new pop-up in place of the last.
+    command(9999);
+    EXPECT_NE(state->popupMenu, first);
+    EXPECT_FALSE(WinQueryMenuItem(first, 100, 1));
+}
+
+}  // namespace
+}  // namespace pennant::test

@@ -1,0 +1,145 @@
+// The Task List from the switch list, the task actions and Shutdown System.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "bar_fixture.h"
+
+namespace pennant::test {
+namespace {
+
+class TaskList : public BarTest {
+  protected:
+    // Highlights task item `id` the way the menu reports it.
+    void highlight(USHORT id) { WinSendMsg(state->bar.menu, WM_MENUSELECT, MPFROM2SHORT(id, 0), 0); }
+};
+
+TEST_F(TaskList, ListsShownTasksNewestFirstWithOneLineTitles) {
+    startBar();
+    tasks.add(0x100, "Desktop");
+    tasks.add(0x200, "hidden", SWL_INVISIBLE);
+    tasks.add(state->bar.frame, "Pennant");
+    tasks.add(0x400, "Editor\nnotes.txt", SWL_VISIBLE, 4242);
+
+    const HWND pulldown = openPulldown(30);
+    std::vector<USHORT> ids = itemIds(pulldown);
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(ids[0], 34);
+    EXPECT_EQ(ids[1], 31);
+    EXPECT_EQ(ids.back(), 99);
+    EXPECT_FALSE(WinQueryMenuItem(pulldown, 32, 1));
+    EXPECT_FALSE(WinQueryMenuItem(pulldown, 33, 1));
+    EXPECT_EQ(WinQueryMenuItemText(pulldown, 34), "Editor notes.txt");
+    EXPECT_NE(WinQueryMenuItem(pulldown, 34, 0)->hwndSubMenu, NULLHANDLE);
+    EXPECT_EQ(state->taskWindows[3], 0x400u);
+    EXPECT_EQ(state->taskProcesses[3], 4242);
+
+    // Opening again replaces the tasks rather than adding to them.
+    openPulldown(30);
+    EXPECT_EQ(itemIds(pulldown), ids);
+}
+
+TEST_F(TaskList, ListsOnlyTheFirst24Positions) {
+    startBar();
+    for (HWND w = 1; w <= 26; ++w) tasks.add(0x1000 + w, "task " + std::to_string(w));
+    const HWND pulldown = openPulldown(30);
+    EXPECT_TRUE(WinQueryMenuItem(pulldown, 54, 0));
+    EXPECT_FALSE(WinQueryMenuItem(pulldown, 55, 1));
+    EXPECT_FALSE(WinQueryMenuItem(pulldown, 56, 1));
+}
+
+TEST_F(TaskList, RemembersOnlyTaskItemIds) {
+    startBar();
+    for (const USHORT id : {31, 30, 99}) highlight(id);
+    EXPECT_EQ(state->selectedTask, 31);
+    highlight(98);
+    EXPECT_EQ(state->selectedTask, 98);
+}
+
+struct CloseCase {
+    int confirmOnClose;
+    ULONG answer;  // 0: no box expected
+    bool closes;
+};
+
+class CloseTask : public TaskList, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTask, AsksFirstWhenTold) {
+    startBar();
+    state->options.confirmOnClose = GetParam().confirmOnClose;
+    tasks.add(0x100, "Desktop");
+    tasks.add(0x400, "Editor", SWL_VISIBLE, 77);
+    openPulldown(30);
+    highlight(32);
+    if (GetParam().answer) boxes.answerNext(GetParam().answer);
+
+    command(902);
+
+    if (GetParam().answer) {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text,
+                  "Closing may result in the destruction of unsaved data.  Are you sure you want to close this task?");
+        EXPECT_EQ(boxes.shown[0].title, "Pennant - Close Task");
+        EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_QUERY | MB_YESNO);
+    } else {
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+    using Closed = std::vector<std::pair<HWND, PID>>;
+    const Closed expected = GetParam().closes ? Closed{{0x400, 77}} : Closed{};
+    EXPECT_EQ(tasks.closed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Confirmation, CloseTask,
+                         ::testing::Values(CloseCase{1, MBID_NO, false}, CloseCase{1, MBID_YES, true},
+                                           CloseCase{0, 0, true}));
+
+TEST_F(TaskList, SwitchToAGoneTaskSaysSo) {
+    startBar();
+    tasks.add(0x400, "Editor");
+    openPulldown(30);
+    highlight(31);
+    command(901);
+    EXPECT_EQ(tasks.switchedTo, (std::vector<HSWITCH>{0x400 + 1000}));
+
+    tasks.entries.clear();  // it has ended
+    command(901);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "ERROR!  Could not locate task!  The task may have already terminated.");
+    EXPECT_EQ(boxes.shown[0].title, "Pennant Task Switch Error");
+}
+
+constexpr const char* kShutdownText =
+    "Are you sure that you want to close all windows and active programs and shutdown your system?  Select OK to "
+    "continue shutdown.  Select Cancel to end this task.";
+
+TEST_F(TaskList, ShutdownCancelledChangesNothing) {
+    startBar();
+    boxes.answerNext(MBID_CANCEL);
+    command(99);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kShutdownText);
+    EXPECT_EQ(boxes.shown[0].title, "Pennant - Shutdown System");
+    EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_WARNING | MB_OKCANCEL | MB_DEFBUTTON2);
+    EXPECT_EQ(shutdown.calls, 0);
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
+    EXPECT_TRUE(WinQueryWindowPos(state->bar.frame).fl & SWP_SHOW);
+}
+
+TEST_F(TaskList, ShutdownSavesFirstThenEndsTheBar) {
+    startBar();
+    bool savedBefore = false;
+    bool hiddenBefore = false;
+    shutdown.onShutdown = [&] {
+        savedBefore = std::filesystem::is_regular_file(iniPath());
+        hiddenBefore = (WinQueryWindowPos(state->bar.frame).fl & SWP_HIDE) != 0;
+    };
+    boxes.answerNext(MBID_OK);
+    command(99);
+    EXPECT_EQ(shutdown.calls, 1);
+    EXPECT_TRUE(savedBefore);
+    EXPECT_TRUE(hiddenBefore);
+    EXPECT_TRUE(runLoop());
+}
+
+}  // namespace
+}  // namespace pennant::test
