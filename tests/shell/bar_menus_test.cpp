@@ -111,5 +111,14 @@ TEST_F(BarMenus, PopupShowsTheUserMenusInUseAndTheClock) {
     EXPECT_FALSE(WinQueryMenuItem(first, 100, 1));
 }
 
+TEST_F(BarMenus, FontChangeResizesTheBar) {
+    startBar();
+    const int before = state->barHeight;
+    WinSetPresParam(state->bar.menu, PP_FONTNAMESIZE, "48.Helvetica");
+    EXPECT_GT(state->barHeight, before);
+    EXPECT_EQ(WinQueryWindowPos(state->bar.frame).cy, state->barHeight);
+    EXPECT_EQ(hook.calls.back().barHeight, state->barHeight);
+}
+
 }  // namespace
 }  // namespace pennant::test

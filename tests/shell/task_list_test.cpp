@@ -108,6 +108,19 @@ TEST_F(TaskList, SwitchToAGoneTaskSaysSo) {
     EXPECT_EQ(boxes.shown[0].title, "Pennant Task Switch Error");
 }
 
+TEST_F(TaskList, SwitchRequestGoesToTheSecondEntryWhenThereIsOne) {
+    startBar();
+    tasks.add(0x100, "Desktop");
+    command(9998);
+    EXPECT_TRUE(tasks.switchedTo.empty());
+    EXPECT_TRUE(tasks.focused.empty());
+
+    tasks.add(0x400, "Editor");
+    command(9998);
+    EXPECT_EQ(tasks.switchedTo, (std::vector<HSWITCH>{0x400 + 1000}));
+    EXPECT_EQ(sleep.waits, (std::vector<ULONG>{500, 500}));
+}
+
 constexpr const char* kShutdownText =
     "Are you sure that you want to close all windows and active programs and shutdown your system?  Select OK to "
     "continue shutdown.  Select Cancel to end this task.";
