@@ -1,0 +1,72 @@
+// The real Qt dialogs, offscreen, over a real bar, with doubles for what
+// a launch starts and for the message boxes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "pm/qt/qt_backends.h"
+#include "pm/qt/qt_sleep_service.h"
+#include "pm/services.h"
+#include "pm/window.h"
+#include "state/state.h"
+#include "support/dialog_driver.h"
+#include "support/fake_launch.h"
+#include "support/fake_platform.h"
+
+namespace pennant::test {
+
+inline MRESULT QuietClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+class QtDialogFixture : public testing::Test {
+  protected:
+    QtDialogFixture() {
+        pm::Services services;
+        backends_ = pm::qt::InstallQtBackends(services);
+        services.messageBox = &boxes;
+        services.sessions = &sessions;
+        services.objects = &objects;
+        services.switchList = &switchList;
+        services.sleep = &sleep;
+        scoped_.emplace(services);
+        state.bar = WinCreateStdWindow("Pennant", QuietClientProc, 1);
+        state.startupQuiet = 0;
+        state.taskWaitMilliseconds = 100;
+    }
+    ~QtDialogFixture() override {
+        WinDestroyWindow(state.bar.frame);
+        scoped_.reset();
+    }
+
+    // Appends an item to menu `menu` (making the menus up to it).
+    ItemPosition addItem(int menu, const std::string& name, const std::string& program = "/usr/bin/app",
+                         const std::string& arguments = {}) {
+        while (state.menuCount <= menu) state.menus[state.menuCount++].name = "Menu";
+        auto item = std::make_unique<MenuItem>();
+        item->name = name;
+        item->program = program;
+        item->arguments = arguments;
+        item->flags = ITEM_PM;
+        UserMenu& userMenu = state.menus[menu];
+        userMenu.items[userMenu.itemCount] = std::move(item);
+        return {menu, userMenu.itemCount++};
+    }
+
+    FakeMessageBox boxes;
+    FakeSessions sessions;
+    FakeObjects objects;
+    ScriptedSwitchList switchList;
+    pm::qt::QtSleepService sleep;
+    DialogDriver driver;
+    State state;
+
+  private:
+    std::unique_ptr<pm::qt::QtBackends> backends_;
+    std::optional<pm::ScopedServices> scoped_;
+};
+
+}  // namespace pennant::test
