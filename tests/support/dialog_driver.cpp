@@ -14,6 +14,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QStyle>
 #include <QTimer>
 
 #include "pm/qt/control_text.h"
@@ -45,6 +48,15 @@ void SendKey(QWidget* widget, int key, const QString& text = {}, Qt::KeyboardMod
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(widget, &release);
+}
+
+// Radio buttons and check boxes take clicks on their box and label only.
+QPoint ClickPoint(QWidget* button) {
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (!radio && !qobject_cast<QCheckBox*>(button)) return button->rect().center();
+    const int indicator = button->style()->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, button);
+    return QPoint(indicator / 2 + 1, button->height() / 2);
 }
 
 int KeyOf(QChar c) {
@@ -86,7 +98,7 @@ void Dialog::press(USHORT id) {
     QWidget* widget = control(id);
     if (!widget) return;
     if (!qobject_cast<QAbstractButton*>(widget)) ADD_FAILURE() << "control " << id << " is not a button";
-    SendClick(widget, widget->rect().center());
+    SendClick(widget, ClickPoint(widget));
 }
 
 void Dialog::type(USHORT id, std::string_view text) {
