@@ -1,6 +1,9 @@
 // The menu's presentation parameters: kept exactly, shown as font and
 // palette, and set by a person through the bar's right-click menu.
 #include <QApplication>
+#include <QColorDialog>
+#include <QListWidget>
+#include <QPushButton>
 #include <QContextMenuEvent>
 #include <QFontDialog>
 #include <QMenu>
@@ -104,6 +107,40 @@ TEST_F(QtPresentationTest, RightClickMenuSetsTheFontParameter) {
     EXPECT_EQ(menuBar()->font().pointSize(), 15);
     EXPECT_EQ(g_changed, std::vector<ULONG>{PP_FONTNAMESIZE});
     EXPECT_EQ(driver.pending(), 0u);
+}
+
+// "Colors...": a slot of the list, "Change...", a colour: the slot's
+// parameter holds it as blue, green, red, 0.
+TEST_F(QtPresentationTest, RightClickMenuSetsAColourParameter) {
+    DialogDriver driver;
+    driver.onNextModal([](QWidget* window) {
+        auto* list = window->findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        const QList<QListWidgetItem*> rows = list->findItems(QStringLiteral("Menu background"), Qt::MatchStartsWith);
+        ASSERT_EQ(rows.size(), 1);
+        list->setCurrentItem(rows[0]);
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->text() == "&Change...") button->click();
+        }
+        EXPECT_EQ(rows[0]->text(), "Menu background");
+        static_cast<QDialog*>(window)->reject();
+    });
+    driver.onNextModal([](QWidget* window) {
+        auto* chooser = qobject_cast<QColorDialog*>(window);
+        ASSERT_NE(chooser, nullptr);
+        chooser->setCurrentColor(QColor(10, 20, 30));
+        chooser->accept();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), menuBar()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(menuBar(), &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->actions()[1]->trigger();
+    menu->hide();
+    ProcessEvents();
+    EXPECT_EQ(WinQueryPresParam(bar_.menu, PP_MENUBACKGROUNDCOLOR), Color(10, 20, 30));
+    EXPECT_EQ(g_changed, std::vector<ULONG>{PP_MENUBACKGROUNDCOLOR});
+    EXPECT_EQ(menuBar()->palette().color(QPalette::Active, QPalette::Window), QColor(10, 20, 30));
 }
 
 }  // namespace
