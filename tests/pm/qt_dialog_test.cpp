@@ -217,5 +217,35 @@ TEST_F(QtDialogTest, DismissedWhileStartingItNeverShows) {
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, NULLHANDLE, TestDialogProc, 4242, nullptr), DID_ERROR);
 }
 
+ULONG g_quitDialogResult = 0;
+ULONG g_quitBoxAnswer = 0;
+
+MRESULT QuittingDialogProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_INITDLG) WinStartTimer(dialog, 3, 10);
+    // The session ends while the dialog is open.
+    if (msg == WM_TIMER) WinPostMsg(dialog, WM_QUIT, 0, 0);
+    return WinDefDlgProc(dialog, msg, mp1, mp2);
+}
+
+MRESULT OpensDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg != WM_COMMAND) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    g_quitDialogResult = WinDlgBox(HWND_DESKTOP, hwnd, QuittingDialogProc, kTestDialogId, nullptr);
+    g_quitBoxAnswer = WinMessageBox(HWND_DESKTOP, hwnd, "Close it?", "", 0, MB_YESNO | MB_QUERY);
+    return 0;
+}
+
+// A WM_QUIT taken in a dialog's loop ends the dialog and the message loop;
+// a box asked for on the way out answers as Esc would, without showing.
+TEST_F(QtDialogTest, WmQuitEndsTheDialogAndTheMessageLoop) {
+    driver_.onNextDialog([](Dialog& d) {
+        for (int waited = 0; d.isOpen() && waited < 5000; waited += 20) d.wait(20);
+    });
+    const FrameWindows bar = WinCreateStdWindow("Pennant", OpensDialogProc, MENU_BAR);
+    WinPostMsg(bar.client, WM_COMMAND, 12, 0);
+    WinMessageLoop();
+    EXPECT_EQ(g_quitDialogResult, DID_ERROR);
+    EXPECT_EQ(g_quitBoxAnswer, MBID_NO);
+}
+
 }  // namespace
 }  // namespace pennant::test

@@ -88,7 +88,7 @@ TEST_F(QtMenuTest, InactiveSlotIsHiddenAndComesBackWithItsPullDown) {
     EXPECT_FALSE(actionOf(bar_.menu, 300)->isVisible());
     EXPECT_EQ(actionOf(bar_.menu, 300)->menu(), nullptr);
     EXPECT_FALSE(WinQueryMenuItem(bar_.menu, 301, 1).has_value());  // its pull-down hangs from nothing
-    EXPECT_EQ(WinQueryMenuItemCount(saved.hwndSubMenu), 1);        // but is kept
+    EXPECT_EQ(WinQueryMenuItemCount(saved.hwndSubMenu), 1);         // but is kept
 
     ASSERT_TRUE(WinSetMenuItem(bar_.menu, saved, 1));
     WinSetMenuItemText(bar_.menu, 300, "Tools");

@@ -2,12 +2,12 @@
 // palette, and set by a person through the bar's right-click menu.
 #include <QApplication>
 #include <QColorDialog>
-#include <QListWidget>
-#include <QPushButton>
 #include <QContextMenuEvent>
 #include <QFontDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "pm/qt/font_string.h"
 #include "qt_fixture.h"
@@ -34,9 +34,7 @@ class QtPresentationTest : public QtTest {
     FrameWindows bar_;
 };
 
-std::string Color(int red, int green, int blue) {
-    return std::string{char(blue), char(green), char(red), '\0'};
-}
+std::string Color(int red, int green, int blue) { return std::string{char(blue), char(green), char(red), '\0'}; }
 
 TEST_F(QtPresentationTest, FontStringSetsTheMenuFontAndIsKeptExactly) {
     EXPECT_FALSE(WinQueryPresParam(bar_.menu, PP_FONTNAMESIZE).has_value());

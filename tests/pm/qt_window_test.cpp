@@ -17,7 +17,7 @@ class QtWindowTest : public QtTest {
 
 struct Placement {
     const char* name;
-    LONG y;          // PM bottom edge
+    LONG y;           // PM bottom edge
     int expectedTop;  // Qt top edge, from the screen height H and the bar height h
 };
 
@@ -59,7 +59,7 @@ TEST_F(QtWindowTest, CreatedMinimisedTheBarStaysUnmappedUntilRestored) {
 
 TEST_F(QtWindowTest, PostedMessagesArriveInOrderAndWmQuitEndsTheLoop) {
     WinPostMsg(bar_.client, WM_COMMAND, 12, 0);
-    WinPostMsg(bar_.frame, WM_COMMAND, 13, 0);  // the frame hands commands to its client
+    WinPostMsg(bar_.frame, WM_COMMAND, 13, 0);   // the frame hands commands to its client
     WinPostMsg(bar_.client, WM_CLOSE, 0, 0);     // default processing posts WM_QUIT ...
     WinPostMsg(bar_.client, WM_COMMAND, 14, 0);  // ... behind what is queued already
     WinMessageLoop();

@@ -19,9 +19,9 @@ struct WindowEntry {
     QPointer<QWidget> widget;  // the frame widget for a client as well
     PFNWP proc = nullptr;
     void* user = nullptr;
-    HWND owner = NULLHANDLE;   // client, menu bar: the frame; menus: who gets their messages
-    HWND client = NULLHANDLE;  // frames: their client
-    HWND menuBar = NULLHANDLE; // frames: their menu bar
+    HWND owner = NULLHANDLE;       // client, menu bar: the frame; menus: who gets their messages
+    HWND client = NULLHANDLE;      // frames: their client
+    HWND menuBar = NULLHANDLE;     // frames: their menu bar
     HWND parentMenu = NULLHANDLE;  // menus: the menu holding the item they hang from
     HWND popupOwner = NULLHANDLE;  // menus: the owner given for the current pop-up
     USHORT id = 0;                 // controls: the control id; loaded menus: the resource id

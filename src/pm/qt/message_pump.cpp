@@ -35,6 +35,7 @@ void MessagePump::run() {
     loop_ = &loop;
     loop.exec();
     loop_ = outer;
+    quitting_ = false;
 }
 
 bool MessagePump::event(QEvent* event) {
@@ -42,7 +43,9 @@ bool MessagePump::event(QEvent* event) {
     const auto* message = static_cast<PostedMessage*>(event);
     if (message->msg == WM_QUIT) {
         if (loop_) {
+            quitting_ = true;
             loop_->exit();
+            if (onQuit) onQuit();
         } else {
             quitPending_ = true;
         }

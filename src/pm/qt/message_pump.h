@@ -19,6 +19,10 @@ class MessagePump : public QObject {
     void post(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
     // Runs until a WM_QUIT is taken from the queue.
     void run();
+    // True from the WM_QUIT that ends a running loop until the loop returns.
+    bool quitting() const { return quitting_; }
+    // Called when that WM_QUIT is taken, to end the modal loops nested in it.
+    std::function<void()> onQuit;
 
   protected:
     bool event(QEvent* event) override;
@@ -27,6 +31,7 @@ class MessagePump : public QObject {
     Deliver deliver_;
     QEventLoop* loop_ = nullptr;
     bool quitPending_ = false;
+    bool quitting_ = false;
 };
 
 }  // namespace pm::qt

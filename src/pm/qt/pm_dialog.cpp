@@ -53,7 +53,9 @@ void PmListBox::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
-PmDialog::PmDialog(const pennant::DialogTemplate& source, QWidget* parent) : QDialog(parent) {
+PmDialog::PmDialog(const pennant::DialogTemplate& source, QWidget* parent)
+    // A title and a close button; a dialog of fixed size has nothing to minimise or maximise.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(ToQt(source.title));
     setWindowIcon(ProgramIcon());
     setFixedSize(source.cx, source.cy);
@@ -64,6 +66,12 @@ PmDialog::PmDialog(const pennant::DialogTemplate& source, QWidget* parent) : QDi
         widget->setProperty(kControlIdProperty, uint(control.id));
         widget->setGeometry(control.x, control.y, control.cx, control.cy);
         if (!control.font.empty()) widget->setFont(FontFromString(std::string(control.font), widget->font()));
+        // A label with room for two lines of its font wraps, from the top.
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && control.kind == ControlKind::Static && control.cy >= 2 * QFontMetrics(widget->font()).height()) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
         controls_.emplace_back(control.id, widget);
         built.emplace_back(&control, widget);
     }
@@ -87,15 +95,8 @@ PmDialog::PmDialog(const pennant::DialogTemplate& source, QWidget* parent) : QDi
 
 QWidget* PmDialog::build(const ControlTemplate& source) {
     switch (source.kind) {
-        case ControlKind::Static: {
-            auto* label = new QLabel(this);
-            // Taller than a line: the text wraps, from the top.
-            if (source.cy >= 2 * QFontMetrics(label->font()).height()) {
-                label->setWordWrap(true);
-                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            }
-            return label;
-        }
+        case ControlKind::Static:
+            return new QLabel(this);
         case ControlKind::Icon:
             return buildIcon(source);
         case ControlKind::Entry:

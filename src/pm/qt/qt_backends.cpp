@@ -10,6 +10,7 @@ QtBackends::QtBackends() : dialogs(windows) {
     // The bar may be hidden while a dialog closes: that must not end the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setWindowIcon(ProgramIcon());
+    messageBox.quitting = [this] { return windows.quitting(); };
 }
 
 void QtBackends::install(pm::Services& services) {

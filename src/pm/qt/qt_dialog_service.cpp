@@ -31,7 +31,7 @@ const pennant::DialogTemplate* QtDialogService::findTemplate(ULONG id) const {
 
 ULONG QtDialogService::dlgBox(HWND, HWND owner, PFNWP proc, ULONG dialogId, void* createParams) {
     const pennant::DialogTemplate* source = findTemplate(dialogId);
-    if (!source) return DID_ERROR;
+    if (!source || windows_.quitting()) return DID_ERROR;
     QWidget* ownerWidget = windows_.widgetOf(owner);
     QPointer<PmDialog> dialog = new PmDialog(*source, ownerWidget ? ownerWidget->window() : nullptr);
 

@@ -67,10 +67,21 @@ int DefaultIndexOf(ULONG style) {
     return 0;
 }
 
+// What Esc answers: Cancel, else No, else the only button.
+ULONG EscapeAnswerOf(ULONG style) {
+    const std::vector<Button> buttons = ButtonsOf(style);
+    for (ULONG answer : {MBID_CANCEL, MBID_NO}) {
+        for (const Button& button : buttons) {
+            if (button.answer == answer) return answer;
+        }
+    }
+    return buttons.size() == 1 ? buttons.front().answer : MBID_ERROR;
+}
+
 }  // namespace
 
-ULONG QtMessageBox::messageBox(HWND, HWND, const std::string& text, const std::string& title, USHORT,
-                               ULONG style) {
+ULONG QtMessageBox::messageBox(HWND, HWND, const std::string& text, const std::string& title, USHORT, ULONG style) {
+    if (quitting && quitting()) return EscapeAnswerOf(style);
     QMessageBox box;
     box.setIcon(IconOf(style));
     box.setWindowIcon(ProgramIcon());

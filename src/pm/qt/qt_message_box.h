@@ -1,6 +1,8 @@
 // Message boxes as QMessageBox, and the alarm as the X11 bell.
 #pragma once
 
+#include <functional>
+
 #include "pm/message_box.h"
 
 namespace pm::qt {
@@ -13,6 +15,9 @@ class QtMessageBox final : public pm::MessageBoxService {
     ULONG messageBox(HWND parent, HWND owner, const std::string& text, const std::string& title, USHORT helpId,
                      ULONG style) override;
     void alarm(HWND desktop, ULONG type) override;
+
+    // While it says yes, boxes are not shown and answer as Esc would.
+    std::function<bool()> quitting;
 };
 
 }  // namespace pm::qt

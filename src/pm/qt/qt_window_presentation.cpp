@@ -67,10 +67,12 @@ void QtWindowService::showAppearanceMenu(const QPoint& globalPos) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("pennantAppearanceMenu"));
     // Queued, so that the choosers run after the menu has gone.
-    QObject::connect(menu->addAction(QStringLiteral("&Font...")), &QAction::triggered, bar,
-                     [this] { chooseMenuFont(); }, Qt::QueuedConnection);
-    QObject::connect(menu->addAction(QStringLiteral("&Colors...")), &QAction::triggered, bar,
-                     [this] { chooseMenuColors(); }, Qt::QueuedConnection);
+    QObject::connect(
+        menu->addAction(QStringLiteral("&Font...")), &QAction::triggered, bar, [this] { chooseMenuFont(); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        menu->addAction(QStringLiteral("&Colors...")), &QAction::triggered, bar, [this] { chooseMenuColors(); },
+        Qt::QueuedConnection);
     menu->popup(globalPos);
 }
 

@@ -1,14 +1,16 @@
 #include "pm/qt/qt_window_service.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <algorithm>
 
 #include "pm/qt/bar_frame.h"
 #include "pm/qt/control_text.h"
 #include "pm/qt/coordinates.h"
+#include "pm/qt/pm_dialog.h"
 #include "pm/qt/pm_menu.h"
 #include "pm/qt/pm_text.h"
 
@@ -21,6 +23,7 @@ QtWindowService* g_active = nullptr;
 QtWindowService::QtWindowService()
     : pump_([this](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { deliverPosted(hwnd, msg, mp1, mp2); }) {
     g_active = this;
+    pump_.onQuit = [this] { endModalLoops(); };
 }
 
 QtWindowService::~QtWindowService() {
@@ -278,6 +281,22 @@ PFNWP QtWindowService::subclassWindow(HWND hwnd, PFNWP proc) {
 }
 
 void QtWindowService::messageLoop() { pump_.run(); }
+
+// A WM_QUIT taken inside a dialog's loop ends the dialog too, or a session
+// ending while a dialog is open would leave the program running.
+void QtWindowService::endModalLoops() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->isModal()) continue;
+        if (auto* dialog = qobject_cast<PmDialog*>(window)) {
+            dialog->dismiss(DID_ERROR);
+        } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            box->close();  // answers with its Cancel or No button where it has one
+            if (box->isVisible()) box->done(-1);
+        } else if (auto* other = qobject_cast<QDialog*>(window)) {
+            other->reject();
+        }
+    }
+}
 
 // What a frame does not handle belongs to its client.
 MRESULT QtWindowService::FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -51,6 +51,9 @@ class QtWindowService final : public pm::WindowService {
     MRESULT defWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) override;
     PFNWP subclassWindow(HWND hwnd, PFNWP proc) override;
     void messageLoop() override;
+    // True while a WM_QUIT ends the message loop: dialogs and boxes opened
+    // then return at once, as those open were ended.
+    bool quitting() const { return pump_.quitting(); }
 
     ULONG startTimer(HWND hwnd, ULONG id, ULONG milliseconds) override;
     bool stopTimer(HWND hwnd, ULONG id) override;
@@ -123,6 +126,7 @@ class QtWindowService final : public pm::WindowService {
     void chooseMenuColors();
 
     void deliverPosted(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+    void endModalLoops();
     void stopTimersOf(HWND hwnd);
 
     HandleRegistry registry_;
