@@ -128,6 +128,7 @@ TEST_F(QtMenuTest, InsertDeleteAndRemoveItems) {
     EXPECT_EQ(WinDeleteMenuItem(tasks, 34, 0), 4);
     EXPECT_EQ(WinQueryMenuItemCount(actions), 0);
     EXPECT_EQ(WinDeleteMenuItem(tasks, 54, 1), 4);  // ids that do not exist are ignored
+    EXPECT_EQ(WinDeleteMenuItem(tasks, 35, 0), 3);  // a separator goes by its id too
 }
 
 TEST_F(QtMenuTest, CheckMarksAndDisabledItemsAreTheProgramsToSet) {

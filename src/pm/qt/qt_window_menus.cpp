@@ -103,7 +103,7 @@ std::vector<PmMenuAction*> QtWindowService::itemsOf(HWND menu) {
 
 QtWindowService::FoundItem QtWindowService::findItem(HWND menu, USHORT id, bool includeSubmenus) {
     for (PmMenuAction* action : itemsOf(menu)) {
-        if (action->id == id && !action->isSeparator()) return {menu, action};
+        if (action->id == id) return {menu, action};
         if (includeSubmenus && action->submenu) {
             FoundItem found = findItem(action->submenu, id, true);
             if (found.action) return found;
