@@ -107,6 +107,10 @@ TEST_F(QtDialogTest, EscArrivesAsCancelAndDefaultProcessingEndsTheDialog) {
     driver_.onNextDialog([](Dialog& d) {
         EXPECT_EQ(d.title(), "Test Dialog...");
         EXPECT_EQ(d.lines(kList), (std::vector<std::string>{"one", "two", "three"}));
+        WinSetWindowText(d.hwnd(), "Renamed");
+        EXPECT_EQ(d.title(), "Renamed");
+        WinSetWindowText(WinWindowFromID(d.hwnd(), kApply), "~Use");
+        EXPECT_EQ(d.text(kApply), "~Use");
         d.pressEsc();
     });
     EXPECT_EQ(Run(), DID_CANCEL);
