@@ -24,12 +24,12 @@ ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int 
 const DialogTemplate kProductInformationDialog = {
     2,
     "Product Information...",
-    340,
+    380,
     150,
     {
         Control(ControlKind::Icon, 201, "", 20, 20, 72, 72),
-        Control(ControlKind::Static, 202, "Pennant - Version 1.84", 108, 36, 216, 40, "17.Tms Rmn Bold Italic"),
-        Control(ControlKind::DefaultPushButton, DID_OK, "~OK", 130, 108, 80, 28),
+        Control(ControlKind::Static, 202, "Pennant - Version 1.84", 104, 36, 260, 40, "17.Tms Rmn Bold Italic"),
+        Control(ControlKind::DefaultPushButton, DID_OK, "~OK", 150, 108, 80, 28),
     },
 };
 
