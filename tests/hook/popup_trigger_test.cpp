@@ -17,6 +17,8 @@ struct Case {
     std::vector<int> firesAt;  // indexes of the steps that complete the trigger
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
 class PopupTriggerTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PopupTriggerTest, FiresExactlyWhenTheActionCompletes) {

@@ -20,6 +20,7 @@ pm::HookOptions Options(bool atTop, LONG forceOnTop) { return {atTop ? 1 : 0, kB
 
 class DockTest : public ::testing::Test {
   protected:
+    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
     hook::X11Hook hook;
 
@@ -36,7 +37,6 @@ class DockTest : public ::testing::Test {
 
 TEST_F(DockTest, ForceOnTopMakesTheBarADockThatReservesItsRowsAtEitherEdge) {
     PENNANT_REQUIRE_X11();
-    ScreenLock screen;
     TestBar bar(probe, {}, kBarHeight);
     hook.start(bar.frame());
     const int width = probe.screenWidth(), height = probe.screenHeight();
@@ -80,7 +80,6 @@ TEST_F(DockTest, ForceOnTopMakesTheBarADockThatReservesItsRowsAtEitherEdge) {
 
 TEST_F(DockTest, AMaximisedWindowSizesBelowTheBarOnlyWhileForceOnTopIsOn) {
     PENNANT_REQUIRE_X11();
-    ScreenLock screen;
     TestBar bar(probe, {}, kBarHeight);
     hook.start(bar.frame());
     hook.setOptions(Options(true, 1));
@@ -104,7 +103,6 @@ TEST_F(DockTest, AMaximisedWindowSizesBelowTheBarOnlyWhileForceOnTopIsOn) {
 
 TEST_F(DockTest, StopTurnsEverythingOff) {
     PENNANT_REQUIRE_X11();
-    ScreenLock screen;
     TestBar bar(probe, {}, kBarHeight);
     hook.start(bar.frame());
     hook.setOptions(Options(false, 1));

@@ -1,6 +1,7 @@
 // The pop-up trigger heard through XInput 2 raw events, driven with XTEST.
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,8 +38,11 @@ struct TriggerCase {
     long posts;
 };
 
+void PrintTo(const TriggerCase& c, std::ostream* out) { *out << c.what; }
+
 class PopupTest : public ::testing::TestWithParam<TriggerCase> {
   protected:
+    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
     hook::X11Hook hook;
 };
@@ -46,23 +50,31 @@ class PopupTest : public ::testing::TestWithParam<TriggerCase> {
 TEST_P(PopupTest, PostsThePopupRequestOnTheChosenAction) {
     PENNANT_REQUIRE_X11();
     const TriggerCase& c = GetParam();
-    ScreenLock screen;
     TestBar bar(probe, {}, 24);
     ClickTarget target;
+    target.setWindowFlag(Qt::WindowStaysOnTopHint);  // above windows other tests may open
     target.setGeometry(300, 300, 200, 150);
     target.show();
-    ASSERT_TRUE(WaitUntil([&] { return probe.mapped(xcb_window_t(target.winId())); }));
+    const xcb_window_t targetWindow = xcb_window_t(target.winId());
+    ASSERT_TRUE(WaitUntil([&] { return probe.mapped(targetWindow) && probe.wmState(targetWindow) == 1; }));
     hook.start(bar.frame());
     hook.setOptions({1, 24, 0, c.popupEnabled, LONG(c.trigger)});
-    probe.movePointer(400, 370);
-    RunEventsFor(100ms);
+    const XRect place = probe.rootRect(targetWindow);
+    probe.movePointer(place.x + place.width / 2, place.y + place.height / 2);
+    ASSERT_TRUE(WaitUntil([&] { return target.windowHandle()->isExposed() && target.underMouse(); }));
 
     for (const Press& press : c.presses) probe.button(press.button, press.down);
 
     const auto posts = [&] { return std::count(TestBar::commands().begin(), TestBar::commands().end(), 9999); };
     if (c.posts > 0) {
         EXPECT_TRUE(WaitUntil([&] { return posts() >= c.posts; }));
-        EXPECT_GT(target.presses, 0);
+        xcb_query_pointer_reply_t* pointer =
+            xcb_query_pointer_reply(probe.c, xcb_query_pointer(probe.c, probe.root()), nullptr);
+        const XRect now = probe.rootRect(targetWindow);
+        EXPECT_GT(target.presses, 0) << "pointer " << pointer->root_x << "," << pointer->root_y << " child " << pointer->child
+                                     << " target " << now.x << "," << now.y << " " << now.width << "x" << now.height
+                                     << " was " << place.x << "," << place.y << " win " << targetWindow;
+        std::free(pointer);
     }
     RunEventsFor(300ms);
     EXPECT_EQ(posts(), c.posts);

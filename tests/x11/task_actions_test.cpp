@@ -28,6 +28,7 @@ std::vector<xcb_window_t> Windows(const std::vector<SWENTRY>& list) {
 
 class TaskActionsTest : public ::testing::Test {
   protected:
+    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
     X11SwitchList switchList;
 
@@ -40,7 +41,6 @@ class TaskActionsTest : public ::testing::Test {
 
 TEST_F(TaskActionsTest, SwitchToRaisesAndRestoresAMinimisedWindow) {
     PENNANT_REQUIRE_X11();
-    ScreenLock screen;
     Xterm target(probe, UniqueTitle("switch"));
     Xterm other(probe, UniqueTitle("other"));
     ASSERT_TRUE(switchList.setWindowState(target.window(), SWP_MINIMIZE));
@@ -116,7 +116,6 @@ TEST_F(TaskActionsTest, AHiddenTaskStaysListedInItsPlaceAndShowBringsItBack) {
 
 TEST_F(TaskActionsTest, SwitchToAHiddenTaskShowsIt) {
     PENNANT_REQUIRE_X11();
-    ScreenLock screen;
     Xterm xterm(probe, UniqueTitle("hidden-switch"));
     ASSERT_TRUE(switchList.showWindow(xterm.window(), false));
     ASSERT_TRUE(WaitUntil([&] { return !probe.listed(xterm.window()); }));
@@ -132,7 +131,8 @@ TEST_F(TaskActionsTest, CloseEndsAnXtermThatHonoursTheRequest) {
 
     EXPECT_TRUE(switchList.closeWindow(xterm.window(), xterm.pid()));
 
-    EXPECT_FALSE(probe.listed(xterm.window()));
+    EXPECT_FALSE(probe.exists(xterm.window()));
+    EXPECT_TRUE(WaitUntil([&] { return !probe.listed(xterm.window()); }));
     EXPECT_TRUE(xterm.waitEnded(std::chrono::seconds(5)));
 }
 

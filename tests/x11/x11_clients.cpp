@@ -53,7 +53,7 @@ XClient::XClient(XProbe& probe, const std::string& title, const std::vector<std:
             }
         }
         return false;
-    });
+    }, std::chrono::seconds(15));
     if (!found) ADD_FAILURE() << argv[0] << " showed no window";
 }
 

@@ -7,9 +7,7 @@ namespace pm::x11 {
 void HiddenTasks::remember(std::uint32_t window, const std::vector<std::uint32_t>& clientList) {
     if (contains(window)) return;
     const auto at = std::find(clientList.begin(), clientList.end(), window);
-    Hidden entry{window, 0, std::size_t(at - clientList.begin())};
-    if (at != clientList.end() && at != clientList.begin()) entry.predecessor = *(at - 1);
-    hidden_.push_back(entry);
+    hidden_.push_back({window, std::vector<std::uint32_t>(clientList.begin(), at)});
 }
 
 void HiddenTasks::forget(std::uint32_t window) {
@@ -26,9 +24,14 @@ std::vector<std::uint32_t> HiddenTasks::mergeInto(const std::vector<std::uint32_
     });
     std::vector<std::uint32_t> merged = clientList;
     for (const Hidden& h : hidden_) {
-        auto at = merged.begin() + std::ptrdiff_t(std::min(h.position, merged.size()));
-        const auto before = std::find(merged.begin(), merged.end(), h.predecessor);
-        if (h.predecessor && before != merged.end()) at = before + 1;
+        auto at = merged.begin();
+        for (auto earlier = h.before.rbegin(); earlier != h.before.rend(); ++earlier) {
+            const auto found = std::find(merged.begin(), merged.end(), *earlier);
+            if (found != merged.end()) {
+                at = found + 1;
+                break;
+            }
+        }
         merged.insert(at, h.window);
     }
     return merged;

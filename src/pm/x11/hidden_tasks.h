@@ -3,7 +3,6 @@
 // in the list, until the window is managed again or destroyed.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +22,9 @@ class HiddenTasks {
   private:
     struct Hidden {
         std::uint32_t window;
-        std::uint32_t predecessor;  // the window listed before it, 0 at the front
-        std::size_t position;
+        // The windows listed before it when it was hidden, so that it goes
+        // back after the nearest of them still there.
+        std::vector<std::uint32_t> before;
     };
     std::vector<Hidden> hidden_;  // in the order they were hidden
 };
