@@ -74,7 +74,8 @@ TEST_F(SwitchListTest, TitlesComeFromNetWmNameThenFromWmName) {
     };
     for (const Case& c : cases) {
         c.set();
-        const SWENTRY* entry = EntryOf(switchList.querySwitchList(), xterm.window());
+        const std::vector<SWENTRY> list = switchList.querySwitchList();
+        const SWENTRY* entry = EntryOf(list, xterm.window());
         ASSERT_NE(entry, nullptr) << c.what;
         EXPECT_EQ(entry->swctl.szSwtitle, c.expected) << c.what;
     }
