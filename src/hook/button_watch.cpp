@@ -1,8 +1,8 @@
 #include "hook/button_watch.h"
 
-#include <QSocketNotifier>
 #include <xcb/xinput.h>
 
+#include <QSocketNotifier>
 #include <cstdlib>
 
 namespace hook {

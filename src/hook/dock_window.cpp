@@ -1,8 +1,7 @@
 #include "hook/dock_window.h"
 
-#include <xcb/xcb_icccm.h>
-
 #include <unistd.h>
+#include <xcb/xcb_icccm.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,8 +49,8 @@ DockWindow::Geometry DockWindow::rootGeometry() {
     xcb_connection_t* c = atoms_.connection();
     Geometry g;
     Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, window_), nullptr));
-    Reply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, window_, atoms_.root(), 0, 0), nullptr));
+    Reply<xcb_translate_coordinates_reply_t> place(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window_, atoms_.root(), 0, 0), nullptr));
     if (size) {
         g.width = size->width;
         g.height = size->height;
@@ -78,12 +77,12 @@ void DockWindow::withdrawAndWait() {
     xcb_flush(c);
     for (int attempt = 0; attempt < 150; ++attempt) {
         Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window_), nullptr));
-        Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, window_, atoms_.wmState, atoms_.wmState, 0, 2), nullptr));
+        Reply<xcb_get_property_reply_t> state(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window_, atoms_.wmState, atoms_.wmState, 0, 2), nullptr));
         if (!tree) return;
-        const bool released = !state || xcb_get_property_value_length(state.get()) < 4 ||
-                              *static_cast<const std::uint32_t*>(xcb_get_property_value(state.get())) ==
-                                  XCB_ICCCM_WM_STATE_WITHDRAWN;
+        const bool released =
+            !state || xcb_get_property_value_length(state.get()) < 4 ||
+            *static_cast<const std::uint32_t*>(xcb_get_property_value(state.get())) == XCB_ICCCM_WM_STATE_WITHDRAWN;
         if (tree->parent == atoms_.root() && released) return;
         usleep(2000);
     }
@@ -111,10 +110,9 @@ void DockWindow::retype(const Retype& change) {
     if (mapped) {
         const std::uint32_t values[] = {std::uint32_t(std::int32_t(g.x)), std::uint32_t(std::int32_t(g.y)), g.width,
                                         g.height};
-        xcb_configure_window(c, window_,
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                 XCB_CONFIG_WINDOW_HEIGHT,
-                             values);
+        xcb_configure_window(
+            c, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+            values);
         xcb_map_window(c, window_);
     }
     xcb_flush(c);
@@ -139,8 +137,8 @@ void DockWindow::changeStates(const std::vector<xcb_atom_t>& add, const std::vec
     }
     for (const xcb_atom_t state : remove) {
         if (Has(states, state)) {
-            xcb_ewmh_request_change_wm_state(&atoms_.ewmh, 0, window_, XCB_EWMH_WM_STATE_REMOVE, state,
-                                             XCB_ATOM_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+            xcb_ewmh_request_change_wm_state(&atoms_.ewmh, 0, window_, XCB_EWMH_WM_STATE_REMOVE, state, XCB_ATOM_NONE,
+                                             XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
         }
     }
     if (allDesktops) {
@@ -163,8 +161,8 @@ void DockWindow::writeStrut(const DockPlace& place) {
         partial[11] = right;
     }
     xcb_connection_t* c = atoms_.connection();
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, atoms_.ewmh._NET_WM_STRUT_PARTIAL, XCB_ATOM_CARDINAL, 32,
-                        12, partial);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, atoms_.ewmh._NET_WM_STRUT_PARTIAL, XCB_ATOM_CARDINAL, 32, 12,
+                        partial);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, atoms_.ewmh._NET_WM_STRUT, XCB_ATOM_CARDINAL, 32, 4,
                         partial);
 }

@@ -1,8 +1,8 @@
 #include "hook/hook_x11.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,9 @@
 // Shutdown System's request to systemd-logind, against a mock on a private
 // bus: never the machine's own logind.
+#include "pm/dbus/logind_shutdown.h"
+
 #include <gtest/gtest.h>
 
-#include "pm/dbus/logind_shutdown.h"
 #include "support/logind_mock.h"
 
 namespace pennant::test {

@@ -1,7 +1,7 @@
 // The pop-up trigger's recognition of PM's mouse actions from X11 buttons.
-#include <gtest/gtest.h>
-
 #include "hook/popup_trigger.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

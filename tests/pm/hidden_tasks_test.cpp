@@ -1,8 +1,8 @@
 // Tasks the bar hid keep their place in the switch list while the windows
 // around them come and go.
-#include <gtest/gtest.h>
-
 #include "pm/x11/hidden_tasks.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,14 +27,13 @@ TEST_P(HiddenTasksTest, PutsTheHiddenWindowBackAfterTheNearestEarlierWindow) {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, HiddenTasksTest,
-    ::testing::Values(Case{"Unchanged", {1, 2, 3, 4}, {1, 2, 4}, {1, 2, 3, 4}},
-                      Case{"NewWindowsGoAfterIt", {1, 2, 3, 4}, {1, 2, 4, 5}, {1, 2, 3, 4, 5}},
-                      Case{"ItsPredecessorWent", {1, 2, 3, 4}, {1, 4}, {1, 3, 4}},
-                      Case{"EverythingBeforeItWent", {1, 2, 3, 4}, {4}, {3, 4}},
-                      Case{"ItWasFirst", {3, 1, 2}, {1, 2}, {3, 1, 2}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Places, HiddenTasksTest,
+                         ::testing::Values(Case{"Unchanged", {1, 2, 3, 4}, {1, 2, 4}, {1, 2, 3, 4}},
+                                           Case{"NewWindowsGoAfterIt", {1, 2, 3, 4}, {1, 2, 4, 5}, {1, 2, 3, 4, 5}},
+                                           Case{"ItsPredecessorWent", {1, 2, 3, 4}, {1, 4}, {1, 3, 4}},
+                                           Case{"EverythingBeforeItWent", {1, 2, 3, 4}, {4}, {3, 4}},
+                                           Case{"ItWasFirst", {3, 1, 2}, {1, 2}, {3, 1, 2}}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 TEST(HiddenTasks, AWindowListedAgainIsForgotten) {
     pm::x11::HiddenTasks hidden;

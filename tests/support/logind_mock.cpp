@@ -1,9 +1,5 @@
 #include "support/logind_mock.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QThread>
-
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QThread>
 #include <chrono>
 #include <fstream>
 #include <sstream>

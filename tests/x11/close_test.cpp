@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
-
 #include <csignal>
 
 #include "pm/x11/x11_switch_list.h"
@@ -59,8 +58,8 @@ TEST_F(CloseTest, AnApplicationOnAnotherHostIsNeverEnded) {
     PENNANT_REQUIRE_X11();
     StubbornClient remote(probe, UniqueTitle("remote"), PingAnswer::Ignores);
     const std::string elsewhere = "elsewhere.invalid";
-    xcb_change_property(probe.c, XCB_PROP_MODE_REPLACE, remote.window(), XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING,
-                        8, std::uint32_t(elsewhere.size()), elsewhere.data());
+    xcb_change_property(probe.c, XCB_PROP_MODE_REPLACE, remote.window(), XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8,
+                        std::uint32_t(elsewhere.size()), elsewhere.data());
     probe.sync();
 
     EXPECT_FALSE(switchList.closeWindow(remote.window(), remote.pid()));

@@ -46,8 +46,14 @@ TEST_F(DockTest, ForceOnTopMakesTheBarADockThatReservesItsRowsAtEitherEdge) {
         XRect workArea;
         int barY;
     } cases[] = {
-        {true, {0, 0, kReserved, 0, 0, 0, 0, 0, 0, std::uint32_t(width - 1), 0, 0}, {0, kReserved, width, height - kReserved}, -1},
-        {false, {0, 0, 0, kReserved, 0, 0, 0, 0, 0, 0, 0, std::uint32_t(width - 1)}, {0, 0, width, height - kReserved}, height - kReserved},
+        {true,
+         {0, 0, kReserved, 0, 0, 0, 0, 0, 0, std::uint32_t(width - 1), 0, 0},
+         {0, kReserved, width, height - kReserved},
+         -1},
+        {false,
+         {0, 0, 0, kReserved, 0, 0, 0, 0, 0, 0, 0, std::uint32_t(width - 1)},
+         {0, 0, width, height - kReserved},
+         height - kReserved},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.atTop ? "at the top" : "at the bottom");
@@ -55,8 +61,10 @@ TEST_F(DockTest, ForceOnTopMakesTheBarADockThatReservesItsRowsAtEitherEdge) {
         hook.setOptions(Options(c.atTop, 1));
         const xcb_window_t w = bar.window();
 
-        ASSERT_TRUE(WaitUntil([&] { return isDock(w) && probe.wmState(w) == 1 && probe.workArea().y == c.workArea.y &&
-                                           probe.workArea().height == c.workArea.height; }));
+        ASSERT_TRUE(WaitUntil([&] {
+            return isDock(w) && probe.wmState(w) == 1 && probe.workArea().y == c.workArea.y &&
+                   probe.workArea().height == c.workArea.height;
+        }));
         EXPECT_EQ(probe.longs(w, probe.ewmh._NET_WM_STRUT_PARTIAL), c.strutPartial);
         EXPECT_EQ(probe.longs(w, probe.ewmh._NET_WM_STRUT),
                   std::vector<std::uint32_t>(c.strutPartial.begin(), c.strutPartial.begin() + 4));

@@ -1,9 +1,9 @@
 // The pop-up trigger heard through XInput 2 raw events, driven with XTEST.
+#include <gtest/gtest.h>
+
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 #include "hook/x11_hook.h"
@@ -71,9 +71,9 @@ TEST_P(PopupTest, PostsThePopupRequestOnTheChosenAction) {
         xcb_query_pointer_reply_t* pointer =
             xcb_query_pointer_reply(probe.c, xcb_query_pointer(probe.c, probe.root()), nullptr);
         const XRect now = probe.rootRect(targetWindow);
-        EXPECT_GT(target.presses, 0) << "pointer " << pointer->root_x << "," << pointer->root_y << " child " << pointer->child
-                                     << " target " << now.x << "," << now.y << " " << now.width << "x" << now.height
-                                     << " was " << place.x << "," << place.y << " win " << targetWindow;
+        EXPECT_GT(target.presses, 0) << "pointer " << pointer->root_x << "," << pointer->root_y << " child "
+                                     << pointer->child << " target " << now.x << "," << now.y << " " << now.width << "x"
+                                     << now.height << " was " << place.x << "," << place.y << " win " << targetWindow;
         std::free(pointer);
     }
     RunEventsFor(300ms);
@@ -86,7 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
     Triggers, PopupTest,
     ::testing::Values(
         TriggerCase{"ChordOfLeftAndRight", 1, WM_CHORD, {{1, true}, {3, true}, {3, false}, {1, false}}, 1},
-        TriggerCase{"ChordOnlyOncePerChord", 1, WM_CHORD, {{3, true}, {1, true}, {1, false}, {3, false}, {1, true}, {1, false}}, 1},
+        TriggerCase{"ChordOnlyOncePerChord",
+                    1,
+                    WM_CHORD,
+                    {{3, true}, {1, true}, {1, false}, {3, false}, {1, true}, {1, false}},
+                    1},
         TriggerCase{"MiddleClick", 1, WM_BUTTON3CLICK, {{2, true}, {2, false}}, 1},
         TriggerCase{"RightClickIsNoButton3Click", 1, WM_BUTTON3CLICK, {{3, true}, {3, false}}, 0},
         TriggerCase{"NothingWhileDisabled", 0, WM_CHORD, {{1, true}, {3, true}, {3, false}, {1, false}}, 0}),

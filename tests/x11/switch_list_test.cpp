@@ -1,10 +1,11 @@
 // The switch list over real windows under Xvfb and openbox.
+#include "pm/switch_list.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 
-#include "pm/switch_list.h"
 #include "pm/x11/x11_switch_list.h"
 #include "support/test_environment.h"
 #include "x11/test_bar.h"
@@ -67,8 +68,14 @@ TEST_F(SwitchListTest, TitlesComeFromNetWmNameThenFromWmName) {
         std::function<void()> set;
         std::string expected;
     } cases[] = {
-        {"UTF-8 _NET_WM_NAME", [&] { probe.setUtf8(xterm.window(), probe.ewmh._NET_WM_NAME, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x98\x83"); },
-         "Gr\xC3\xBC\xC3\x9F" "e \xE2\x98\x83"},
+        {"UTF-8 _NET_WM_NAME",
+         [&] {
+             probe.setUtf8(xterm.window(), probe.ewmh._NET_WM_NAME,
+                           "Gr\xC3\xBC\xC3\x9F"
+                           "e \xE2\x98\x83");
+         },
+         "Gr\xC3\xBC\xC3\x9F"
+         "e \xE2\x98\x83"},
         {"broken UTF-8", [&] { probe.setUtf8(xterm.window(), probe.ewmh._NET_WM_NAME, "a\xC3(b"); }, "a?(b"},
         {"Latin-1 WM_NAME", [&] { probe.setLatin1Name(xterm.window(), "caf\xE9"); }, "caf\xC3\xA9"},
     };

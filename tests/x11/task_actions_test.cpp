@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "pm/switch_list.h"
 #include "pm/services.h"
+#include "pm/switch_list.h"
 #include "pm/window.h"
 #include "pm/x11/x11_switch_list.h"
 #include "support/test_environment.h"
@@ -32,7 +32,9 @@ class TaskActionsTest : public ::testing::Test {
     XProbe probe;
     X11SwitchList switchList;
 
-    bool iconic(xcb_window_t w) { return probe.wmState(w) == kIconic && probe.hasState(w, probe.ewmh._NET_WM_STATE_HIDDEN); }
+    bool iconic(xcb_window_t w) {
+        return probe.wmState(w) == kIconic && probe.hasState(w, probe.ewmh._NET_WM_STATE_HIDDEN);
+    }
     bool maximized(xcb_window_t w) {
         return probe.hasState(w, probe.ewmh._NET_WM_STATE_MAXIMIZED_VERT) &&
                probe.hasState(w, probe.ewmh._NET_WM_STATE_MAXIMIZED_HORZ);
@@ -123,6 +125,25 @@ TEST_F(TaskActionsTest, SwitchToAHiddenTaskShowsIt) {
     EXPECT_EQ(switchList.switchToProgram(switchList.querySwitchHandle(xterm.window(), xterm.pid())), 0u);
 
     EXPECT_TRUE(WaitUntil([&] { return probe.listed(xterm.window()) && probe.activeWindow() == xterm.window(); }));
+}
+
+TEST_F(TaskActionsTest, AMaximisedWindowTakesTheDesktopResizesPlaceAndSize) {
+    PENNANT_REQUIRE_X11();
+    // A client without size increments, so that the size is taken exactly.
+    StubbornClient desktop(probe, UniqueTitle("desktop"), PingAnswer::Answers);
+    const xcb_window_t w = desktop.window();
+    ASSERT_TRUE(switchList.setWindowState(w, SWP_MAXIMIZE));
+    ASSERT_TRUE(WaitUntil([&] { return maximized(w); }));
+    const int width = probe.screenWidth(), height = probe.screenHeight() - 50;
+
+    // PM's rectangle: bottom left at (0, 0), so its top is 50 rows down.
+    EXPECT_TRUE(switchList.placeWindow(w, 0, 0, width, height, SWP_MOVE | SWP_SIZE));
+
+    EXPECT_TRUE(WaitUntil([&] {
+        const XRect outer = probe.outerRect(w);
+        return outer.x == 0 && outer.y == 50 && outer.width == width && outer.height == height;
+    })) << probe.outerRect(w).x
+        << "," << probe.outerRect(w).y << " " << probe.outerRect(w).width << "x" << probe.outerRect(w).height;
 }
 
 TEST_F(TaskActionsTest, CloseEndsAnXtermThatHonoursTheRequest) {

@@ -1,7 +1,6 @@
 #include "x11/x11_clients.h"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,16 +43,18 @@ XClient::XClient(XProbe& probe, const std::string& title, const std::vector<std:
         return;
     }
     // Its window is the managed one carrying its process id.
-    const bool found = WaitUntil([&] {
-        for (const xcb_window_t w : probe.clientList()) {
-            const auto pid = probe.longs(w, probe.ewmh._NET_WM_PID);
-            if (!pid.empty() && pid_t(pid[0]) == pid_ && probe.wmState(w) == 1) {
-                window_ = w;
-                return true;
+    const bool found = WaitUntil(
+        [&] {
+            for (const xcb_window_t w : probe.clientList()) {
+                const auto pid = probe.longs(w, probe.ewmh._NET_WM_PID);
+                if (!pid.empty() && pid_t(pid[0]) == pid_ && probe.wmState(w) == 1) {
+                    window_ = w;
+                    return true;
+                }
             }
-        }
-        return false;
-    }, std::chrono::seconds(15));
+            return false;
+        },
+        std::chrono::seconds(15));
     if (!found) ADD_FAILURE() << argv[0] << " showed no window";
 }
 
@@ -75,7 +76,9 @@ bool XClient::ended() {
     return true;
 }
 
-bool XClient::waitEnded(std::chrono::milliseconds timeout) { return WaitUntil([&] { return ended(); }, timeout); }
+bool XClient::waitEnded(std::chrono::milliseconds timeout) {
+    return WaitUntil([&] { return ended(); }, timeout);
+}
 
 Xterm::Xterm(XProbe& probe, const std::string& title)
     : XClient(probe, title, {"xterm", "-T", title, "-geometry", "40x8+60+120", "-e", "sleep", "600"}, {}) {}

@@ -1,15 +1,14 @@
 #include "x11/x11_probe.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <xcb/xtest.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <gtest/gtest.h>
-#include <xcb/xtest.h>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -184,8 +183,10 @@ void RunEventsFor(std::chrono::milliseconds time) {
 
 ScreenLock::ScreenLock() {
     std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-    std::replace_if(display.begin(), display.end(), [](char ch) { return !std::isalnum((unsigned char)ch); }, '_');
-    const auto path = std::filesystem::temp_directory_path() / ("pennant-x11-screen-" + std::to_string(getuid()) + "-" + display + ".lock");
+    std::replace_if(
+        display.begin(), display.end(), [](char ch) { return !std::isalnum((unsigned char)ch); }, '_');
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("pennant-x11-screen-" + std::to_string(getuid()) + "-" + display + ".lock");
     fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ >= 0) flock(fd_, LOCK_EX);
 }

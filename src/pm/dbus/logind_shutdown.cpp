@@ -3,7 +3,6 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
-
 #include <cstdio>
 
 namespace pm::dbus {
@@ -29,9 +28,9 @@ bool LogindShutdown::shutdownSystem() {
         Report(bus.lastError().message().isEmpty() ? QStringLiteral("no system bus") : bus.lastError().message());
         return false;
     }
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                                       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PowerOff"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PowerOff"));
     call << true;  // interactive
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {

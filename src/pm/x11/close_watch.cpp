@@ -3,7 +3,6 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdlib>
 

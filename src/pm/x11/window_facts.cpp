@@ -62,8 +62,7 @@ std::vector<xcb_atom_t> AtomsOf(const std::optional<Property>& property) {
     return property->longs();
 }
 
-std::string TitleOf(const std::optional<Property>& netWmName, const std::optional<Property>& wmName,
-                    xcb_atom_t utf8) {
+std::string TitleOf(const std::optional<Property>& netWmName, const std::optional<Property>& wmName, xcb_atom_t utf8) {
     if (netWmName && netWmName->format == 8 && !netWmName->bytes.empty()) return CleanUtf8(netWmName->bytes);
     if (!wmName || wmName->format != 8) return {};
     if (wmName->type == utf8) return CleanUtf8(wmName->bytes);
@@ -137,8 +136,7 @@ bool WindowFacts::speaks(xcb_atom_t protocol) const {
 }
 
 std::vector<xcb_window_t> ReadClientList(const X11Atoms& atoms) {
-    PropertyRequest request(atoms.connection(), atoms.root(), atoms.ewmh._NET_CLIENT_LIST, XCB_ATOM_WINDOW,
-                            kListLongs);
+    PropertyRequest request(atoms.connection(), atoms.root(), atoms.ewmh._NET_CLIENT_LIST, XCB_ATOM_WINDOW, kListLongs);
     return AtomsOf(request.take());
 }
 
@@ -154,6 +152,30 @@ std::vector<WindowFacts> ReadWindowFacts(const X11Atoms& atoms, const std::vecto
 
 WindowFacts ReadWindowFacts(const X11Atoms& atoms, xcb_window_t window) {
     return ReadWindowFacts(atoms, std::vector<xcb_window_t>{window}).front();
+}
+
+std::optional<OuterGeometry> ReadOuterGeometry(const X11Atoms& atoms, xcb_window_t window) {
+    xcb_connection_t* c = atoms.connection();
+    const xcb_get_geometry_cookie_t size = xcb_get_geometry(c, window);
+    const xcb_translate_coordinates_cookie_t place = xcb_translate_coordinates(c, window, atoms.root(), 0, 0);
+    PropertyRequest extents(c, window, atoms.ewmh._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 4);
+    Reply<xcb_get_geometry_reply_t> sizeReply(xcb_get_geometry_reply(c, size, nullptr));
+    Reply<xcb_translate_coordinates_reply_t> placeReply(xcb_translate_coordinates_reply(c, place, nullptr));
+    const std::optional<Property> frame = extents.take();
+    if (!sizeReply || !placeReply) return std::nullopt;
+    OuterGeometry g;
+    if (frame && frame->format == 32 && frame->bytes.size() >= 16) {
+        const std::vector<std::uint32_t> e = frame->longs();
+        g.left = e[0];
+        g.right = e[1];
+        g.top = e[2];
+        g.bottom = e[3];
+    }
+    g.x = placeReply->dst_x - int(g.left);
+    g.y = placeReply->dst_y - int(g.top);
+    g.width = sizeReply->width + int(g.left + g.right);
+    g.height = sizeReply->height + int(g.top + g.bottom);
+    return g;
 }
 
 std::vector<xcb_atom_t> ReadSupported(const X11Atoms& atoms) {

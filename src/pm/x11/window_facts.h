@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ struct WindowFacts {
     bool exists = false;
     bool mapped = false;
     WmState wmState = WmState::Absent;
-    std::string title;  // UTF-8: _NET_WM_NAME, else WM_NAME
-    std::uint32_t pid = 0;  // _NET_WM_PID, 0 when not set
+    std::string title;          // UTF-8: _NET_WM_NAME, else WM_NAME
+    std::uint32_t pid = 0;      // _NET_WM_PID, 0 when not set
     std::string clientMachine;  // WM_CLIENT_MACHINE
     std::vector<xcb_atom_t> netWmState;
     std::vector<xcb_atom_t> protocols;  // WM_PROTOCOLS
@@ -34,6 +35,14 @@ std::vector<xcb_window_t> ReadClientList(const X11Atoms& atoms);
 
 std::vector<WindowFacts> ReadWindowFacts(const X11Atoms& atoms, const std::vector<xcb_window_t>& windows);
 WindowFacts ReadWindowFacts(const X11Atoms& atoms, xcb_window_t window);
+
+// A window's place on the root with the window manager's frame around it
+// (_NET_FRAME_EXTENTS), and those extents (left, right, top, bottom).
+struct OuterGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::uint32_t left = 0, right = 0, top = 0, bottom = 0;
+};
+std::optional<OuterGeometry> ReadOuterGeometry(const X11Atoms& atoms, xcb_window_t window);
 
 // The atoms of the root's _NET_SUPPORTED.
 std::vector<xcb_atom_t> ReadSupported(const X11Atoms& atoms);

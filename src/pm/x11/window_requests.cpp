@@ -2,6 +2,7 @@
 
 #include <xcb/xcb_icccm.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace pm::x11 {
@@ -51,6 +52,17 @@ void RequestMaximized(X11Atoms& atoms, xcb_window_t window, bool maximized) {
     xcb_ewmh_request_change_wm_state(&ewmh, 0, window, maximized ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
                                      ewmh._NET_WM_STATE_MAXIMIZED_VERT, ewmh._NET_WM_STATE_MAXIMIZED_HORZ,
                                      XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_flush(atoms.connection());
+}
+
+void RequestMoveResize(X11Atoms& atoms, xcb_window_t window, int x, int y, int width, int height) {
+    const auto flags =
+        xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_X | XCB_EWMH_MOVERESIZE_WINDOW_Y |
+                                               XCB_EWMH_MOVERESIZE_WINDOW_WIDTH | XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT);
+    // North-west gravity: (x, y) is where the frame's top left corner goes.
+    xcb_ewmh_request_moveresize_window(&atoms.ewmh, 0, window, XCB_GRAVITY_NORTH_WEST,
+                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, flags, std::uint32_t(x), std::uint32_t(y),
+                                       std::uint32_t(std::max(width, 1)), std::uint32_t(std::max(height, 1)));
     xcb_flush(atoms.connection());
 }
 

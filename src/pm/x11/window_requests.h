@@ -12,6 +12,9 @@ namespace pm::x11 {
 void RequestActivate(X11Atoms& atoms, xcb_window_t window);
 void RequestIconify(X11Atoms& atoms, xcb_window_t window);
 void RequestMaximized(X11Atoms& atoms, xcb_window_t window, bool maximized);
+// Places the window's frame at (x, y) on the root and sizes its client area
+// to width x height.
+void RequestMoveResize(X11Atoms& atoms, xcb_window_t window, int x, int y, int width, int height);
 // Unmaps the window and tells the window manager to let go of it.
 void Withdraw(X11Atoms& atoms, xcb_window_t window);
 void Map(X11Atoms& atoms, xcb_window_t window);

@@ -1,8 +1,8 @@
 #include "pm/x11/x11_connection.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

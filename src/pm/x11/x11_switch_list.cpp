@@ -1,11 +1,12 @@
 #include "pm/x11/x11_switch_list.h"
 
-#include <QGuiApplication>
-#include <QWindow>
-
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "pm/window.h"
@@ -88,7 +89,8 @@ std::vector<SWENTRY> X11SwitchList::querySwitchList() {
         entry.swctl.szSwtitle = facts.title;
         // The program's dialogs are not tasks; neither is what asks to stay
         // off task bars.
-        const bool invisible = facts.hasState(atoms_->ewmh._NET_WM_STATE_SKIP_TASKBAR) || (!isBar && own.count(facts.window));
+        const bool invisible =
+            facts.hasState(atoms_->ewmh._NET_WM_STATE_SKIP_TASKBAR) || (!isBar && own.count(facts.window));
         entry.swctl.uchVisibility = invisible ? SWL_INVISIBLE : SWL_VISIBLE;
         entry.swctl.bProgType = 0;
         entries.push_back(std::move(entry));
@@ -136,6 +138,40 @@ bool X11SwitchList::setWindowState(HWND hwnd, ULONG fl) {
     if (fl & SWP_RESTORE) restore(window);
     if (fl & SWP_ACTIVATE) RequestActivate(*atoms_, window);
     return true;
+}
+
+bool X11SwitchList::placeWindow(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
+    if (!setWindowState(hwnd, fl & ~(SWP_MOVE | SWP_SIZE))) return false;
+    if (!(fl & (SWP_MOVE | SWP_SIZE))) return true;
+    const xcb_window_t window = xcb_window_t(hwnd);
+    leaveMaximized(window);
+    const std::optional<OuterGeometry> now = ReadOuterGeometry(*atoms_, window);
+    if (!now) return false;
+    const int screenHeight = atoms_->ewmh.screens[0]->height_in_pixels;
+    // PM keeps the bottom left corner when only the size changes.
+    const int width = (fl & SWP_SIZE) ? int(cx) : now->width;
+    const int height = (fl & SWP_SIZE) ? int(cy) : now->height;
+    const int left = (fl & SWP_MOVE) ? int(x) : now->x;
+    const int bottom = (fl & SWP_MOVE) ? int(y) : screenHeight - (now->y + now->height);
+    RequestMoveResize(*atoms_, window, left, screenHeight - (bottom + height), width - int(now->left + now->right),
+                      height - int(now->top + now->bottom));
+    return true;
+}
+
+// The frame of a maximised window differs from its normal one, so the
+// size is worked out only once the window manager has let it go (briefly
+// waited for; this happens once, at start-up).
+void X11SwitchList::leaveMaximized(xcb_window_t window) {
+    const auto isMaximized = [&] {
+        const WindowFacts facts = ReadWindowFacts(*atoms_, window);
+        return facts.hasState(atoms_->ewmh._NET_WM_STATE_MAXIMIZED_VERT) ||
+               facts.hasState(atoms_->ewmh._NET_WM_STATE_MAXIMIZED_HORZ);
+    };
+    if (!isMaximized()) return;
+    RequestMaximized(*atoms_, window, false);
+    for (int attempt = 0; attempt < 100 && isMaximized(); ++attempt) usleep(3000);
+    // The frame is redrawn with the state; one more round trip lets it settle.
+    std::free(xcb_get_input_focus_reply(atoms_->connection(), xcb_get_input_focus(atoms_->connection()), nullptr));
 }
 
 bool X11SwitchList::showWindow(HWND hwnd, bool visible) {

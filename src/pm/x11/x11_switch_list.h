@@ -26,7 +26,7 @@ struct SwitchListWiring {
 // The bounded waits of Close.
 struct CloseTimes {
     std::chrono::milliseconds close{3000};  // for the window to go after the request
-    std::chrono::milliseconds ping{2000};  // for the answer to _NET_WM_PING
+    std::chrono::milliseconds ping{2000};   // for the answer to _NET_WM_PING
 };
 
 class X11SwitchList final : public pm::SwitchListService {
@@ -42,6 +42,11 @@ class X11SwitchList final : public pm::SwitchListService {
     bool closeWindow(HWND hwnd, PID pid) override;
     bool focusChange(HWND hwnd) override;
 
+    // WinSetWindowPos on another program's window with a place and size: a
+    // PM rectangle (origin at the screen's bottom left) for the whole window,
+    // frame included. A maximised window gives up maximised to take it.
+    bool placeWindow(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
+
   private:
     X11Atoms* atoms();
     xcb_window_t barWindow();
@@ -50,6 +55,7 @@ class X11SwitchList final : public pm::SwitchListService {
     void hide(xcb_window_t window);
     void show(xcb_window_t window);
     void restore(xcb_window_t window);
+    void leaveMaximized(xcb_window_t window);
 
     SwitchListWiring wiring_;
     CloseTimes times_;
