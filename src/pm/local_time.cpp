@@ -11,7 +11,12 @@ namespace {
 
 std::tm SystemLocalTime() {
     tzset();
-    const std::time_t now = std::time(nullptr);
+    // Not time(): it reads the kernel's coarse clock, which can still show
+    // the last second of a minute a few milliseconds after the minute timer
+    // has fired for the next one.
+    timespec precise{};
+    clock_gettime(CLOCK_REALTIME, &precise);
+    const std::time_t now = precise.tv_sec;
     std::tm fields{};
     localtime_r(&now, &fields);
     return fields;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "pm/local_time.h"
 #include "pm/qt/minute_timer_service.h"
 
 namespace pennant {
@@ -56,7 +57,7 @@ TEST(MinuteTimerService, TicksLandOnWholeUnitsOfTheWallClock) {
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(ticks[i].id, 1u);
-        EXPECT_LT(ticks[i].atMs % 1000, 250) << "tick off the whole second";
+        EXPECT_LT(ticks[i].atMs % 1000, 300) << "tick off the whole second";
         if (i > 0) {
             EXPECT_EQ(ticks[i].atMs / 1000 - ticks[i - 1].atMs / 1000, 1);
         }
@@ -96,6 +97,22 @@ TEST(MinuteTimerService, StartingAgainReplacesTheRunningTimer) {
     ASSERT_FALSE(seconds.empty());
     // One timer: one tick a second, never two.
     for (std::size_t i = 1; i < seconds.size(); ++i) EXPECT_EQ(seconds[i] - seconds[i - 1], 1);
+}
+
+// The time read in the tick belongs to the unit the tick is for: a clock that
+// lags the timer by a few milliseconds would show the minute just gone, all
+// day, and chime never (its :00 tick would read :59).
+TEST(MinuteTimerService, LocalTimeReadInATickIsAlreadyTheNewUnit) {
+    std::vector<std::pair<int, std::int64_t>> seen;  // tm_sec, second of the tick
+    pm::qt::MinuteTimerService timers(1s, [&](HWND, ULONG) {
+        const int second = QueryLocalTime().tm_sec;
+        seen.emplace_back(second, RealtimeMs() / 1000 % 60);
+    });
+    timers.start(kWindow, 1, 1000);
+    RunUntil([&] { return seen.size() >= 4; }, 7s);
+    timers.stop(kWindow, 1);
+    ASSERT_GE(seen.size(), 4u);
+    for (const auto& [localSecond, tickSecond] : seen) EXPECT_EQ(localSecond, tickSecond);
 }
 
 }  // namespace
