@@ -9,6 +9,7 @@ namespace pennant {
 namespace {
 
 using test::LaunchFixture;
+using namespace std::string_literals;
 
 std::string Block(const std::string& strings) {
     std::string block(ENVIRONMENT_BLOCK_SIZE, '\0');
@@ -29,11 +30,11 @@ class SettingsTest : public LaunchFixture {
 };
 
 TEST_F(SettingsTest, EachLineBecomesOneString) {
-    EXPECT_EQ(launchWithSettings("A=1\nB=two words\n"), Block(std::string("A=1\0B=two words\0\0\x1A", 20)));
+    EXPECT_EQ(launchWithSettings("A=1\nB=two words\n"), Block("A=1\0B=two words\0\0\x1A"s));
 }
 
 TEST_F(SettingsTest, LastLineWithoutLineEndAndCarriageReturns) {
-    EXPECT_EQ(launchWithSettings("A=1\r\nB=2"), Block(std::string("A=1\0B=2\0\x1A", 10)));
+    EXPECT_EQ(launchWithSettings("A=1\r\nB=2"), Block("A=1\0B=2\0\x1A"s));
 }
 
 TEST_F(SettingsTest, FileLongerThanTheBlockKeepsOnlyWholeLines) {
@@ -59,7 +60,7 @@ TEST_F(LaunchFixture, ItemWithoutFolderReadsTheSettingsOfTheProgramsFolder) {
     test::WriteWholeFile(programFolder / "SETTINGS.INI", "HERE=1\n");
     const auto at = addItem(0, "Tool", "/usr/bin/app");
     LaunchItem(state, at.menuIndex, at.itemIndex);
-    EXPECT_EQ(onlyStart().Environment, Block(std::string("HERE=1\0\0\x1A", 9)));
+    EXPECT_EQ(onlyStart().Environment, Block("HERE=1\0\0\x1A"s));
 }
 
 }  // namespace

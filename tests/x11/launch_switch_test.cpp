@@ -1,7 +1,7 @@
 // SwitchToNewTasks under Xvfb and openbox: a newly launched xterm comes to
 // the front, and a launch that opens no window gives up after its bound.
-// Other tests open windows on the same display meanwhile; a wait that one
-// of theirs ends early is tried again.
+// The tests that open windows hold the screen lock; a wait that a window
+// of some other program ends early is tried again.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -82,6 +82,7 @@ class LaunchSwitchTest : public ::testing::Test {
         if (pid > 0) started_.push_back(pid);
     }
 
+    ScreenLock screen;  // windows of other tests would end the waits early
     XProbe probe;
     NotingSwitchList switchList;
     pm::posix::PosixSessionService sessions;
@@ -96,7 +97,6 @@ class LaunchSwitchTest : public ::testing::Test {
 
 TEST_F(LaunchSwitchTest, NewXtermComesToTheFront) {
     PENNANT_REQUIRE_X11();
-    ScreenLock lock;
     bool fronted = false;
     for (int attempt = 1; attempt <= 3 && !fronted; ++attempt) {
         const std::string title = "pl" + std::to_string(getpid()) + "-" + std::to_string(attempt);
@@ -133,7 +133,7 @@ TEST_F(LaunchSwitchTest, LaunchWithoutAWindowGivesUpAfterItsBound) {
         }
     }
     EXPECT_TRUE(gaveUp);
-    EXPECT_TRUE(boxes.shown.empty());
+    for (const ShownBox& box : boxes.shown) ADD_FAILURE() << box.title << ": " << box.text;
 }
 
 }  // namespace

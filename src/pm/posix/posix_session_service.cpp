@@ -137,7 +137,8 @@ Plan ThroughCommandProcessor(const STARTDATA& data, const std::string& folder) {
 Plan PlanSession(const STARTDATA& data) {
     const std::string folder = EnterableFolder(data.WorkingDirectory);
     if (IsCommandProcessor(data.PgmName)) {
-        const std::optional<std::string_view> file = AfterSwitch(data.PgmInputs.value_or(""), 'C');
+        const std::string inputs = data.PgmInputs.value_or("");
+        const std::optional<std::string_view> file = AfterSwitch(inputs, 'C');
         if (!file) return InTerminal({}, data, folder);
         const Words words = SplitWords(*file);
         if (words.empty()) return Failed(ERROR_INVALID_PARAMETER);
