@@ -18,11 +18,14 @@ xcb_connection_t* QtConnection() {
     return c;
 }
 
-void ReportNoX11Once(const char* what) {
+void ReportNoX11Once() {
     static bool reported = false;
     if (reported) return;
     reported = true;
-    std::fprintf(stderr, "pennant: no X server: %s\n", what);
+    std::fputs(
+        "pennant: no X server: the Task List stays empty, task actions do nothing, and the bar is neither kept "
+        "on top nor raised by the pop-up trigger\n",
+        stderr);
 }
 
 std::unique_ptr<HookAtoms> HookAtoms::Intern(xcb_connection_t* c) {

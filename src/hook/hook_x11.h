@@ -12,8 +12,9 @@ namespace hook {
 // Qt's connection, or null when Qt runs without an X server (offscreen).
 xcb_connection_t* QtConnection();
 
-// Writes "pennant: no X server: <what>" to stderr once.
-void ReportNoX11Once(const char* what);
+// Says once per run, for the hook library and the X11 task actions alike,
+// that without an X server they have nothing to act on.
+void ReportNoX11Once();
 
 class HookAtoms {
   public:

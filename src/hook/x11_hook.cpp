@@ -17,7 +17,7 @@ bool X11Hook::haveX11() {
         triedAtoms_ = true;
         if (xcb_connection_t* c = QtConnection()) atoms_ = HookAtoms::Intern(c);
     }
-    if (!atoms_) ReportNoX11Once("the bar is not kept on top and the pop-up trigger is off");
+    if (!atoms_) ReportNoX11Once();
     return atoms_ != nullptr;
 }
 

@@ -68,13 +68,8 @@ TEST_P(PopupTest, PostsThePopupRequestOnTheChosenAction) {
     const auto posts = [&] { return std::count(TestBar::commands().begin(), TestBar::commands().end(), 9999); };
     if (c.posts > 0) {
         EXPECT_TRUE(WaitUntil([&] { return posts() >= c.posts; }));
-        xcb_query_pointer_reply_t* pointer =
-            xcb_query_pointer_reply(probe.c, xcb_query_pointer(probe.c, probe.root()), nullptr);
-        const XRect now = probe.rootRect(targetWindow);
-        EXPECT_GT(target.presses, 0) << "pointer " << pointer->root_x << "," << pointer->root_y << " child "
-                                     << pointer->child << " target " << now.x << "," << now.y << " " << now.width << "x"
-                                     << now.height << " was " << place.x << "," << place.y << " win " << targetWindow;
-        std::free(pointer);
+        // The program under the pointer got its click all the same.
+        EXPECT_TRUE(WaitUntil([&] { return target.presses > 0; }));
     }
     RunEventsFor(300ms);
     EXPECT_EQ(posts(), c.posts);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pm/x11/x11_connection.h"
+#include "pm/x11/x11_atoms.h"
 
 namespace pm::x11 {
 

@@ -4,7 +4,7 @@
 // gone meanwhile are dropped rather than reported.
 #pragma once
 
-#include "pm/x11/x11_connection.h"
+#include "pm/x11/x11_atoms.h"
 
 namespace pm::x11 {
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "hook/hook_x11.h"
 #include "pm/window.h"
 #include "pm/x11/close_watch.h"
 #include "pm/x11/process_check.h"
@@ -45,9 +46,9 @@ X11SwitchList::~X11SwitchList() = default;
 X11Atoms* X11SwitchList::atoms() {
     if (!triedAtoms_) {
         triedAtoms_ = true;
-        if (xcb_connection_t* c = QtConnection()) atoms_ = X11Atoms::Intern(c);
+        if (xcb_connection_t* c = hook::QtConnection()) atoms_ = X11Atoms::Intern(c);
     }
-    if (!atoms_) ReportNoX11Once("the Task List is empty and task actions do nothing");
+    if (!atoms_) hook::ReportNoX11Once();
     return atoms_.get();
 }
 

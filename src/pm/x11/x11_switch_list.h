@@ -11,7 +11,7 @@
 
 #include "pm/switch_list.h"
 #include "pm/x11/hidden_tasks.h"
-#include "pm/x11/x11_connection.h"
+#include "pm/x11/x11_atoms.h"
 
 namespace pm::x11 {
 

@@ -1,5 +1,5 @@
-// The program's link to the X server: Qt's own xcb connection (so that the
-// window actions need no second connection) and the atoms they use.
+// The atoms the window actions use on Qt's own xcb connection (see
+// hook::QtConnection), so that they need no second connection.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -8,13 +8,6 @@
 #include <memory>
 
 namespace pm::x11 {
-
-// Qt's connection, or null when Qt runs without an X server (offscreen).
-xcb_connection_t* QtConnection();
-
-// Writes "pennant: no X server: <what>" to stderr, once per program run for
-// each distinct `what`.
-void ReportNoX11Once(const char* what);
 
 // The EWMH atoms and the few ICCCM ones xcb-ewmh does not carry, interned
 // together in one round trip.

@@ -1,30 +1,9 @@
-#include "pm/x11/x11_connection.h"
+#include "pm/x11/x11_atoms.h"
 
-#include <QtGui/qguiapplication_platform.h>
-
-#include <QGuiApplication>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <set>
-#include <string>
 
 namespace pm::x11 {
-
-xcb_connection_t* QtConnection() {
-    if (!qGuiApp) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // Under offscreen the interface exists but has no connection.
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (c && xcb_connection_has_error(c)) return nullptr;
-    return c;
-}
-
-void ReportNoX11Once(const char* what) {
-    static std::set<std::string> reported;
-    if (reported.insert(what).second) std::fprintf(stderr, "pennant: no X server: %s\n", what);
-}
 
 namespace {
 xcb_atom_t TakeAtom(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie) {
