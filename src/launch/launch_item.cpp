@@ -19,10 +19,18 @@ void LaunchItem(State& state, int menuIndex, int itemIndex) {
         item.arguments, [&](std::string_view marker) { return AskParameter(state, item.name, marker); });
 
     switch (ChooseRoad(item)) {
-        case LaunchRoad::WorkplaceObject: LaunchWorkplaceObject(state, item); break;
-        case LaunchRoad::WinOs2: LaunchWinOs2Program(state, item, arguments); break;
-        case LaunchRoad::CommandShell: LaunchCommandShell(state, item, title); break;
-        case LaunchRoad::Program: LaunchProgram(state, item, title, arguments); break;
+        case LaunchRoad::WorkplaceObject:
+            LaunchWorkplaceObject(state, item);
+            break;
+        case LaunchRoad::WinOs2:
+            LaunchWinOs2Program(state, item, arguments);
+            break;
+        case LaunchRoad::CommandShell:
+            LaunchCommandShell(state, item, title);
+            break;
+        case LaunchRoad::Program:
+            LaunchProgram(state, item, title, arguments);
+            break;
     }
 }
 

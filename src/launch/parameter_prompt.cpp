@@ -30,7 +30,8 @@ MRESULT ParameterPromptDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
             WinDismissDlg(dialog, SHORT1FROMMP(mp1));
             return 0;
         }
-        default: return WinDefDlgProc(dialog, msg, mp1, mp2);
+        default:
+            return WinDefDlgProc(dialog, msg, mp1, mp2);
     }
 }
 

@@ -18,9 +18,9 @@ inline constexpr USHORT ID_PROMPT_ENTRY = 102;
 inline constexpr USHORT PROMPT_ENTRY_LIMIT = 30;
 
 struct ParameterPrompt {
-    std::string title;        // "<item name> parameter..."
-    std::string text;         // "Please enter '<marker>'"
-    FixedString<30> answer;   // room for 29 characters
+    std::string title;       // "<item name> parameter..."
+    std::string text;        // "Please enter '<marker>'"
+    FixedString<30> answer;  // room for 29 characters
 };
 
 // Runs the prompt for `marker` of the item named `itemName` (as stored, "~"

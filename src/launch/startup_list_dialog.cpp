@@ -36,7 +36,8 @@ void FillAvailable(HWND dialog, const State& state) {
         WinInsertLboxItem(dialog, ID_STARTUP_AVAILABLE, LIT_END, state.menus[m].name.str());
         for (int i = 0; i < state.menus[m].itemCount; ++i) {
             if (const MenuItem* item = NamedItemAt(state, m, i))
-                WinInsertLboxItem(dialog, ID_STARTUP_AVAILABLE, LIT_END, std::string(kItemLinePrefix) + item->name.str());
+                WinInsertLboxItem(dialog, ID_STARTUP_AVAILABLE, LIT_END,
+                                  std::string(kItemLinePrefix) + item->name.str());
         }
     }
 }
@@ -121,24 +122,34 @@ MRESULT StartupListDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_COMMAND: {
             State& state = StateOf(dialog);
             switch (SHORT1FROMMP(mp1)) {
-                case ID_STARTUP_ADD: AddSelected(dialog, state); return 0;
-                case ID_STARTUP_REMOVE: RemoveSelected(dialog, state); return 0;
+                case ID_STARTUP_ADD:
+                    AddSelected(dialog, state);
+                    return 0;
+                case ID_STARTUP_REMOVE:
+                    RemoveSelected(dialog, state);
+                    return 0;
                 case ID_STARTUP_CLEAR:
                     WinDeleteAllLboxItems(dialog, ID_STARTUP_CURRENT);
                     state.startupCount = 0;
                     return 0;
-                case ID_STARTUP_UP: MoveSelected(dialog, state, -1); return 0;
-                case ID_STARTUP_DOWN: MoveSelected(dialog, state, +1); return 0;
+                case ID_STARTUP_UP:
+                    MoveSelected(dialog, state, -1);
+                    return 0;
+                case ID_STARTUP_DOWN:
+                    MoveSelected(dialog, state, +1);
+                    return 0;
                 case DID_OK:
                     state.options.launchStartupList =
                         WinQueryButtonCheckstate(dialog, ID_STARTUP_LAUNCH) == BST_CHECKED ? 1 : 0;
                     WinDismissDlg(dialog, DID_OK);
                     return 0;
-                default: break;
+                default:
+                    break;
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return WinDefDlgProc(dialog, msg, mp1, mp2);
 }

@@ -40,18 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ExpansionCase{"no_marker", "-v --all", {}, {}, "-v --all"},
         ExpansionCase{"one_marker", "[File name]", {"a.txt"}, {"File name"}, "a.txt"},
-        ExpansionCase{"text_around_two", "-f [File] -n [Count] end", {"a.txt", "3"}, {"File", "Count"},
-                      "-f a.txt -n 3 end"},
+        ExpansionCase{
+            "text_around_two", "-f [File] -n [Count] end", {"a.txt", "3"}, {"File", "Count"}, "-f a.txt -n 3 end"},
         ExpansionCase{"unclosed", "-x [Rest of it", {"R"}, {"Rest of it"}, "-x R"},
         ExpansionCase{"empty_marker", "a[]b", {"1"}, {""}, "a1b"},
         ExpansionCase{"bracket_in_answer_is_text", "[A]", {"[B]"}, {"A"}, "[B]"},
         // 29 + 29 + 29 does not fit in 63; the third marker is still asked.
         ExpansionCase{"cut_at_63", "[A][B][C]", {k29, k29, k29}, {"A", "B", "C"}, std::string(63, 'a')},
-        ExpansionCase{"nothing_after_the_cut", "[A][B] tail", {k29, k29 + "bbbbbb"}, {"A", "B"},
-                      k29 + k29 + "bbbbb"},
+        ExpansionCase{"nothing_after_the_cut", "[A][B] tail", {k29, k29 + "bbbbbb"}, {"A", "B"}, k29 + k29 + "bbbbb"},
         // A two-byte character that would straddle the limit is left out whole.
-        ExpansionCase{"cut_keeps_utf8_whole", "[A][B][C]", {k29, k29, "aaaa\xC3\xA9z"}, {"A", "B", "C"},
-                      k29 + k29 + "aaaa"}),
+        ExpansionCase{
+            "cut_keeps_utf8_whole", "[A][B][C]", {k29, k29, "aaaa\xC3\xA9z"}, {"A", "B", "C"}, k29 + k29 + "aaaa"}),
     [](const testing::TestParamInfo<ExpansionCase>& info) { return std::string(info.param.what); });
 
 TEST(SessionTitle, LeavesOutEveryTilde) {

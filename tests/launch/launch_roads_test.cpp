@@ -72,16 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"dos_windowed", "GAME.EXE", "", "", kDosWindowed | ITEM_MAXIMIZED, std::nullopt, "/c GAME.EXE ",
                  SSF_TYPE_WINDOWEDVDM, SSF_CONTROL_MAXIMIZE, 0},
         // A path the command line would take apart is quoted.
-        RoadCase{"os2_spaced_path", "/opt/my app/run", "", "-v", kOs2Windowed, std::nullopt,
-                 "/c '/opt/my app/run' -v", SSF_TYPE_WINDOWABLEVIO, 0, 0},
+        RoadCase{"os2_spaced_path", "/opt/my app/run", "", "-v", kOs2Windowed, std::nullopt, "/c '/opt/my app/run' -v",
+                 SSF_TYPE_WINDOWABLEVIO, 0, 0},
         RoadCase{"shell_dos_windowed", "", "/tmp", "", kDosWindowed, std::nullopt, "/K cd /tmp", SSF_TYPE_WINDOWEDVDM,
                  0, 2},
         RoadCase{"shell_dos_full_min", "", "/tmp", "", kDosFullScreen | ITEM_MINIMIZED, std::nullopt, "/K cd /tmp",
                  SSF_TYPE_VDM, SSF_CONTROL_MINIMIZE, 2},
         RoadCase{"shell_os2_full_max", "", "", "", kOs2FullScreen | ITEM_MAXIMIZED | ITEM_MINIMIZED, std::nullopt,
                  "/K cd ", SSF_TYPE_FULLSCREEN, SSF_CONTROL_MAXIMIZE, 2},
-        RoadCase{"shell_os2_windowed", "", "/tmp", "", kOs2Windowed, std::nullopt, "/K cd /tmp",
-                 SSF_TYPE_WINDOWABLEVIO, 0, 2},
+        RoadCase{"shell_os2_windowed", "", "/tmp", "", kOs2Windowed, std::nullopt, "/K cd /tmp", SSF_TYPE_WINDOWABLEVIO,
+                 0, 2},
         RoadCase{"winos2", "APP.EXE", "/tmp", "a", ITEM_WINOS2 | ITEM_FULLSCREEN | ITEM_MAXIMIZED, "CMD.EXE",
                  "/C STARTPRG.CMD", SSF_TYPE_WINDOWABLEVIO, SSF_CONTROL_INVISIBLE | SSF_CONTROL_MINIMIZE, 2}),
     [](const testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.what); });
@@ -218,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HelperMissingCase{"wine", "APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, {kDriveErrorText, kDriveErrorTitle}},
         HelperMissingCase{"terminal_shell", "", ITEM_OS2 | ITEM_WINDOWED, {kCommandShellErrorText, ""}},
-        HelperMissingCase{"terminal_program", "/bin/true", ITEM_OS2 | ITEM_WINDOWED,
-                          {kProgramErrorText, "Pennant Error code #1901"}},
-        HelperMissingCase{"dosbox_program", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED,
-                          {kProgramErrorText, "Pennant Error code #1901"}}),
+        HelperMissingCase{
+            "terminal_program", "/bin/true", ITEM_OS2 | ITEM_WINDOWED, {kProgramErrorText, "Pennant Error code #1901"}},
+        HelperMissingCase{
+            "dosbox_program", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED, {kProgramErrorText, "Pennant Error code #1901"}}),
     [](const testing::TestParamInfo<HelperMissingCase>& info) { return std::string(info.param.what); });
 
 TEST_F(LaunchFixture, CommandFileThatCannotBeCreatedShowsTheDriveBox) {

@@ -226,13 +226,13 @@ TEST_P(MissingHelperTest, ShowsTheRoadsBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Helpers, MissingHelperTest,
-    testing::Values(
-        MissingHelperCase{"terminal", "/bin/true", ITEM_OS2 | ITEM_WINDOWED, kProgramErrorText,
-                          "Pennant Error code #1901"},
-        MissingHelperCase{"dosbox", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED, kProgramErrorText,
-                          "Pennant Error code #1901"},
-        MissingHelperCase{"shell_terminal", "", ITEM_OS2 | ITEM_FULLSCREEN, kCommandShellErrorText, ""},
-        MissingHelperCase{"wine", "APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, kDriveErrorText, kDriveErrorTitle}),
+    testing::Values(MissingHelperCase{"terminal", "/bin/true", ITEM_OS2 | ITEM_WINDOWED, kProgramErrorText,
+                                      "Pennant Error code #1901"},
+                    MissingHelperCase{"dosbox", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED, kProgramErrorText,
+                                      "Pennant Error code #1901"},
+                    MissingHelperCase{"shell_terminal", "", ITEM_OS2 | ITEM_FULLSCREEN, kCommandShellErrorText, ""},
+                    MissingHelperCase{"wine", "APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, kDriveErrorText,
+                                      kDriveErrorTitle}),
     [](const testing::TestParamInfo<MissingHelperCase>& info) { return std::string(info.param.what); });
 
 struct FailedStartCase {

@@ -1,8 +1,9 @@
 // SETTINGS.INI in the item's folder becomes the new session's environment.
+#include "launch/settings_environment.h"
+
 #include <filesystem>
 
 #include "launch/launch_item.h"
-#include "launch/settings_environment.h"
 #include "launch_fixture.h"
 
 namespace pennant {

@@ -28,16 +28,16 @@ TEST_P(CommandFileTest, IsWrittenByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, CommandFileTest,
-    testing::Values(
-        CommandFileCase{"drive_and_folder", "D:\\WIN\\APPS", "APP.EXE", "", ITEM_WINOS2 | ITEM_WINDOWED | ITEM_MAXIMIZED,
-                        "D:\ncd D:\\WIN\\APPS\nstart /K /MAX /WIN APP.EXE "},
-        CommandFileCase{"folder_without_drive", "/srv/apps", "APP.EXE", "-q", ITEM_WINOS2 | ITEM_WINDOWED,
-                        "cd /srv/apps\nstart /K /WIN APP.EXE -q"},
-        CommandFileCase{"no_folder", "", "APP.EXE", "", ITEM_WINOS2 | ITEM_FULLSCREEN | ITEM_MINIMIZED,
-                        "start /K /MIN /FS APP.EXE "},
-        CommandFileCase{"max_wins_over_min", "e:", "A.EXE", "x y",
-                        ITEM_WINOS2 | ITEM_FULLSCREEN | ITEM_MINIMIZED | ITEM_MAXIMIZED,
-                        "e:\ncd e:\nstart /K /MAX /FS A.EXE x y"}),
+    testing::Values(CommandFileCase{"drive_and_folder", "D:\\WIN\\APPS", "APP.EXE", "",
+                                    ITEM_WINOS2 | ITEM_WINDOWED | ITEM_MAXIMIZED,
+                                    "D:\ncd D:\\WIN\\APPS\nstart /K /MAX /WIN APP.EXE "},
+                    CommandFileCase{"folder_without_drive", "/srv/apps", "APP.EXE", "-q", ITEM_WINOS2 | ITEM_WINDOWED,
+                                    "cd /srv/apps\nstart /K /WIN APP.EXE -q"},
+                    CommandFileCase{"no_folder", "", "APP.EXE", "", ITEM_WINOS2 | ITEM_FULLSCREEN | ITEM_MINIMIZED,
+                                    "start /K /MIN /FS APP.EXE "},
+                    CommandFileCase{"max_wins_over_min", "e:", "A.EXE", "x y",
+                                    ITEM_WINOS2 | ITEM_FULLSCREEN | ITEM_MINIMIZED | ITEM_MAXIMIZED,
+                                    "e:\ncd e:\nstart /K /MAX /FS A.EXE x y"}),
     [](const testing::TestParamInfo<CommandFileCase>& info) { return std::string(info.param.what); });
 
 TEST_F(LaunchFixture, CommandFileIsOverwrittenAtEachLaunch) {

@@ -1,6 +1,7 @@
 // The Startup List dialog (dialog 13), real and offscreen, driven as a
 // person would.
 #include "launch/startup_list_dialog.h"
+
 #include "qt_dialog_fixture.h"
 
 namespace pennant {
@@ -56,8 +57,7 @@ TEST_F(StartupListDialogTest, OpensWithTheMenusTheListAndTheBox) {
         EXPECT_EQ(d.title(), "Startup List...");
         EXPECT_EQ(d.lines(ID_STARTUP_AVAILABLE),
                   (Lines{"~Apps", "  - Edit", "  - Term", "~Tools", "  - Edit", "  - Calc"}));
-        EXPECT_EQ(d.lines(ID_STARTUP_CURRENT),
-                  (Lines{"Calc", kMissingItemLine, kMissingItemLine, kMissingItemLine}));
+        EXPECT_EQ(d.lines(ID_STARTUP_CURRENT), (Lines{"Calc", kMissingItemLine, kMissingItemLine, kMissingItemLine}));
         EXPECT_TRUE(d.checked(ID_STARTUP_LAUNCH));
     });
 }

@@ -1,6 +1,7 @@
 // RunStartupList at start-up: the entries in order, quietly.
-#include "launch/launch_item.h"
 #include "launch/startup_list.h"
+
+#include "launch/launch_item.h"
 #include "launch_fixture.h"
 
 namespace pennant {

@@ -20,8 +20,8 @@ class FakeSessions : public pm::SessionService {
     ULONG startSession(const STARTDATA& data) override;
 
     std::vector<STARTDATA> started;
-    ULONG result = NO_ERROR;           // what every start returns
-    std::function<void()> onStart;     // e.g. a new window for the switch list
+    ULONG result = NO_ERROR;        // what every start returns
+    std::function<void()> onStart;  // e.g. a new window for the switch list
 };
 
 class FakeObjects : public pm::ObjectService {

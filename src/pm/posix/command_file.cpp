@@ -48,8 +48,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 // The options of the command processor's "start"; any other word that
 // begins with '/' is a program's path.
 bool IsStartOption(std::string_view word) {
-    for (std::string_view option : {"/K", "/C", "/N", "/F", "/B", "/I", "/MAX", "/MIN", "/FS", "/WIN", "/PM", "/DOS",
-                                    "/INV", "/PGM"}) {
+    for (std::string_view option :
+         {"/K", "/C", "/N", "/F", "/B", "/I", "/MAX", "/MIN", "/FS", "/WIN", "/PM", "/DOS", "/INV", "/PGM"}) {
         if (EqualsIgnoringCase(word, option)) return true;
     }
     return false;

@@ -54,16 +54,15 @@ std::optional<std::string_view> AfterSwitch(std::string_view inputs, char letter
     return inputs.substr(2);
 }
 
-bool IsCommandProcessor(const std::optional<std::string>& name) {
-    return name && Upper(BaseName(*name)) == "CMD.EXE";
-}
+bool IsCommandProcessor(const std::optional<std::string>& name) { return name && Upper(BaseName(*name)) == "CMD.EXE"; }
 
 Plan InTerminal(const Words& command, const STARTDATA& data, const std::string& folder) {
     if (!command.empty() && !FindProgram(command[0], folder)) return Failed(ERROR_FILE_NOT_FOUND);
     std::optional<Words> terminal = FindTerminal();
     if (!terminal) return Failed(ERROR_SMG_HELPER_NOT_FOUND);
     Words argv = *terminal;
-    for (std::string& option : TerminalWindowOptions(argv[0], data.SessionType, data.PgmControl)) argv.push_back(option);
+    for (std::string& option : TerminalWindowOptions(argv[0], data.SessionType, data.PgmControl))
+        argv.push_back(option);
     if (!command.empty()) {
         argv.push_back("-e");
         argv.insert(argv.end(), command.begin(), command.end());

@@ -127,20 +127,28 @@ int Spawn(const SpawnRequest& request) {
 
 ULONG ErrorNumberFromErrno(int error) {
     switch (error) {
-        case 0: return NO_ERROR;
-        case ENOENT: return ERROR_FILE_NOT_FOUND;
+        case 0:
+            return NO_ERROR;
+        case ENOENT:
+            return ERROR_FILE_NOT_FOUND;
         case ENOTDIR:
         case ELOOP:
-        case ENAMETOOLONG: return ERROR_PATH_NOT_FOUND;
+        case ENAMETOOLONG:
+            return ERROR_PATH_NOT_FOUND;
         case EACCES:
         case EPERM:
-        case EISDIR: return ERROR_ACCESS_DENIED;
+        case EISDIR:
+            return ERROR_ACCESS_DENIED;
         case ENOMEM:
-        case EAGAIN: return ERROR_NOT_ENOUGH_MEMORY;
+        case EAGAIN:
+            return ERROR_NOT_ENOUGH_MEMORY;
         case E2BIG:
-        case EINVAL: return ERROR_INVALID_PARAMETER;
-        case ENOEXEC: return ERROR_BAD_EXE_FORMAT;
-        default: return ERROR_GEN_FAILURE;
+        case EINVAL:
+            return ERROR_INVALID_PARAMETER;
+        case ENOEXEC:
+            return ERROR_BAD_EXE_FORMAT;
+        default:
+            return ERROR_GEN_FAILURE;
     }
 }
 
