@@ -59,16 +59,26 @@ bar_before=$(switches "$bar_pid")
 bar_main_before=$(switches "$bar_pid" "$bar_pid")
 tint2_before=$(switches "$tint2_pid")
 echo "measuring ${minutes} idle minute(s) (the bar's chime, if an hour passes, adds its own few)..."
-sleep $((minutes * 60))
+# Sampled once a second: the seconds in which a process woke at all tell
+# wake-up episodes apart from the few switches each episode takes.
+bar_active=0 tint2_active=0
+bar_last=$bar_before tint2_last=$tint2_before
+for _ in $(seq $((minutes * 60))); do
+  sleep 1
+  now=$(switches "$bar_pid"); [ "$now" != "$bar_last" ] && bar_active=$((bar_active + 1)); bar_last=$now
+  now=$(switches "$tint2_pid"); [ "$now" != "$tint2_last" ] && tint2_active=$((tint2_active + 1)); tint2_last=$now
+done
 bar_after=$(switches "$bar_pid")
 bar_main_after=$(switches "$bar_pid" "$bar_pid")
 tint2_after=$(switches "$tint2_pid")
 
 report() {
-  local name=$1 delta=$2
-  awk -v n="$name" -v d="$delta" -v m="$minutes" \
-    'BEGIN { printf "%-8s %8d wake-ups in %d min = %7.1f per minute\n", n, d, m, d / m }'
+  local name=$1 delta=$2 active=$3
+  awk -v n="$name" -v d="$delta" -v a="$active" -v m="$minutes" 'BEGIN {
+    printf "%-14s %7d context switches = %7.1f per minute", n, d, d / m
+    if (a != "") printf "; awake in %4d s = %5.1f per minute", a, a / m
+    printf "\n" }'
 }
-report pennant $((bar_after - bar_before))
-report "  main" $((bar_main_after - bar_main_before))
-report tint2 $((tint2_after - tint2_before))
+report pennant $((bar_after - bar_before)) "$bar_active"
+report "pennant main" $((bar_main_after - bar_main_before)) ""
+report tint2 $((tint2_after - tint2_before)) "$tint2_active"

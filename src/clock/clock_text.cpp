@@ -52,13 +52,26 @@ std::string InternationalTimeAndDate(const std::tm& time) {
 std::string ClockText(int mode, const std::tm& time) {
     std::string text;
     switch (mode) {
-        case CLOCK_TIME: text = TwelveHourTime(time); break;
-        case CLOCK_DATE: text = MonthNameDate(time); break;
-        case CLOCK_TIME_DATE: text = TwelveHourTime(time) + " " + MonthNameDate(time); break;
-        case CLOCK_INTL_TIME: text = FormatTime("%H:%M  ", time, kTextBuffer); break;
-        case CLOCK_INTL_DATE: text = FormatTime("%d %B %Y  ", time, kTextBuffer); break;
-        case CLOCK_INTL_TIME_DATE: text = InternationalTimeAndDate(time); break;
-        default: break;
+        case CLOCK_TIME:
+            text = TwelveHourTime(time);
+            break;
+        case CLOCK_DATE:
+            text = MonthNameDate(time);
+            break;
+        case CLOCK_TIME_DATE:
+            text = TwelveHourTime(time) + " " + MonthNameDate(time);
+            break;
+        case CLOCK_INTL_TIME:
+            text = FormatTime("%H:%M  ", time, kTextBuffer);
+            break;
+        case CLOCK_INTL_DATE:
+            text = FormatTime("%d %B %Y  ", time, kTextBuffer);
+            break;
+        case CLOCK_INTL_TIME_DATE:
+            text = InternationalTimeAndDate(time);
+            break;
+        default:
+            break;
     }
     BlankLeadingZero(text);
     if (text.size() > kTextBuffer - 1) text.resize(kTextBuffer - 1);

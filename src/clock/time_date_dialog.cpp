@@ -77,15 +77,24 @@ MRESULT TimeDateOptionsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
     State* state = StateOf(dialog);
     if (!state) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
-        case WM_CONTROL: FollowMode(dialog, *state); return 0;
+        case WM_CONTROL:
+            FollowMode(dialog, *state);
+            return 0;
         case WM_COMMAND:
             switch (SHORT1FROMMP(mp1)) {
-                case IDC_FIND_WAVE: FindChimeFile(dialog, *state); break;
-                case IDC_TEST_CHIME: TestChime(dialog, *state); break;
-                default: StoreAndClose(dialog, *state); break;
+                case IDC_FIND_WAVE:
+                    FindChimeFile(dialog, *state);
+                    break;
+                case IDC_TEST_CHIME:
+                    TestChime(dialog, *state);
+                    break;
+                default:
+                    StoreAndClose(dialog, *state);
+                    break;
             }
             return 0;
-        default: return WinDefDlgProc(dialog, msg, mp1, mp2);
+        default:
+            return WinDefDlgProc(dialog, msg, mp1, mp2);
     }
 }
 

@@ -10,7 +10,7 @@ namespace pm {
 
 enum class SoundOutcome {
     Played,
-    NotPlayable,  // the file could not be read or decoded, or playing it failed
+    NotPlayable,    // the file could not be read or decoded, or playing it failed
     NoSoundServer,  // no sound server answered (none running, or hung)
 };
 

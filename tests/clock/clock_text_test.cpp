@@ -1,18 +1,18 @@
 // The clock item's text in every mode at the times and dates where the
 // formatting rules differ: one-digit hours and days, noon, midnight.
+#include "clock/clock_text.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "clock/clock_text.h"
 #include "pm/services.h"
-#include "support/recording_windows.h"
 #include "support/fake_clock_services.h"
+#include "support/recording_windows.h"
 
 namespace pennant {
 namespace {
@@ -83,11 +83,9 @@ TEST(ClockText, EveryModeAtTheMomentsThatMatter) {
 
 // Qt sets the process locale from the environment; the clock stays English.
 TEST(ClockText, MonthNamesAndAmPmAreEnglishWhateverTheLocale) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("pennant-locale-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() / ("pennant-locale-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    const std::string build = "localedef -i de_DE -f UTF-8 " + (folder / "de_DE.UTF-8").string() +
-                              " >/dev/null 2>&1";
+    const std::string build = "localedef -i de_DE -f UTF-8 " + (folder / "de_DE.UTF-8").string() + " >/dev/null 2>&1";
     setenv("LOCPATH", folder.c_str(), 1);
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     const bool german = std::system(build.c_str()) == 0 && std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;

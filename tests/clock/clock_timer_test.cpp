@@ -1,12 +1,13 @@
 // The minute timer and the work of each tick, on a clock the test sets.
+#include "clock/clock_timer.h"
+
 #include <gtest/gtest.h>
 
 #include "clock/clock_text.h"
-#include "clock/clock_timer.h"
 #include "pm/services.h"
-#include "support/recording_windows.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
+#include "support/recording_windows.h"
 
 namespace pennant {
 namespace {
@@ -125,8 +126,8 @@ TEST_F(ClockTimerTest, DateOnlyModesRefreshOnlyAtTheTopOfTheHour) {
         int mode;
         bool refreshedAt1437;
     } const cases[] = {
-        {CLOCK_NONE, false},      {CLOCK_TIME, true},      {CLOCK_DATE, false},           {CLOCK_TIME_DATE, true},
-        {CLOCK_INTL_TIME, true},  {CLOCK_INTL_DATE, false}, {CLOCK_INTL_TIME_DATE, true},
+        {CLOCK_NONE, false},     {CLOCK_TIME, true},       {CLOCK_DATE, false},          {CLOCK_TIME_DATE, true},
+        {CLOCK_INTL_TIME, true}, {CLOCK_INTL_DATE, false}, {CLOCK_INTL_TIME_DATE, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);

@@ -71,7 +71,8 @@ TEST_F(QtFileDialogTest, StartsInTheRecordsDirectoryAndReturnsTheChosenFile) {
         auto* dialog = qobject_cast<QFileDialog*>(window);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle().toStdString(), record.pszTitle);
-        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(QString::fromStdString(folder.path())).canonicalPath());
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(),
+                  QDir(QString::fromStdString(folder.path())).canonicalPath());
         EXPECT_TRUE(dialog->nameFilters().join(' ').contains("*.WAV"));
         dialog->selectFile(QString::fromStdString(bell));
         static_cast<QDialog*>(dialog)->accept();  // as the Open button does

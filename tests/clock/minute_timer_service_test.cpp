@@ -1,5 +1,7 @@
 // The real minute timers (timerfd + the Qt event loop) with a one-second
 // "minute", so the test sees several whole-unit ticks in a few seconds.
+#include "pm/qt/minute_timer_service.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "pm/local_time.h"
-#include "pm/qt/minute_timer_service.h"
 
 namespace pennant {
 namespace {

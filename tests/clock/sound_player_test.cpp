@@ -1,11 +1,12 @@
 // PlaySoundFile's answers to the paths and to what the player reports.
+#include "clock/sound_player.h"
+
 #include <gtest/gtest.h>
 
-#include "clock/sound_player.h"
 #include "pm/services.h"
-#include "support/recording_windows.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
+#include "support/recording_windows.h"
 
 namespace pennant {
 namespace {

@@ -1,5 +1,7 @@
 // The Time/Date Options dialog, real and offscreen, driven as a person
 // would, over a real bar whose clock item shows what the dialog chooses.
+#include "clock/time_date_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,7 +13,6 @@
 #include <optional>
 
 #include "clock/clock_timer.h"
-#include "clock/time_date_dialog.h"
 #include "pm/qt/qt_backends.h"
 #include "pm/services.h"
 #include "pm/window.h"

@@ -105,8 +105,8 @@ TEST_F(PlaySoundFileTest, TimersWaitUntilTheSoundIsOver) {
     bool timerFiredWhilePlaying = false;
     bool postedRanWhilePlaying = false;
     QTimer::singleShot(50ms, [&] { timerFiredWhilePlaying = playing; });
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { postedRanWhilePlaying = playing; },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { postedRanWhilePlaying = playing; }, Qt::QueuedConnection);
     PlaySoundFile(state, tone.c_str());
     playing = false;
     QCoreApplication::processEvents();

@@ -58,9 +58,7 @@ void WriteTone(const std::string& path, double seconds, double frequency, int ra
     sf_close(file);
 }
 
-MonitorRecorder::MonitorRecorder(const std::string& sink) : thread_([this, sink] { run(sink); }) {
-    WaitFor(ready_);
-}
+MonitorRecorder::MonitorRecorder(const std::string& sink) : thread_([this, sink] { run(sink); }) { WaitFor(ready_); }
 
 MonitorRecorder::~MonitorRecorder() {
     stop_ = true;
@@ -97,8 +95,8 @@ QuietStream::QuietStream(const std::string& sink)
           const std::vector<short> silence(kRecordRate / 50);
           while (!stop_) {
               if (pa_simple_write(play, silence.data(), silence.size() * sizeof(short), nullptr) != 0) break;
-              if (!ready_ && (pa_simple_get_latency(play, nullptr) < 100000 ||
-                              std::chrono::steady_clock::now() > settleLimit)) {
+              if (!ready_ &&
+                  (pa_simple_get_latency(play, nullptr) < 100000 || std::chrono::steady_clock::now() > settleLimit)) {
                   ready_ = true;
               }
           }

@@ -58,8 +58,8 @@ PulseSoundService::PulseSoundService(std::chrono::milliseconds connectTimeout) :
 SoundOutcome PulseSoundService::playFile(const std::string& path) {
     std::unique_ptr<SoundFile> file = SoundFile::open(path);
     if (!file || !Playable(*file)) return SoundOutcome::NotPlayable;
-    const auto length = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::duration<double>(file->seconds()));
+    const auto length =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(file->seconds()));
 
     auto playback = PulsePlayback::start(std::move(file), BaseName(path));
     if (WaitPast(*playback, Stage::Connecting, Clock::now() + connectTimeout_) == Stage::Connecting) {
@@ -71,9 +71,12 @@ SoundOutcome PulseSoundService::playFile(const std::string& path) {
         return SoundOutcome::NotPlayable;
     }
     switch (playback->result()) {
-        case PulsePlayback::Result::Played: return SoundOutcome::Played;
-        case PulsePlayback::Result::NoServer: return SoundOutcome::NoSoundServer;
-        default: return SoundOutcome::NotPlayable;
+        case PulsePlayback::Result::Played:
+            return SoundOutcome::Played;
+        case PulsePlayback::Result::NoServer:
+            return SoundOutcome::NoSoundServer;
+        default:
+            return SoundOutcome::NotPlayable;
     }
 }
 

@@ -16,9 +16,9 @@ constexpr double kSeconds = 2.6;
 constexpr double kPeak = 0.7;
 
 struct Partial {
-    double ratio;      // of the stroke's nominal pitch
+    double ratio;  // of the stroke's nominal pitch
     double amplitude;
-    double decay;      // seconds to fall to 1/e
+    double decay;  // seconds to fall to 1/e
 };
 
 // The hum, prime, tierce, quint, nominal and upper partials of a bell.
