@@ -1,7 +1,9 @@
 // Launches that really start processes: a recorder stands in for the
 // program and for each helper (terminal emulator, DOSBox, Wine, xdg-open)
 // and writes down its arguments, folder and environment.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -28,6 +30,7 @@ struct Record {
     std::string cwd;
     std::vector<std::string> args;
     std::vector<std::string> env;
+    std::vector<std::string> fds;
     bool hasEnv(const std::string& entry) const { return std::find(env.begin(), env.end(), entry) != env.end(); }
 };
 
@@ -102,6 +105,7 @@ class RealStartTest : public test::LaunchFixture {
             if (key == "cwd") record.cwd = value;
             if (key == "arg") record.args.push_back(value);
             if (key == "env") record.env.push_back(value);
+            if (key == "fd") record.fds.push_back(value);
         }
         return record;
     }
@@ -136,6 +140,19 @@ TEST_F(RealStartTest, ProgramGetsItsWordsWithoutAShellInTheItemsFolder) {
     EXPECT_FALSE(fs::exists(work + "/p"));
     EXPECT_EQ(currentFolder(), before);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(RealStartTest, ProgramInheritsNoDescriptorOfTheBar) {
+    const std::string tool = installFake("tool");
+    const int barFile = open("/dev/null", O_RDONLY);  // no close-on-exec
+    ASSERT_GE(dup2(barFile, 77), 0);
+    launch(addItem(0, "Tool", tool));
+    const Record record = waitForRecord("tool");
+    close(77);
+    close(barFile);
+    EXPECT_FALSE(record.fds.empty());
+    EXPECT_EQ(std::find(record.fds.begin(), record.fds.end(), "77"), record.fds.end());
+    EXPECT_EQ(std::find(record.fds.begin(), record.fds.end(), std::to_string(barFile)), record.fds.end());
 }
 
 TEST_F(RealStartTest, TextModeProgramRunsInTheTerminal) {

@@ -69,9 +69,12 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
     std::string_view folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
     while (true) {
         const std::size_t colon = folders.find(':');
-        std::string candidate(folders.substr(0, colon));
-        if (candidate.empty()) candidate = ".";
-        candidate.append(1, '/').append(name);
+        const std::string_view folder = folders.substr(0, colon);
+        std::string candidate;
+        candidate.reserve(folder.size() + name.size() + 2);
+        candidate.append(folder.empty() ? std::string_view(".") : folder);
+        candidate.push_back('/');
+        candidate.append(name);
         if (IsExecutableFile(candidate)) return candidate;
         if (colon == std::string_view::npos) break;
         folders.remove_prefix(colon + 1);
@@ -113,6 +116,8 @@ int Spawn(const SpawnRequest& request) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // The bar's own descriptors (its X connection, timers, lock) stay its own.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     ResetSignals(attributes);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Stands in for a launched program or a helper (terminal emulator, DOSBox,
 # Wine, xdg-open): writes how it was started -- its name, working folder,
-# arguments and environment, one per line -- to a new file in
+# arguments, open descriptors and environment, one per line -- to a new file in
 # $PENNANT_RECORD_DIR, named after itself and its process id.
 # Uses no program from PATH, so it runs whatever PATH a test sets.
 dir="${PENNANT_RECORD_DIR:-/tmp}"
@@ -11,6 +11,7 @@ out="$dir/$name.$$"
     printf 'name=%s\n' "$name"
     printf 'cwd=%s\n' "$(pwd)"
     for arg in "$@"; do printf 'arg=%s\n' "$arg"; done
+    for fd in /proc/$$/fd/*; do printf 'fd=%s\n' "${fd##*/}"; done
     /usr/bin/env | while IFS= read -r line; do printf 'env=%s\n' "$line"; done
 } >"$out.part"
 /bin/mv "$out.part" "$out"
