@@ -46,6 +46,8 @@ class SwitchListService {
     // Actions on another program's window (SWP_MINIMIZE, SWP_MAXIMIZE,
     // SWP_HIDE, SWP_SHOW, SWP_RESTORE).
     virtual bool setWindowState(HWND hwnd, ULONG fl) = 0;
+    // The same with SWP_MOVE / SWP_SIZE honoured (PM coordinates).
+    virtual bool placeWindow(HWND hwnd, LONG, LONG, LONG, LONG, ULONG fl) { return setWindowState(hwnd, fl); }
     virtual bool showWindow(HWND hwnd, bool show) = 0;
     // Asks the window to close and waits a bounded time for it to go, with
     // the program still repainting; ends its process only when the window is

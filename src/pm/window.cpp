@@ -12,8 +12,10 @@ FrameWindows WinCreateStdWindow(const std::string& title, PFNWP clientProc, ULON
 }
 HWND WinWindowFromID(HWND parent, USHORT id) { return windows().windowFromID(parent, id); }
 BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
-    // Other programs' windows take only state changes, through the switch list.
-    if (IsForeignWindow(hwnd)) return pm::require(pm::services().switchList, "switch list").setWindowState(hwnd, fl);
+    // Other programs' windows are placed through the switch list.
+    if (IsForeignWindow(hwnd)) {
+        return pm::require(pm::services().switchList, "switch list").placeWindow(hwnd, x, y, cx, cy, fl);
+    }
     return windows().setWindowPos(hwnd, behind, x, y, cx, cy, fl);
 }
 SWP WinQueryWindowPos(HWND hwnd) { return windows().queryWindowPos(hwnd); }

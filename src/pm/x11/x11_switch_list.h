@@ -45,7 +45,7 @@ class X11SwitchList final : public pm::SwitchListService {
     // WinSetWindowPos on another program's window with a place and size: a
     // PM rectangle (origin at the screen's bottom left) for the whole window,
     // frame included. A maximised window gives up maximised to take it.
-    bool placeWindow(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
+    bool placeWindow(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) override;
 
   private:
     X11Atoms* atoms();
