@@ -16,7 +16,7 @@
 #include "clock/sound_player.h"
 #include "pm/services.h"
 #include "pm/sound/pulse_sound_service.h"
-#include "sink_tools.h"
+#include "support/sound_sink.h"
 #include "support/fake_platform.h"
 #include "support/recording_windows.h"
 

@@ -2,6 +2,7 @@
 
 #include <pulse/sample.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -38,6 +39,15 @@ Stage WaitPast(PulsePlayback& playback, Stage stage, Clock::time_point deadline)
     }
 }
 
+// Input held back meanwhile is waiting in the window system's queue; a
+// wake-up makes the event loop hand it on now rather than with the next X
+// event to come.
+struct DeliverHeldInputAfterwards {
+    ~DeliverHeldInputAfterwards() {
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+    }
+};
+
 bool Playable(const SoundFile& file) {
     pa_sample_spec spec{};
     spec.format = PA_SAMPLE_S16NE;
@@ -61,6 +71,7 @@ SoundOutcome PulseSoundService::playFile(const std::string& path) {
     const auto length =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(file->seconds()));
 
+    const DeliverHeldInputAfterwards deliverHeldInput;
     auto playback = PulsePlayback::start(std::move(file), BaseName(path));
     if (WaitPast(*playback, Stage::Connecting, Clock::now() + connectTimeout_) == Stage::Connecting) {
         playback->abandon();

@@ -1,4 +1,4 @@
-#include "sink_tools.h"
+#include "support/sound_sink.h"
 
 #include <pulse/simple.h>
 #include <sndfile.h>

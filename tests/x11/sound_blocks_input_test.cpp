@@ -1,0 +1,81 @@
+// Under a sound the program takes no input: a click that comes while the
+// chime plays reaches its button only once the sound is over.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QWindow>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include "clock/sound_player.h"
+#include "pm/services.h"
+#include "pm/sound/pulse_sound_service.h"
+#include "support/fake_platform.h"
+#include "support/recording_windows.h"
+#include "support/sound_sink.h"
+#include "support/temp_folder.h"
+#include "support/test_environment.h"
+#include "x11/x11_probe.h"
+
+namespace pennant {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
+    PENNANT_REQUIRE_X11();
+    if (test::TestSink().empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
+    test::ScreenLock screen;
+    test::TempFolder folder;
+    const std::string tone = folder / "tone.wav";
+    test::WriteTone(tone, 1.5, 440);
+
+    test::RecordingWindows windows;
+    pm::sound::PulseSoundService player;
+    test::FakeMessageBox boxes;
+    pm::Services services;
+    services.windows = &windows;
+    services.sound = &player;
+    services.messageBox = &boxes;
+    pm::ScopedServices scoped(services);
+
+    QPushButton button("Press me");
+    button.setGeometry(200, 200, 200, 80);
+    button.show();
+    ASSERT_TRUE(test::WaitUntil([&] { return button.isVisible() && button.windowHandle()->isExposed(); }));
+    test::RunEventsFor(200ms);
+    const QPoint centre = button.mapToGlobal(button.rect().center());
+
+    std::atomic<bool> playing{false};
+    int clicks = 0;
+    int clicksWhilePlaying = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        ++clicks;
+        if (playing) ++clicksWhilePlaying;
+    });
+
+    // A person clicks a little after the chime has begun.
+    std::thread person([&] {
+        while (!playing) std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(400ms);
+        test::XProbe own;
+        own.movePointer(centre.x(), centre.y());
+        own.button(1, true);
+        own.button(1, false);
+        own.sync();
+    });
+    State state;
+    playing = true;
+    PlaySoundFile(state, tone.c_str());
+    playing = false;
+    person.join();
+    test::WaitUntil([&] { return clicks > 0; }, 2s);
+
+    EXPECT_EQ(clicksWhilePlaying, 0);
+    EXPECT_EQ(clicks, 1) << "the click should be kept for after the sound";
+    EXPECT_TRUE(boxes.alarms.empty());
+}
+
+}  // namespace
+}  // namespace pennant
