@@ -6,16 +6,7 @@ namespace pennant {
 
 namespace {
 
-ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy,
-                        USHORT textLimit = 0) {
-    ControlTemplate control;
-    control.kind = kind;
-    control.id = id;
-    control.text = text;
-    control.x = x;
-    control.y = y;
-    control.cx = cx;
-    control.cy = cy;
+ControlTemplate Limited(ControlTemplate control, USHORT textLimit) {
     control.textLimit = textLimit;
     return control;
 }
@@ -29,7 +20,7 @@ const DialogTemplate kParameterPromptDialog = {
     120,
     {
         Control(ControlKind::Static, 101, "", 12, 12, 296, 20),
-        Control(ControlKind::Entry, 102, "", 12, 40, 296, 24, 30),
+        Limited(Control(ControlKind::Entry, 102, "", 12, 40, 296, 24), 30),
         Control(ControlKind::DefaultPushButton, 1, "~OK", 120, 80, 80, 28),
     },
 };

@@ -6,18 +6,6 @@ namespace pennant {
 
 namespace {
 
-ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy) {
-    ControlTemplate control;
-    control.kind = kind;
-    control.id = id;
-    control.text = text;
-    control.x = x;
-    control.y = y;
-    control.cx = cx;
-    control.cy = cy;
-    return control;
-}
-
 // The middle column of buttons.
 ControlTemplate Button(USHORT id, std::string_view text, int y) {
     return Control(ControlKind::PushButton, id, text, 214, y, 100, 28);

@@ -5,16 +5,7 @@ namespace pennant {
 
 namespace {
 
-ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy,
-                        std::string_view font = {}) {
-    ControlTemplate control;
-    control.kind = kind;
-    control.id = id;
-    control.text = text;
-    control.x = x;
-    control.y = y;
-    control.cx = cx;
-    control.cy = cy;
+ControlTemplate InFont(ControlTemplate control, std::string_view font) {
     control.font = font;
     return control;
 }
@@ -28,7 +19,7 @@ const DialogTemplate kProductInformationDialog = {
     150,
     {
         Control(ControlKind::Icon, 201, "", 20, 20, 72, 72),
-        Control(ControlKind::Static, 202, "Pennant - Version 1.84", 104, 36, 260, 40, "17.Tms Rmn Bold Italic"),
+        InFont(Control(ControlKind::Static, 202, "Pennant - Version 1.84", 104, 36, 260, 40), "17.Tms Rmn Bold Italic"),
         Control(ControlKind::DefaultPushButton, DID_OK, "~OK", 150, 108, 80, 28),
     },
 };

@@ -5,18 +5,6 @@ namespace pennant {
 
 namespace {
 
-ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy) {
-    ControlTemplate control;
-    control.kind = kind;
-    control.id = id;
-    control.text = text;
-    control.x = x;
-    control.y = y;
-    control.cx = cx;
-    control.cy = cy;
-    return control;
-}
-
 // The mode buttons, one group, one row each.
 ControlTemplate ModeButton(USHORT id, std::string_view text) {
     ControlTemplate button = Control(ControlKind::RadioButton, id, text, 26, 34 + 24 * (id - 101), 390, 22);

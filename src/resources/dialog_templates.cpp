@@ -12,4 +12,16 @@ const DialogTemplate* FindDialogTemplate(ULONG id) {
     return nullptr;
 }
 
+ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy) {
+    ControlTemplate control;
+    control.kind = kind;
+    control.id = id;
+    control.text = text;
+    control.x = x;
+    control.y = y;
+    control.cx = cx;
+    control.cy = cy;
+    return control;
+}
+
 }  // namespace pennant

@@ -47,4 +47,7 @@ struct DialogTemplate {
 // The template with resource id `id`, or null.
 const DialogTemplate* FindDialogTemplate(ULONG id);
 
+// A control of `kind` at the given place; the other fields keep their defaults.
+ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy);
+
 }  // namespace pennant

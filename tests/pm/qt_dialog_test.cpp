@@ -14,16 +14,7 @@ constexpr ULONG kTestDialogId = 9001;
 constexpr USHORT kName = 102, kSmall = 201, kLarge = 202, kRed = 203, kBlue = 204, kBold = 301, kList = 401,
                  kApply = 501;
 
-ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy,
-                        int group = 0) {
-    ControlTemplate control;
-    control.kind = kind;
-    control.id = id;
-    control.text = text;
-    control.x = x;
-    control.y = y;
-    control.cx = cx;
-    control.cy = cy;
+ControlTemplate InGroup(ControlTemplate control, int group) {
     control.group = group;
     return control;
 }
@@ -35,11 +26,11 @@ const DialogTemplate& TestDialog() {
             Control(ControlKind::Static, 0, "~Name:", 10, 10, 60, 22),
             Control(ControlKind::Entry, kName, "", 80, 10, 200, 22),
             Control(ControlKind::GroupBox, 0, "Size", 10, 40, 180, 80),
-            Control(ControlKind::RadioButton, kSmall, "~Small", 20, 60, 150, 22, 1),
-            Control(ControlKind::RadioButton, kLarge, "~Large", 20, 85, 150, 22, 1),
+            InGroup(Control(ControlKind::RadioButton, kSmall, "~Small", 20, 60, 150, 22), 1),
+            InGroup(Control(ControlKind::RadioButton, kLarge, "~Large", 20, 85, 150, 22), 1),
             Control(ControlKind::GroupBox, 0, "Colour", 200, 40, 180, 80),
-            Control(ControlKind::RadioButton, kRed, "~Red", 210, 60, 150, 22, 2),
-            Control(ControlKind::RadioButton, kBlue, "Bl~ue", 210, 85, 150, 22, 2),
+            InGroup(Control(ControlKind::RadioButton, kRed, "~Red", 210, 60, 150, 22), 2),
+            InGroup(Control(ControlKind::RadioButton, kBlue, "Bl~ue", 210, 85, 150, 22), 2),
             Control(ControlKind::CheckBox, kBold, "~Bold", 10, 125, 150, 22),
             Control(ControlKind::ListBox, kList, "", 10, 150, 200, 100),
             Control(ControlKind::PushButton, kApply, "~Apply", 220, 260, 80, 28),
