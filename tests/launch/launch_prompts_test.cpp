@@ -17,6 +17,7 @@ struct ExpansionCase {
     std::vector<std::string> markersAsked;
     std::string expanded;
 };
+void PrintTo(const ExpansionCase& c, std::ostream* out) { *out << c.what; }
 
 class ExpansionTest : public testing::TestWithParam<ExpansionCase> {};
 

@@ -23,6 +23,7 @@ struct RoadCase {
     USHORT pgmControl;
     ULONG objectBuffLen;
 };
+void PrintTo(const RoadCase& c, std::ostream* out) { *out << c.what; }
 
 class StartRequestTest : public LaunchFixture, public testing::WithParamInterface<RoadCase> {};
 
@@ -201,6 +202,7 @@ struct HelperMissingCase {
     std::int16_t flags;
     ExpectedBox box;
 };
+void PrintTo(const HelperMissingCase& c, std::ostream* out) { *out << c.what; }
 
 class HelperMissingTest : public LaunchFixture, public testing::WithParamInterface<HelperMissingCase> {};
 

@@ -229,6 +229,8 @@ struct MissingHelperCase {
     std::string text;
     std::string title;
 };
+// Test listings show the case's name rather than its bytes.
+void PrintTo(const MissingHelperCase& c, std::ostream* out) { *out << c.what; }
 
 class MissingHelperTest : public RealStartTest, public testing::WithParamInterface<MissingHelperCase> {};
 
@@ -259,6 +261,7 @@ struct FailedStartCase {
     unsigned mode;
     ULONG error;
 };
+void PrintTo(const FailedStartCase& c, std::ostream* out) { *out << c.what; }
 
 class FailedStartTest : public RealStartTest, public testing::WithParamInterface<FailedStartCase> {};
 

@@ -15,6 +15,7 @@ struct CommandFileCase {
     std::int16_t flags;
     std::string bytes;
 };
+void PrintTo(const CommandFileCase& c, std::ostream* out) { *out << c.what; }
 
 class CommandFileTest : public LaunchFixture, public testing::WithParamInterface<CommandFileCase> {};
 

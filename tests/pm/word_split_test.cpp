@@ -12,6 +12,7 @@ struct SplitCase {
     std::string text;
     std::vector<std::string> words;
 };
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.what; }
 
 class SplitWordsTest : public testing::TestWithParam<SplitCase> {};
 

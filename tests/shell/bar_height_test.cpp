@@ -19,6 +19,7 @@ struct HeightCase {
     LONG height;
     LONG y;
 };
+void PrintTo(const HeightCase& c, std::ostream* out) { *out << c.name; }
 
 class BarHeight : public ::testing::TestWithParam<HeightCase> {
   protected:

@@ -16,6 +16,7 @@ struct PlacementCase {
     const char* moveText;
     bool resizeDisabled;
 };
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << (c.barAtTop ? "top" : "bottom"); }
 
 class PennantPulldown : public BarTest, public ::testing::WithParamInterface<PlacementCase> {};
 

@@ -55,6 +55,7 @@ struct ResizeCase {
     int barAtTop;
     bool resized;
 };
+void PrintTo(const ResizeCase& c, std::ostream* out) { *out << (c.barAtTop ? "top" : "bottom"); }
 
 class DesktopResize : public StartUpTest, public ::testing::WithParamInterface<ResizeCase> {};
 

@@ -34,6 +34,7 @@ struct CountCase {
     long long remindersWritten, remindersCount;
     int menusKept, itemsKept, startupKept, remindersKept;
 };
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
 
 std::string FileWithCounts(const CountCase& c) {
     IniText ini;
