@@ -5,6 +5,19 @@
 
 namespace pennant {
 
+namespace {
+
+// The entry is one line, but a paste can bring line breaks into it; they
+// would start new lines of STARTPRG.CMD, so they become blanks.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string AskParameter(State& state, std::string_view itemName, std::string_view marker) {
     ParameterPrompt prompt;
     prompt.title = std::string(itemName) + " parameter...";
@@ -26,7 +39,7 @@ MRESULT ParameterPromptDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
         }
         case WM_COMMAND: {
             auto* prompt = static_cast<ParameterPrompt*>(WinQueryWindowPtr(dialog));
-            if (prompt) prompt->answer = WinQueryDlgItemText(dialog, ID_PROMPT_ENTRY);
+            if (prompt) prompt->answer = OneLine(WinQueryDlgItemText(dialog, ID_PROMPT_ENTRY));
             WinDismissDlg(dialog, SHORT1FROMMP(mp1));
             return 0;
         }

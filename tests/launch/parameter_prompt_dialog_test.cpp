@@ -1,5 +1,9 @@
 // The parameter prompt (dialog 11), real and offscreen, typed into as a
 // person would.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+
 #include "launch/launch_item.h"
 #include "launch/parameter_prompt.h"
 #include "qt_dialog_fixture.h"
@@ -47,6 +51,22 @@ TEST_F(QtDialogFixture, EntryTakesThirtyCharactersAndTheAnswerKeepsTwentyNine) {
     LaunchItem(state, at.menuIndex, at.itemIndex);
     ASSERT_EQ(sessions.started.size(), 1u);
     EXPECT_EQ(sessions.started[0].PgmInputs, std::string(29, 'x'));
+}
+
+// A paste can bring line breaks into the one-line entry; an answer must not
+// carry them into STARTPRG.CMD as lines of their own.
+TEST_F(QtDialogFixture, PastedLineBreaksBecomeBlanks) {
+    driver.onNextDialog([](Dialog& d) {
+        auto* entry = qobject_cast<QLineEdit*>(d.control(ID_PROMPT_ENTRY));
+        ASSERT_NE(entry, nullptr);
+        QApplication::clipboard()->setText(QStringLiteral("a\nstart /K b\r\nc"));
+        entry->paste();
+        d.press(DID_OK);
+    });
+    const auto at = addItem(0, "Tool", "/usr/bin/app", "[Text]");
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    ASSERT_EQ(sessions.started.size(), 1u);
+    EXPECT_EQ(sessions.started[0].PgmInputs, "a start /K b  c");
 }
 
 }  // namespace
