@@ -222,6 +222,16 @@ TEST_F(RealStartTest, WinOs2ProgramWithoutWindowStateRunsStraightInWine) {
     EXPECT_EQ(record.cwd, programFolder.path());
 }
 
+TEST_F(RealStartTest, BatchFileArgumentsThatWinesCmdWouldCarryOutAreRefused) {
+    installFake("wine");
+    launch(addItem(0, "Win", "RUN.BAT", work, "x&calc", ITEM_WINOS2 | ITEM_WINDOWED));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kDriveErrorText);
+    EXPECT_FALSE(anyRecord());
+    launch(addItem(0, "Win", "RUN.BAT", work, "plain 'two words'", ITEM_WINOS2 | ITEM_WINDOWED));
+    EXPECT_EQ(waitForRecord("wine").args, (std::vector<std::string>{"RUN.BAT", "plain", "two words"}));
+}
+
 struct MissingHelperCase {
     const char* what;
     std::string program;

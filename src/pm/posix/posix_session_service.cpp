@@ -1,5 +1,6 @@
 #include "pm/posix/posix_session_service.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -105,9 +106,27 @@ Plan InDosBox(const Words& command, const STARTDATA& data, const std::string& fo
     return Start(std::move(argv), folder);
 }
 
+// Wine runs a batch file through its cmd, which would read these in the
+// arguments as command separators, pipes, redirection and variables.
+bool IsBatchFile(const std::string& program) {
+    const std::string upper = Upper(program);
+    return upper.ends_with(".BAT") || upper.ends_with(".CMD");
+}
+
+bool IsSafeBatchArgument(const std::string& word) {
+    for (unsigned char c : word) {
+        if (c < 0x20 || c == 0x7F || std::string_view("&|<>^%").find(static_cast<char>(c)) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
 Plan InWine(const std::string& commandFile, const STARTDATA& data) {
     const std::optional<CommandFileStart> start = ReadCommandFile(commandFile);
     if (!start) return Failed(ERROR_FILE_NOT_FOUND);
+    if (IsBatchFile(start->program) &&
+        !std::all_of(start->arguments.begin(), start->arguments.end(), IsSafeBatchArgument))
+        return Failed(ERROR_INVALID_PARAMETER);
     const std::optional<std::string> wine = FindProgram("wine");
     if (!wine) return Failed(ERROR_SMG_HELPER_NOT_FOUND);
     Words argv = {*wine};
