@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "pm/local_time.h"
@@ -86,6 +87,31 @@ TEST(MinuteTimerService, WindowMayRestartItsTimerFromTheTickAndStopIt) {
     RunUntil([] { return false; }, 1500ms);
     EXPECT_EQ(ticks, 2);
     EXPECT_FALSE(timers.stop(kWindow, 3));
+}
+
+// A first tick held up past the middle of the unit after the one it was for
+// (a suspend, a busy start-up): the minute timer started again from that tick
+// still ticks in the very next unit, or the bar would skip a whole minute.
+TEST(MinuteTimerService, TimerRestartedFromALateTickSkipsNoUnit) {
+    pm::qt::MinuteTimerService* service = nullptr;
+    std::vector<std::int64_t> seconds;
+    pm::qt::MinuteTimerService timers(1s, [&](HWND hwnd, ULONG id) {
+        seconds.push_back(RealtimeMs() / 1000);
+        if (seconds.size() == 1) {
+            service->stop(hwnd, id);
+            service->start(hwnd, id, 1000);
+        }
+    });
+    service = &timers;
+    timers.start(kWindow, 1, 1000);
+    // Hold the event loop up until three quarters into a second well past
+    // the first tick's.
+    const std::int64_t late = (RealtimeMs() / 1000 + 3) * 1000 + 750;
+    std::this_thread::sleep_for(std::chrono::milliseconds(late - RealtimeMs()));
+    RunUntil([&] { return seconds.size() >= 2; }, 4s);
+    timers.stop(kWindow, 1);
+    ASSERT_EQ(seconds.size(), 2u);
+    EXPECT_EQ(seconds[1] - seconds[0], 1);
 }
 
 TEST(MinuteTimerService, StartingAgainReplacesTheRunningTimer) {

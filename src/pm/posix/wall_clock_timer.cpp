@@ -25,10 +25,12 @@ WallClockTimer::~WallClockTimer() {
     if (fd_ >= 0) close(fd_);
 }
 
-bool WallClockTimer::armNear(std::chrono::milliseconds fromNow) {
+bool WallClockTimer::armNear(std::chrono::milliseconds fromNow) { return armNear(RealtimeMs(), fromNow); }
+
+bool WallClockTimer::armNear(std::int64_t originMs, std::chrono::milliseconds fromOrigin) {
     const std::int64_t unit = unit_.count();
     const std::int64_t now = RealtimeMs();
-    std::int64_t boundary = (now + fromNow.count() + unit / 2) / unit * unit;
+    std::int64_t boundary = (originMs + fromOrigin.count() + unit / 2) / unit * unit;
     if (boundary <= now) boundary = (now / unit + 1) * unit;
     return armAt(boundary);
 }
@@ -43,6 +45,7 @@ bool WallClockTimer::armAt(std::int64_t boundaryMs) {
     itimerspec when{};
     when.it_value.tv_sec = time_t(boundaryMs / 1000);
     when.it_value.tv_nsec = long(boundaryMs % 1000) * 1000000;
+    armedMs_ = boundaryMs;
     return timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &when, nullptr) == 0;
 }
 

@@ -28,18 +28,23 @@ class WallClockTimer {
     // Arms for the unit boundary nearest to now + `fromNow`, or the next one
     // when that is not in the future.
     bool armNear(std::chrono::milliseconds fromNow);
+    // The same, counted from the wall-clock time `originMs` instead of now.
+    bool armNear(std::int64_t originMs, std::chrono::milliseconds fromOrigin);
     // Arms for the first unit boundary after now.
     bool armNext();
     // Reads what the timer has to say; never blocks.
     Expiry read();
     // The number of whole units of the wall clock now.
     std::int64_t currentUnit() const;
+    // The boundary last armed for (wall-clock ms), whether or not it has come.
+    std::int64_t armedAt() const { return armedMs_; }
 
   private:
     bool armAt(std::int64_t boundaryMs);
 
     std::chrono::milliseconds unit_;
     int fd_ = -1;
+    std::int64_t armedMs_ = 0;
 };
 
 }  // namespace pm::posix

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "pm/minute_timer.h"
@@ -40,6 +42,8 @@ class MinuteTimerService : public pm::MinuteTimerService {
     std::chrono::milliseconds unit_;
     Deliver deliver_;
     std::map<Key, std::unique_ptr<Timer>> timers_;
+    // The timer whose tick is being delivered, and the boundary it was for.
+    std::optional<std::pair<Key, std::int64_t>> delivering_;
 };
 
 }  // namespace pm::qt
