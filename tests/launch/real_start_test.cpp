@@ -164,6 +164,19 @@ TEST_F(RealStartTest, TextModeProgramRunsInTheTerminal) {
     EXPECT_EQ(record.cwd, work);
 }
 
+TEST_F(RealStartTest, TextModeProgramThatCannotRunNeverReachesTheTerminal) {
+    ScopedEnv term("TERMINAL", installFake("xterm"));
+    test::WriteWholeFile(work + "/notes;id", "text");
+    fs::create_directories(work + "/folder");
+    for (const char* program : {"./notes;id", "./folder"}) {
+        boxes.shown.clear();
+        launch(addItem(0, "Tool", program, work, "", ITEM_OS2 | ITEM_WINDOWED));
+        ASSERT_EQ(boxes.shown.size(), 1u) << program;
+        EXPECT_EQ(boxes.shown[0].title, "Pennant Error code #5") << program;
+    }
+    EXPECT_FALSE(anyRecord());
+}
+
 TEST_F(RealStartTest, FullScreenTextModeProgramAsksXtermForFullScreen) {
     ScopedEnv term("TERMINAL", installFake("xterm"));
     launch(addItem(0, "Tool", "/bin/true", "", "", ITEM_OS2 | ITEM_FULLSCREEN));

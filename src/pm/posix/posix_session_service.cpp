@@ -1,5 +1,8 @@
 #include "pm/posix/posix_session_service.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -57,8 +60,22 @@ std::optional<std::string_view> AfterSwitch(std::string_view inputs, char letter
 
 bool IsCommandProcessor(const std::optional<std::string>& name) { return name && Upper(BaseName(*name)) == "CMD.EXE"; }
 
+// xterm hands a lone command it cannot run to the shell as a command line,
+// so the terminal gets only a program that can be run.
+bool IsRunnable(const std::string& program, const std::string& folder) {
+    const std::string seen = (program[0] == '/' || folder.empty()) ? program : folder + "/" + program;
+    struct stat info {};
+    return stat(seen.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(seen.c_str(), X_OK) == 0;
+}
+
 Plan InTerminal(const Words& command, const STARTDATA& data, const std::string& folder) {
-    if (!command.empty() && !FindProgram(command[0], folder)) return Failed(ERROR_FILE_NOT_FOUND);
+    if (!command.empty()) {
+        const std::optional<std::string> program = FindProgram(command[0], folder);
+        if (!program) return Failed(ERROR_FILE_NOT_FOUND);
+        // A name found on PATH is already known to be runnable.
+        const bool named = command[0].find('/') != std::string::npos;
+        if (named && !IsRunnable(*program, folder)) return Failed(ERROR_ACCESS_DENIED);
+    }
     std::optional<Words> terminal = FindTerminal();
     if (!terminal) return Failed(ERROR_SMG_HELPER_NOT_FOUND);
     Words argv = *terminal;
