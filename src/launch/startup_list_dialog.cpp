@@ -42,6 +42,19 @@ void FillAvailable(HWND dialog, const State& state) {
     }
 }
 
+// Whether line `line` of the available list is an item's rather than a
+// menu's: a menu line's text after four characters could equal an item name.
+bool IsItemLine(const State& state, SHORT line) {
+    int at = 0;
+    for (int m = 0; m < state.menuCount && m < MAX_MENUS; ++m) {
+        if (at++ == line) return false;
+        for (int i = 0; i < state.menus[m].itemCount; ++i) {
+            if (NamedItemAt(state, m, i) && at++ == line) return true;
+        }
+    }
+    return false;
+}
+
 std::string EntryLine(const State& state, const StartupEntry& entry) {
     const MenuItem* item = NamedItemAt(state, entry.menuIndex, entry.itemIndex);
     return item ? item->name.str() : kMissingItemLine;
@@ -68,6 +81,10 @@ void AddSelected(HWND dialog, State& state) {
     const SHORT selected = WinQueryLboxSelectedItem(dialog, ID_STARTUP_AVAILABLE);
     if (selected == LIT_NONE) {
         ShowAddError(state, kNothingSelectedText);
+        return;
+    }
+    if (!IsItemLine(state, selected)) {
+        ShowAddError(state, kMenuSelectedText);
         return;
     }
     const FixedString<32> line(WinQueryLboxItemText(dialog, ID_STARTUP_AVAILABLE, selected));

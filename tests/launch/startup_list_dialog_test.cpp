@@ -83,6 +83,17 @@ TEST_F(StartupListDialogTest, AddOnAMenuLineSaysSo) {
     EXPECT_EQ(state.startupCount, 0);
 }
 
+// "~NetCalc" after its first four characters reads "Calc", an item's name.
+TEST_F(StartupListDialogTest, AddOnAMenuLineNeverTakesAnItemOfTheSameTail) {
+    state.menus[1].name = "~NetCalc";
+    withDialog([](Dialog& d) {
+        d.select(ID_STARTUP_AVAILABLE, 3);
+        d.press(ID_STARTUP_ADD);
+    });
+    expectAddBox("You need to select an item -- not a menu!");
+    EXPECT_EQ(state.startupCount, 0);
+}
+
 TEST_F(StartupListDialogTest, AddWithNothingSelectedSaysSo) {
     withDialog([](Dialog& d) { d.press(ID_STARTUP_ADD); });
     expectAddBox("You must first select an item to add!");
