@@ -2,6 +2,7 @@
 // sink, and against servers that are gone or hung.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -16,9 +17,9 @@
 #include "clock/sound_player.h"
 #include "pm/services.h"
 #include "pm/sound/pulse_sound_service.h"
-#include "support/sound_sink.h"
 #include "support/fake_platform.h"
 #include "support/recording_windows.h"
+#include "support/sound_sink.h"
 
 namespace pennant {
 namespace {
@@ -153,7 +154,9 @@ TEST_F(PlaySoundFileTest, HungServerIsGivenUpOnAfterTheConnectTimeout) {
 
 TEST_F(PlaySoundFileTest, FileThatCannotBeReadIsSilent) {
     std::ofstream(File("not-a-sound.wav")) << "plain text, no RIFF header\n";
-    for (const std::string& path : {File("missing.wav"), File("not-a-sound.wav"), folder.string()}) {
+    // A pipe nobody writes to would hold an open for reading up for ever.
+    ASSERT_EQ(mkfifo(File("pipe.wav").c_str(), 0600), 0);
+    for (const std::string& path : {File("missing.wav"), File("not-a-sound.wav"), folder.string(), File("pipe.wav")}) {
         SCOPED_TRACE(path);
         boxes.alarms.clear();
         const auto start = Clock::now();
