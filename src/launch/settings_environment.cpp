@@ -1,17 +1,45 @@
 #include "launch/settings_environment.h"
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "pm/session.h"
 
 namespace pennant {
 
-std::optional<std::string> ReadSettingsEnvironment(const std::string& folder) {
-    const std::string path = folder.empty() ? kSettingsFile : folder + "/" + kSettingsFile;
+namespace {
+
+namespace fs = std::filesystem;
+
+// More than this cannot fit: a line end takes at least one byte of the file
+// ("\n") and at most two ("\r\n") for its one NUL in the block.
+constexpr std::size_t kMostBytesRead = 2 * ENVIRONMENT_BLOCK_SIZE + 2;
+
+// Only a plain file is read: a pipe of that name would hold the bar up and
+// a device could feed it without end.
+bool IsPlainFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::optional<std::string> ReadStart(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string content(kMostBytesRead, '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    return content;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadSettingsEnvironment(const std::string& folder) {
+    const fs::path path = folder.empty() ? fs::path(kSettingsFile) : fs::path(folder) / kSettingsFile;
+    if (!IsPlainFile(path)) return std::nullopt;
+    const std::optional<std::string> start = ReadStart(path);
+    if (!start) return std::nullopt;
+    const std::string& content = *start;
 
     std::string strings;
     for (std::size_t i = 0; i < content.size(); ++i) {

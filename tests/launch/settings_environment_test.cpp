@@ -1,6 +1,8 @@
 // SETTINGS.INI in the item's folder becomes the new session's environment.
 #include "launch/settings_environment.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "launch/launch_item.h"
@@ -49,6 +51,21 @@ TEST_F(SettingsTest, FileLongerThanTheBlockKeepsOnlyWholeLines) {
     expected += '\0';
     expected += '\x1A';
     EXPECT_EQ(block, Block(expected));
+}
+
+// A pipe of that name would hold the bar up for good, a device would feed
+// it without end: only a plain file counts.
+TEST_F(SettingsTest, SettingsThatAreNoPlainFileAreNotRead) {
+    const std::string settings = itemFolder + "/SETTINGS.INI";
+    ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+    const auto at = addItem(0, "Tool", "/usr/bin/app", itemFolder);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    std::filesystem::remove(settings);
+    std::filesystem::create_symlink("/dev/zero", settings);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    ASSERT_EQ(sessions.started.size(), 2u);
+    EXPECT_FALSE(sessions.started[0].Environment);
+    EXPECT_FALSE(sessions.started[1].Environment);
 }
 
 TEST_F(LaunchFixture, WithoutSettingsFileTheSessionInheritsTheEnvironment) {
