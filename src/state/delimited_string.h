@@ -25,11 +25,13 @@ inline constexpr std::size_t kMaxStoredString = 1024;
 ReadStatus ReadDelimitedBytes(ConfigReader& reader, std::string& raw);
 
 // Reads the next string into `field`, cut at a character boundary to fit.
+// When the file ends before the string, the field keeps its value: a path
+// after the end of a short file stays at its default.
 template <std::size_t N>
 ReadStatus ReadDelimitedString(ConfigReader& reader, FixedString<N>& field) {
     std::string raw;
     const ReadStatus status = ReadDelimitedBytes(reader, raw);
-    field = DecodeStoredText(raw);
+    if (status != ReadStatus::End) field = DecodeStoredText(raw);
     return status;
 }
 

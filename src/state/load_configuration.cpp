@@ -121,8 +121,7 @@ class Loader {
     }
 
     void readMenuFont() {
-        ReadDelimitedString(reader_, options_.menuFont);
-        if (options_.menuFont.empty()) return;
+        if (ReadDelimitedString(reader_, options_.menuFont) == ReadStatus::End || options_.menuFont.empty()) return;
         SetMenuFont(state_.bar.menu, options_.menuFont);
         WinSetWindowPos(state_.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
         UpdateBarHeight(state_);

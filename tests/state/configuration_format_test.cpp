@@ -83,6 +83,34 @@ TEST_F(FormatTest, FileEndingAfterRowSevenKeepsTheDefaultsOfTheRest) {
     EXPECT_EQ(hook_.calls.size(), 2u);
 }
 
+// A file that ends between a number and the string after it: the string
+// keeps its default instead of becoming empty.
+TEST_F(FormatTest, PathsAfterTheEndKeepTheirDefaults) {
+    const std::string bitmap = "/usr/share/pennant/PENNANT.BMP";
+    const std::string chime = "/usr/share/pennant/CHIME.WAV";
+    IniText endsAfterBitmapStyle;
+    endsAfterBitmapStyle.line("104 1").number(0).str("").number(1).number(1).number(1).number(67);
+    IniText endsAfterChimeEnabled = RowsOneToSeven('\xFA', "\n", "");
+    endsAfterChimeEnabled.number(0).number(0).number(0);
+    const struct {
+        std::string bytes;
+        std::string bitmapPath;
+        int chimeEnabled;
+    } cases[] = {{endsAfterBitmapStyle.bytes(), bitmap, 1},
+                 {endsAfterChimeEnabled.bytes(), "C:\\PENNANT\\WALL.BMP", 0}};
+    for (const auto& c : cases) {
+        restart();
+        state_->options.bitmapPath = bitmap;
+        state_->options.chimePath = chime;
+        writeConfig(c.bytes);
+        LoadConfiguration(*state_);
+        EXPECT_EQ(state_->options.bitmapEnabled, 1);
+        EXPECT_EQ(state_->options.bitmapPath, c.bitmapPath);
+        EXPECT_EQ(state_->options.chimeEnabled, c.chimeEnabled);
+        EXPECT_EQ(state_->options.chimePath, chime);
+    }
+}
+
 TEST_F(FormatTest, FileEndingBeforeTheMenuTitlesLeavesThemAlone) {
     IniText ini;
     ini.line("104 1").number(0).str("").number(1);
