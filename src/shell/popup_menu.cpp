@@ -14,7 +14,9 @@ void ShowPopupMenu(State& state) {
         if (k < state.menuCount) {
             WinSetMenuItemText(popup, MenuCommandId(k), state.menus[k].name.str());
         } else {
-            WinRemoveMenuItem(popup, MenuCommandId(k), 1);
+            // Deleted with its pull-down: nothing else holds this copy's
+            // pull-down, and a removed one would outlive every pop-up.
+            WinDeleteMenuItem(popup, MenuCommandId(k), 1);
         }
     }
     UpdateClockText(state, popup);

@@ -1,6 +1,9 @@
 // The bar's pull-downs as they open, and the pop-up menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include "bar_fixture.h"
 
 namespace pennant::test {
@@ -110,6 +113,19 @@ TEST_F(BarMenus, PopupShowsTheUserMenusInUseAndTheClock) {
     command(9999);
     EXPECT_NE(state->popupMenu, first);
     EXPECT_FALSE(WinQueryMenuItem(first, 100, 1));
+}
+
+TEST_F(BarMenus, PopupRequestsLeaveNoMenusBehind) {
+    writeConfiguration([](State& s) { AddMenu(s, "~Apps", {"~Editor"}); });
+    startBar();
+    const auto widgetsNow = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QApplication::allWidgets().size();
+    };
+    command(9999);
+    const auto afterOne = widgetsNow();
+    for (int n = 0; n < 5; ++n) command(9999);
+    EXPECT_EQ(widgetsNow(), afterOne);
 }
 
 TEST_F(BarMenus, FontChangeResizesTheBar) {

@@ -1,6 +1,8 @@
 // The Task List from the switch list, the task actions and Shutdown System.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <filesystem>
 
 #include "bar_fixture.h"
@@ -34,9 +36,16 @@ TEST_F(TaskList, ListsShownTasksNewestFirstWithOneLineTitles) {
     EXPECT_EQ(state->taskWindows[3], 0x400u);
     EXPECT_EQ(state->taskProcesses[3], 4242);
 
-    // Opening again replaces the tasks rather than adding to them.
+    // Opening again replaces the tasks, and their action menus, rather
+    // than adding to them.
+    const auto widgetsNow = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QApplication::allWidgets().size();
+    };
+    const auto widgetsBefore = widgetsNow();
     openPulldown(30);
     EXPECT_EQ(itemIds(pulldown), ids);
+    EXPECT_EQ(widgetsNow(), widgetsBefore);
 }
 
 TEST_F(TaskList, ListsOnlyTheFirst24Positions) {
