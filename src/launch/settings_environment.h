@@ -12,7 +12,8 @@ inline constexpr const char* kSettingsFile = "SETTINGS.INI";
 // The environment block built from `folder`/SETTINGS.INI (the current folder
 // when `folder` is empty): ENVIRONMENT_BLOCK_SIZE bytes, each line a
 // NUL-terminated string, then a NUL and 0x1A, zeros after. A line end may be
-// "\r\n". Lines that do not fit whole are left out. Nothing without the file.
+// "\r\n". Lines that do not fit whole are left out. Nothing without the file,
+// and nothing when it or its folder may be written by anyone.
 std::optional<std::string> ReadSettingsEnvironment(const std::string& folder);
 
 }  // namespace pennant

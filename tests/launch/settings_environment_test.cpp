@@ -68,6 +68,25 @@ TEST_F(SettingsTest, SettingsThatAreNoPlainFileAreNotRead) {
     EXPECT_FALSE(sessions.started[1].Environment);
 }
 
+// Anyone could have put LD_PRELOAD there.
+TEST_F(SettingsTest, SettingsThatAnyoneMayWriteAreNotTaken) {
+    namespace fs = std::filesystem;
+    const std::string settings = itemFolder + "/SETTINGS.INI";
+    test::WriteWholeFile(settings, "LD_PRELOAD=/tmp/x.so\n");
+    const auto at = addItem(0, "Tool", "/usr/bin/app", itemFolder);
+    fs::permissions(settings, fs::perms::others_write, fs::perm_options::add);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    fs::permissions(settings, fs::perms::others_write, fs::perm_options::remove);
+    fs::permissions(itemFolder, fs::perms::others_write | fs::perms::sticky_bit, fs::perm_options::add);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    fs::permissions(itemFolder, fs::perms::others_write | fs::perms::sticky_bit, fs::perm_options::remove);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    ASSERT_EQ(sessions.started.size(), 3u);
+    EXPECT_FALSE(sessions.started[0].Environment);
+    EXPECT_FALSE(sessions.started[1].Environment);
+    EXPECT_TRUE(sessions.started[2].Environment);
+}
+
 TEST_F(LaunchFixture, WithoutSettingsFileTheSessionInheritsTheEnvironment) {
     const auto at = addItem(0, "Tool", "/usr/bin/app", programFolder / "nothing-here");
     LaunchItem(state, at.menuIndex, at.itemIndex);
