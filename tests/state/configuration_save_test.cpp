@@ -83,6 +83,23 @@ TEST_F(SaveTest, UnwritableFolderKeepsTheOldFile) {
     EXPECT_TRUE(state_->options.menuFont.empty());  // the state is unchanged
 }
 
+TEST_F(SaveTest, ReadOnlyFileInAWritableFolderIsNotReplaced) {
+    writeConfig(kOldFile);
+    fillState();
+    chmod(temp_.path().c_str(), 0755);
+    chmod(configFolder().c_str(), 0777);
+    chmod(configPath().c_str(), 0444);
+    bool saved = true;
+    AsUnprivileged([&] { saved = SaveConfiguration(*state_); });
+    chmod(configFolder().c_str(), 0700);
+
+    EXPECT_FALSE(saved);
+    expectFailureBox();
+    EXPECT_EQ(readConfig(), kOldFile);
+    EXPECT_EQ(ModeOf(configPath()), 0444u);
+    EXPECT_EQ(FolderEntries(configFolder()), std::set<std::string>{"PENNANT.INI"});
+}
+
 TEST_F(SaveTest, FolderThatIsAFileFails) {
     WriteWholeFile(configFolder(), "not a folder");
     EXPECT_FALSE(SaveConfiguration(*state_));

@@ -109,6 +109,9 @@ ULONG PosixFileService::replaceFile(const std::string& path, std::string_view co
     const bool exists = stat(target.c_str(), &old) == 0;
     // Never put a regular file in the place of a folder or a device.
     if (exists && !S_ISREG(old.st_mode)) return S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+    // A file we may not write stays as it is, although the folder would let
+    // us put another in its place.
+    if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return ULONG(errno);
 
     const std::string folder = FolderOf(target);
     std::string temporary = folder + "/." + NameOf(target) + ".XXXXXX";
