@@ -1,5 +1,6 @@
 // The shared file dialog: the .WAV chooser's use of the one FILEDLG record,
 // and the real QFileDialog behind WinFileDlg.
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -81,6 +82,33 @@ TEST_F(QtFileDialogTest, StartsInTheRecordsDirectoryAndReturnsTheChosenFile) {
     EXPECT_EQ(record.lReturn, LONG(DID_OK));
     EXPECT_EQ(QDir(QString::fromStdString(record.szFullFile)).canonicalPath(),
               QDir(QString::fromStdString(bell)).canonicalPath());
+}
+
+// What a desktop's own file dialog is handed must find bell.wav by "*.WAV"
+// even where it matches patterns case-sensitively.
+TEST_F(QtFileDialogTest, PatternFindsTheTypeInAnyCase) {
+    QStringList patterns;
+    driver.onNextModal([&](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        for (const QString& filter : dialog->nameFilters()) {
+            const qsizetype open = filter.indexOf('(');
+            patterns += filter.mid(open + 1, filter.lastIndexOf(')') - open - 1).split(' ', Qt::SkipEmptyParts);
+        }
+        dialog->reject();
+    });
+    service.fileDlg(HWND_DESKTOP, NULLHANDLE, record);
+    ASSERT_FALSE(patterns.isEmpty());
+    const auto matched = [&](const char* name) {
+        for (const QString& pattern : patterns) {
+            if (fnmatch(pattern.toUtf8().constData(), name, 0) == 0) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(matched("BELL.WAV"));
+    EXPECT_TRUE(matched("bell.wav"));
+    EXPECT_TRUE(matched("Gong.Wav"));
+    EXPECT_FALSE(matched("notes.txt"));
 }
 
 TEST_F(QtFileDialogTest, CancelLeavesTheRecordsFileField) {

@@ -23,6 +23,22 @@ StartPlace SplitFullFile(const std::string& fullFile) {
     return place;
 }
 
+// "*.WAV" -> "*.[wW][aA][vV]": the desktop's own file dialogs (GTK's, the
+// portal's) match patterns case-sensitively, and bell.wav is a .WAV file too.
+QString CaseBlindPattern(const QString& pattern) {
+    QString blind;
+    for (const QChar c : pattern) {
+        const QChar lower = c.toLower();
+        const QChar upper = c.toUpper();
+        if (lower == upper) {
+            blind += c;
+        } else {
+            blind += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+        }
+    }
+    return blind;
+}
+
 }  // namespace
 
 HWND FileDialogService::fileDlg(HWND, HWND owner, FILEDLG& record) {
@@ -31,8 +47,12 @@ HWND FileDialogService::fileDlg(HWND, HWND owner, FILEDLG& record) {
     QFileDialog dialog(QApplication::activeModalWidget(), QString::fromStdString(record.pszTitle), start.directory);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // Patterns match whatever the case, as the program's .WAV and .BMP expect.
-    if (!start.pattern.isEmpty()) dialog.setNameFilter(start.pattern);
+    // Patterns match whatever the case, as the program's .WAV and .BMP expect;
+    // the filter is shown as the program wrote it.
+    if (!start.pattern.isEmpty()) {
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilter(start.pattern + QStringLiteral(" (") + CaseBlindPattern(start.pattern) + QLatin1Char(')'));
+    }
 
     record.lReturn = LONG(DID_CANCEL);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
