@@ -207,6 +207,8 @@ void LoadConfiguration(State& state) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return;
     ConfigReader reader(file.get());
+    // Opened but not readable (a folder in its place): as if missing.
+    if (reader.ended() && std::ferror(file.get())) return;
     Loader(state, reader).run();
 }
 

@@ -1,6 +1,7 @@
 // Files as other versions wrote them, files that stop early, and what the
 // reader applies to the bar and the hook library on the way.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "configuration_fixture.h"
 #include "state/configuration.h"
@@ -229,12 +230,19 @@ TEST_F(FormatTest, BarAtTheBottomIsRestoredPlacedAndMinimisedAgain) {
     EXPECT_EQ(hook_.calls.front(), (pm::HookOptions{0, 22, 1, 1, 1040}));
 }
 
-TEST_F(FormatTest, MissingFileLeavesEverythingAsItWas) {
-    LoadConfiguration(*state_);
-    EXPECT_TRUE(hook_.calls.empty());
-    EXPECT_TRUE(windows_->windowPosCalls.empty());
-    EXPECT_EQ(state_->options.clockMode, CLOCK_TIME_DATE);
-    EXPECT_EQ(state_->menuCount, 0);
+TEST_F(FormatTest, MissingOrUnreadableFileLeavesEverythingAsItWas) {
+    for (const bool folderInItsPlace : {false, true}) {
+        restart();
+        if (folderInItsPlace) {
+            mkdir(configFolder().c_str(), 0700);
+            mkdir(configPath().c_str(), 0700);
+        }
+        LoadConfiguration(*state_);
+        EXPECT_TRUE(hook_.calls.empty());
+        EXPECT_TRUE(windows_->windowPosCalls.empty());
+        EXPECT_EQ(state_->options.clockMode, CLOCK_TIME_DATE);
+        EXPECT_EQ(state_->menuCount, 0);
+    }
 }
 
 }  // namespace
