@@ -62,26 +62,33 @@ TEST_F(FormatTest, EarlierDoubleQuoteFormatWithCrLfLoadsCompletely) {
     EXPECT_EQ(s.options.popupTrigger, 1049);
 }
 
+// Ours and the earlier double-quote form with CR LF line ends.
 TEST_F(FormatTest, FileEndingAfterRowSevenKeepsTheDefaultsOfTheRest) {
-    state_->options.chimePath = "/usr/share/pennant/CHIME.WAV";
-    writeConfig(RowsOneToSeven('\xFA', "\n", "").bytes());
+    for (const auto& [delimiter, lineEnd] : {std::pair{'\xFA', "\n"}, std::pair{'"', "\r\n"}}) {
+        SCOPED_TRACE(delimiter == '"' ? "double quotes" : "0xFA");
+        restart();
+        state_->options.chimePath = "/usr/share/pennant/CHIME.WAV";
+        writeConfig(RowsOneToSeven(delimiter, lineEnd, "").bytes());
 
-    LoadConfiguration(*state_);
+        LoadConfiguration(*state_);
 
-    const BarOptions& o = state_->options;
-    EXPECT_EQ(state_->menus[0].itemCount, 2);
-    EXPECT_EQ(o.menuColors[0], 0x00FF00);
-    EXPECT_EQ(o.launchStartupList, 0);
-    EXPECT_EQ(state_->startupCount, 0);
-    EXPECT_EQ(o.chimeEnabled, 1);
-    EXPECT_EQ(o.chimePath, "/usr/share/pennant/CHIME.WAV");
-    EXPECT_EQ(state_->reminderCount, 0);
-    EXPECT_EQ(o.hideBar, 0);
-    EXPECT_EQ(o.popupEnabled, 1);
-    EXPECT_EQ(o.popupTrigger, 1040);
-    EXPECT_EQ(o.forceOnTop, 1);
-    // Placed, then told at the end; row 12 never came.
-    EXPECT_EQ(hook_.calls.size(), 2u);
+        const BarOptions& o = state_->options;
+        EXPECT_EQ(state_->menus[0].itemCount, 2);
+        EXPECT_EQ(state_->itemAt(0, 0)->directory, "C:\\");
+        EXPECT_EQ(o.bitmapPath, "C:\\PENNANT\\WALL.BMP");
+        EXPECT_EQ(o.menuColors[0], 0x00FF00);
+        EXPECT_EQ(o.launchStartupList, 0);
+        EXPECT_EQ(state_->startupCount, 0);
+        EXPECT_EQ(o.chimeEnabled, 1);
+        EXPECT_EQ(o.chimePath, "/usr/share/pennant/CHIME.WAV");
+        EXPECT_EQ(state_->reminderCount, 0);
+        EXPECT_EQ(o.hideBar, 0);
+        EXPECT_EQ(o.popupEnabled, 1);
+        EXPECT_EQ(o.popupTrigger, 1040);
+        EXPECT_EQ(o.forceOnTop, 1);
+        // Placed, then told at the end; row 12 never came.
+        EXPECT_EQ(hook_.calls.size(), 2u);
+    }
 }
 
 // A file that ends between a number and the string after it: the string
