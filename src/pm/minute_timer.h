@@ -16,9 +16,9 @@ class MinuteTimerService {
     // Starts (or restarts) timer `id` on `hwnd`. The first tick comes at the
     // whole minute nearest to now + `firstMilliseconds` (never now or
     // earlier), every later one at the next whole minute. Started again from
-    // inside its own tick, "now" is the minute that tick was for, so a late
-    // tick does not push the next one a minute further. Returns `id`, or 0
-    // when no timer could be made.
+    // inside its own tick, "now" is the start of the minute the tick came
+    // in, so a late tick does not push the next one a minute further.
+    // Returns `id`, or 0 when no timer could be made.
     virtual ULONG start(HWND hwnd, ULONG id, ULONG firstMilliseconds) = 0;
     virtual bool stop(HWND hwnd, ULONG id) = 0;
 };

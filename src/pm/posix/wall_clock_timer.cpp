@@ -45,7 +45,6 @@ bool WallClockTimer::armAt(std::int64_t boundaryMs) {
     itimerspec when{};
     when.it_value.tv_sec = time_t(boundaryMs / 1000);
     when.it_value.tv_nsec = long(boundaryMs % 1000) * 1000000;
-    armedMs_ = boundaryMs;
     return timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &when, nullptr) == 0;
 }
 

@@ -36,15 +36,12 @@ class WallClockTimer {
     Expiry read();
     // The number of whole units of the wall clock now.
     std::int64_t currentUnit() const;
-    // The boundary last armed for (wall-clock ms), whether or not it has come.
-    std::int64_t armedAt() const { return armedMs_; }
 
   private:
     bool armAt(std::int64_t boundaryMs);
 
     std::chrono::milliseconds unit_;
     int fd_ = -1;
-    std::int64_t armedMs_ = 0;
 };
 
 }  // namespace pm::posix

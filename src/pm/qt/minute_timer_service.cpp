@@ -37,9 +37,9 @@ ULONG MinuteTimerService::start(HWND hwnd, ULONG id, ULONG firstMilliseconds) {
     const Key key{hwnd, id};
     timers_.erase(key);
     auto timer = std::make_unique<Timer>(unit_);
-    // Started again from its own tick, a timer counts from the minute that
-    // tick was for: a tick that came late would otherwise put the next one
-    // a whole minute further off.
+    // Started again from its own tick, a timer counts from the start of the
+    // minute that tick was for: a tick that came late (after a suspend, or
+    // held up) would otherwise put the next one a whole minute further off.
     const std::chrono::milliseconds first(firstMilliseconds);
     const bool fromOwnTick = delivering_ && delivering_->first == key;
     const bool armed = timer->clock.valid() &&
@@ -59,7 +59,6 @@ void MinuteTimerService::onReadable(Key key) {
     Timer& timer = *found->second;
     const WallClockTimer::Expiry expiry = timer.clock.read();
     if (expiry == WallClockTimer::Expiry::None) return;
-    const std::int64_t dueMs = timer.clock.armedAt();
     // Whatever came, the next tick is the next whole minute by the clock as
     // it now stands. A set clock brings a tick at once when it moved to
     // another minute, so the bar never shows a stale one; never two ticks in
@@ -68,11 +67,11 @@ void MinuteTimerService::onReadable(Key key) {
     const std::int64_t unit = timer.clock.currentUnit();
     if (expiry == WallClockTimer::Expiry::ClockChanged && unit == timer.lastTickUnit) return;
     timer.lastTickUnit = unit;
-    // The window may stop or restart this timer from its procedure.
-    // A tick may come inside another's nested loop (a modal dialog).
+    // The window may stop or restart this timer from its procedure; the tick
+    // is for the minute it came in, late or not. A tick may come inside
+    // another's nested loop (a modal dialog).
     const auto outer = delivering_;
-    delivering_.reset();
-    if (expiry == WallClockTimer::Expiry::Due) delivering_.emplace(key, dueMs);
+    delivering_.emplace(key, unit * unit_.count());
     deliver_(key.first, key.second);
     delivering_ = outer;
 }

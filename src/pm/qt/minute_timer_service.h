@@ -42,7 +42,7 @@ class MinuteTimerService : public pm::MinuteTimerService {
     std::chrono::milliseconds unit_;
     Deliver deliver_;
     std::map<Key, std::unique_ptr<Timer>> timers_;
-    // The timer whose tick is being delivered, and the boundary it was for.
+    // The timer whose tick is being delivered, and the start of its minute.
     std::optional<std::pair<Key, std::int64_t>> delivering_;
 };
 
