@@ -19,12 +19,15 @@ bool IsShown(const SWENTRY& entry, const State& state) {
     return barNative == 0 || task.hwnd != barNative;
 }
 
-// Control characters (a two-line title's line feed) would break the item.
-std::string OneLineTitle(std::string title) {
-    for (char& c : title) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+// Control characters (a two-line title's line feed) would break the item,
+// and another program's "~" (a shell's "~/src") is no mnemonic of ours.
+std::string TaskItemText(const std::string& title) {
+    std::string text;
+    for (const char c : title) {
+        if (c == '~') text += '~';
+        text += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
     }
-    return title;
+    return text;
 }
 
 void AddTaskItem(State& state, HWND pulldown, int position, const SWENTRY& entry) {
@@ -34,7 +37,7 @@ void AddTaskItem(State& state, HWND pulldown, int position, const SWENTRY& entry
     item.afStyle = MIS_TEXT | MIS_SUBMENU;
     item.id = USHORT(ID_FIRST_TASK + position);
     item.hwndSubMenu = actions;
-    WinInsertMenuItem(pulldown, item, OneLineTitle(entry.swctl.szSwtitle));
+    WinInsertMenuItem(pulldown, item, TaskItemText(entry.swctl.szSwtitle));
     state.taskWindows[position] = entry.swctl.hwnd;
     state.taskProcesses[position] = entry.swctl.idProcess;
     // Clicking the task itself switches to it; its arrow opens the actions.

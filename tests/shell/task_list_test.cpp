@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QWidget>
 #include <filesystem>
 
@@ -46,6 +47,29 @@ TEST_F(TaskList, ListsShownTasksNewestFirstWithOneLineTitles) {
     openPulldown(30);
     EXPECT_EQ(itemIds(pulldown), ids);
     EXPECT_EQ(widgetsNow(), widgetsBefore);
+}
+
+// What a person sees on the task items: every text shown in an open menu.
+std::vector<std::string> ShownTaskTexts() {
+    std::vector<std::string> texts;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(widget);
+        if (!menu) continue;
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) texts.push_back(action->text().toStdString());
+        }
+    }
+    return texts;
+}
+
+TEST_F(TaskList, TitlesShowTheirOwnTildesAndAmpersands) {
+    startBar();
+    tasks.add(0x100, "root@vm: ~/src");
+    tasks.add(0x200, "Tom & Jerry");
+    openPulldown(30);
+    const std::vector<std::string> shown = ShownTaskTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "root@vm: ~/src"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Tom && Jerry"), shown.end());  // Qt's literal "&"
 }
 
 TEST_F(TaskList, ListsOnlyTheFirst24Positions) {

@@ -8,8 +8,13 @@ std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString MnemonicToQt(std::string_view text) {
     QString out;
-    for (const QChar c : ToQt(text)) {
-        if (c == u'~') {
+    const QString in = ToQt(text);
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const QChar c = in[i];
+        if (c == u'~' && i + 1 < in.size() && in[i + 1] == u'~') {
+            out += u'~';
+            ++i;
+        } else if (c == u'~') {
             out += u'&';
         } else if (c == u'&') {
             out += QStringLiteral("&&");
@@ -23,7 +28,9 @@ QString MnemonicToQt(std::string_view text) {
 std::string MnemonicFromQt(const QString& text) {
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'&') {
+        if (text[i] == u'~') {
+            out += QStringLiteral("~~");
+        } else if (text[i] != u'&') {
             out += text[i];
         } else if (i + 1 < text.size() && text[i + 1] == u'&') {
             out += u'&';
@@ -35,6 +42,18 @@ std::string MnemonicFromQt(const QString& text) {
     return FromQt(out);
 }
 
-QString WithoutMnemonic(std::string_view text) { return ToQt(text).remove(u'~'); }
+QString WithoutMnemonic(std::string_view text) {
+    QString out;
+    const QString in = ToQt(text);
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] != u'~') {
+            out += in[i];
+        } else if (i + 1 < in.size() && in[i + 1] == u'~') {
+            out += u'~';
+            ++i;
+        }
+    }
+    return out;
+}
 
 }  // namespace pm::qt

@@ -1,5 +1,5 @@
-// Texts between the program (UTF-8, "~" marks a mnemonic) and Qt ("&" marks
-// it, a literal "&" is doubled).
+// Texts between the program (UTF-8, "~" marks a mnemonic, a literal "~" is
+// doubled) and Qt ("&" marks it, a literal "&" is doubled).
 #pragma once
 
 #include <QString>
@@ -11,7 +11,7 @@ namespace pm::qt {
 QString ToQt(std::string_view text);
 std::string FromQt(const QString& text);
 
-// "~Open & Save" -> "&Open && Save".
+// "~Open & Save ~~" -> "&Open && Save ~".
 QString MnemonicToQt(std::string_view text);
 // The reverse, for texts read back from widgets.
 std::string MnemonicFromQt(const QString& text);
