@@ -1,6 +1,7 @@
 #include "state/record_reader.h"
 
 #include <string>
+#include <utility>
 
 #include "state/delimited_string.h"
 
@@ -26,6 +27,13 @@ bool ReadStartupEntry(ConfigReader& reader, StartupEntry& entry) {
 
 namespace {
 
+// The earlier version wrote its file in text mode, where an item index of
+// 10 (a line feed) went out as CR LF; text-mode reading made it 10 again.
+std::string WithoutCarriageReturnsBeforeLineFeeds(std::string bytes) {
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at)) bytes.erase(at, 1);
+    return bytes;
+}
+
 // "%d %d %d %d %d %d": hour, minute, month, day, year, flags, each a byte.
 ReadStatus ReadReminderNumbers(ConfigReader& reader, Reminder& reminder) {
     std::uint8_t* const fields[] = {&reminder.hour, &reminder.minute, &reminder.month,
@@ -46,6 +54,7 @@ bool ReadReminder(ConfigReader& reader, Reminder& reminder) {
     std::string raw;
     ReadDelimitedBytes(reader, raw);
     if (reminder.flags & REMIND_LAUNCH) {
+        raw = WithoutCarriageReturnsBeforeLineFeeds(std::move(raw));
         reminder.menuIndex = raw.size() > 0 ? static_cast<std::uint8_t>(raw[0]) : 0;
         reminder.itemIndex = raw.size() > 1 ? static_cast<std::uint8_t>(raw[1]) : 0;
         reminder.text.clear();

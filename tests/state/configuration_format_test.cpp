@@ -183,7 +183,9 @@ TEST_F(FormatTest, StringsOfAnOlderFileInCodePage437AreConverted) {
     ini.str("").line("1").line("1").line("0").line("67").str("").colors();
     ini.line("0").line("0").line("1").str("");
     // A launch reminder: its text row holds the pair (2, 5) as raw bytes.
-    ini.line("0 60 1 1").line("8 0 0 0 126 128").str("\x02\x05").str("");
+    ini.line("0 60 1 2").line("8 0 0 0 126 128").str("\x02\x05").str("");
+    // Item 10 is a line feed, which text mode wrote as CR LF.
+    ini.line("8 0 0 0 126 128").str("\x03\r\n").str("");
     ini.line("0 1").line("1040");
     writeConfig(ini.bytes());
 
@@ -191,10 +193,12 @@ TEST_F(FormatTest, StringsOfAnOlderFileInCodePage437AreConverted) {
 
     EXPECT_EQ(state_->menus[0].name, "Men\u00FC");
     EXPECT_EQ(state_->itemAt(0, 0)->name, "\u2500\u2500 Stra\u00DFe");
-    ASSERT_EQ(state_->reminderCount, 1);
+    ASSERT_EQ(state_->reminderCount, 2);
     EXPECT_EQ(state_->reminders[0]->menuIndex, 2);
     EXPECT_EQ(state_->reminders[0]->itemIndex, 5);
     EXPECT_TRUE(state_->reminders[0]->text.empty());
+    EXPECT_EQ(state_->reminders[1]->menuIndex, 3);
+    EXPECT_EQ(state_->reminders[1]->itemIndex, 10);
 }
 
 TEST_F(FormatTest, HookIsToldAfterPlacementAfterTheFontAfterRowTwelveAndAtTheEnd) {
