@@ -22,7 +22,6 @@ struct MinuteTimerService::Timer {
     }
     WallClockTimer clock;
     QSocketNotifier* notifier = nullptr;
-    std::int64_t lastTickUnit = -1;
 };
 
 MinuteTimerService::MinuteTimerService(std::chrono::milliseconds unit, Deliver deliver)
@@ -65,8 +64,11 @@ void MinuteTimerService::onReadable(Key key) {
     // one minute.
     timer.clock.armNext();
     const std::int64_t unit = timer.clock.currentUnit();
-    if (expiry == WallClockTimer::Expiry::ClockChanged && unit == timer.lastTickUnit) return;
-    timer.lastTickUnit = unit;
+    // The last tick's minute outlives a restart of the timer (the clock's
+    // first tick restarts it), so a clock set in that minute adds no tick.
+    const auto last = lastTickUnits_.try_emplace(key, -1).first;
+    if (expiry == WallClockTimer::Expiry::ClockChanged && unit == last->second) return;
+    last->second = unit;
     // The window may stop or restart this timer from its procedure; the tick
     // is for the minute it came in, late or not. A tick may come inside
     // another's nested loop (a modal dialog).

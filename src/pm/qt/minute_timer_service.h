@@ -42,6 +42,7 @@ class MinuteTimerService : public pm::MinuteTimerService {
     std::chrono::milliseconds unit_;
     Deliver deliver_;
     std::map<Key, std::unique_ptr<Timer>> timers_;
+    std::map<Key, std::int64_t> lastTickUnits_;
     // The timer whose tick is being delivered, and the start of its minute.
     std::optional<std::pair<Key, std::int64_t>> delivering_;
 };
