@@ -94,7 +94,9 @@ struct CloseCase {
     ULONG answer;  // 0: no box expected
     bool closes;
 };
-void PrintTo(const CloseCase& c, std::ostream* out) { *out << "confirm " << c.confirmOnClose << ", answer " << c.answer; }
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << "confirm " << c.confirmOnClose << ", answer " << c.answer;
+}
 
 class CloseTask : public TaskList, public ::testing::WithParamInterface<CloseCase> {};
 
