@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "bar_fixture.h"
@@ -48,14 +49,21 @@ TEST_F(BarCommands, ExitLeavesTheFileAndCloseWritesIt) {
     EXPECT_EQ(reloadConfiguration()->options.confirmOnClose, 0);
 }
 
-TEST_F(BarCommands, TerminationSignalSavesAndQuits) {
+// The session's end (SIGTERM, SIGHUP) and a terminal's Ctrl+C each close the
+// bar the saving way.
+class EndingSignal : public BarTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndingSignal, SavesAndQuits) {
     startBar();
     command(24);  // forceOnTop 1 -> 0
-    std::raise(SIGTERM);
+    std::raise(GetParam());
     EXPECT_TRUE(runLoop());
     stopBar();
     EXPECT_EQ(reloadConfiguration()->options.forceOnTop, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST_F(BarCommands, SaveMenuConfigurationConfirmsOnlyWhatWasWritten) {
     startBar();
