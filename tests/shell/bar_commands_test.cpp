@@ -63,7 +63,9 @@ TEST_P(EndingSignal, SavesAndQuits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
 
 TEST_F(BarCommands, SaveMenuConfigurationConfirmsOnlyWhatWasWritten) {
     startBar();
