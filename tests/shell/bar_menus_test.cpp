@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include "bar_fixture.h"
@@ -128,6 +130,17 @@ TEST_F(BarMenus, PopupRequestsLeaveNoMenusBehind) {
     EXPECT_EQ(widgetsNow(), afterOne);
 }
 
+// Whether the menu bar had to fold its items into its overflow button.
+bool BarItemsFolded() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* bar = qobject_cast<QMenuBar*>(widget);
+        if (!bar) continue;
+        auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        return overflow && !overflow->isHidden();
+    }
+    return false;
+}
+
 TEST_F(BarMenus, FontChangeResizesTheBar) {
     startBar();
     const int before = state->barHeight;
@@ -135,6 +148,19 @@ TEST_F(BarMenus, FontChangeResizesTheBar) {
     EXPECT_GT(state->barHeight, before);
     EXPECT_EQ(WinQueryWindowPos(state->bar.frame).cy, state->barHeight);
     EXPECT_EQ(hook.calls.back().barHeight, state->barHeight);
+}
+
+// The bar rule leaves no room for Qt's padding of the items: a larger font,
+// saved or chosen, must still show them on the bar.
+TEST_F(BarMenus, LargerFontStillShowsEveryItem) {
+    writeConfiguration([](State& s) {
+        AddMenu(s, "~Apps", {"~Editor"});
+        WinSetPresParam(s.bar.menu, PP_FONTNAMESIZE, "18.Helvetica");
+    });
+    startBar();
+    EXPECT_FALSE(BarItemsFolded());
+    WinSetPresParam(state->bar.menu, PP_FONTNAMESIZE, "20.Helvetica");
+    EXPECT_FALSE(BarItemsFolded());
 }
 
 }  // namespace

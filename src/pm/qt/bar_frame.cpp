@@ -1,19 +1,27 @@
 #include "pm/qt/bar_frame.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 #include "pm/qt/pm_menu.h"
 
 namespace pm::qt {
 
-BarFrame::BarFrame() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), menuBar_(new PmMenuBar(this)) {}
+BarFrame::BarFrame() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), menuBar_(new PmMenuBar(this)) {
+    menuBar_->onFontChange = [this] { fitMenuBar(); };
+}
 
 void BarFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (onCloseRequest) onCloseRequest();
 }
 
-// The menu bar fills the strip whatever height the bar rule gives it.
-void BarFrame::resizeEvent(QResizeEvent*) { menuBar_->setGeometry(rect()); }
+void BarFrame::resizeEvent(QResizeEvent*) { fitMenuBar(); }
+
+// The menu bar fills the strip. The bar rule measures the font alone, while
+// Qt pads each item: a menu bar shorter than its items would fold them all
+// into its overflow button, so it keeps the height they need and the strip
+// shows its upper part.
+void BarFrame::fitMenuBar() { menuBar_->setGeometry(0, 0, width(), std::max(height(), menuBar_->sizeHint().height())); }
 
 }  // namespace pm::qt

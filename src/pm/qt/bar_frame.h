@@ -21,6 +21,8 @@ class BarFrame : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void fitMenuBar();
+
     PmMenuBar* menuBar_;
 };
 

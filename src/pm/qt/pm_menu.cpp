@@ -37,4 +37,9 @@ void PmMenuBar::contextMenuEvent(QContextMenuEvent* event) {
     QMenuBar::contextMenuEvent(event);
 }
 
+void PmMenuBar::changeEvent(QEvent* event) {
+    QMenuBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange && onFontChange) onFontChange();
+}
+
 }  // namespace pm::qt

@@ -43,9 +43,11 @@ class PmMenuBar : public QMenuBar {
     // The item shown at the right-hand end (the clock), or null.
     PmMenuAction* cornerAction = nullptr;
     std::function<void(const QPoint& globalPos)> showContextMenu;
+    std::function<void()> onFontChange;
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 }  // namespace pm::qt
