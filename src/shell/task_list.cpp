@@ -1,6 +1,5 @@
 #include "shell/task_list.h"
 
-#include <algorithm>
 
 #include "pm/switch_list.h"
 #include "resources/menu_templates.h"
@@ -50,10 +49,13 @@ void AddTaskItem(State& state, HWND pulldown, int position, const SWENTRY& entry
 void RebuildTaskList(State& state, HWND pulldown) {
     for (int p = 0; p < MAX_LISTED_TASKS; ++p) WinDeleteMenuItem(pulldown, USHORT(ID_FIRST_TASK + p), 1);
 
+    // The window manager lists the oldest window first. When there are more
+    // windows than items, the newest are the ones worth listing; positions
+    // then count from the first one listed, so ids stay within the range.
     const std::vector<SWENTRY> tasks = WinQuerySwitchList();
-    const int listed = std::min<int>(int(tasks.size()), MAX_LISTED_TASKS);
-    for (int p = 0; p < listed; ++p) {
-        if (IsShown(tasks[p], state)) AddTaskItem(state, pulldown, p, tasks[p]);
+    const std::size_t first = tasks.size() > std::size_t(MAX_LISTED_TASKS) ? tasks.size() - MAX_LISTED_TASKS : 0;
+    for (std::size_t index = first; index < tasks.size(); ++index) {
+        if (IsShown(tasks[index], state)) AddTaskItem(state, pulldown, int(index - first), tasks[index]);
     }
 }
 

@@ -72,13 +72,16 @@ TEST_F(TaskList, TitlesShowTheirOwnTildesAndAmpersands) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Tom && Jerry"), shown.end());  // Qt's literal "&"
 }
 
-TEST_F(TaskList, ListsOnlyTheFirst24Positions) {
+TEST_F(TaskList, ListsTheNewest24Windows) {
     startBar();
     for (HWND w = 1; w <= 26; ++w) tasks.add(0x1000 + w, "task " + std::to_string(w));
     const HWND pulldown = openPulldown(30);
     EXPECT_TRUE(WinQueryMenuItem(pulldown, 54, 0));
     EXPECT_FALSE(WinQueryMenuItem(pulldown, 55, 1));
     EXPECT_FALSE(WinQueryMenuItem(pulldown, 56, 1));
+    EXPECT_EQ(WinQueryMenuItemText(pulldown, 31), "task 3");
+    EXPECT_EQ(WinQueryMenuItemText(pulldown, 54), "task 26");
+    EXPECT_EQ(state->taskWindows[23], HWND(0x1000 + 26));
 }
 
 TEST_F(TaskList, RemembersOnlyTaskItemIds) {
