@@ -1,6 +1,5 @@
 #include "shell/task_list.h"
 
-
 #include "pm/switch_list.h"
 #include "resources/menu_templates.h"
 #include "shell/bar_menu_ids.h"
