@@ -17,7 +17,7 @@ struct ClassicFace {
 
 // The faces of the classic desktop and what stands in for them here.
 constexpr ClassicFace kClassicFaces[] = {
-    {"Helv", "Helvetica", QFont::SansSerif},
+    {"Helv", "Sans Serif", QFont::SansSerif},  // Helvetica clones cut menu texts at large sizes
     {"Helvetica", "Helvetica", QFont::SansSerif},
     {"Tms Rmn", "Times", QFont::Serif},
     {"Times New Roman", "Times", QFont::Serif},
