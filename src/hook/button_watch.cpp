@@ -5,14 +5,12 @@
 #include <QSocketNotifier>
 #include <cstdlib>
 
+#include "pm/x11/xcb_reply.h"
+
 namespace hook {
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+using pm::x11::Reply;
 
 }  // namespace
 

@@ -7,14 +7,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "pm/x11/xcb_reply.h"
+
 namespace hook {
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+using pm::x11::Reply;
 
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
 

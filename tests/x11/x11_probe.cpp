@@ -15,14 +15,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "pm/x11/xcb_reply.h"
+
 namespace pennant::test {
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+using pm::x11::Reply;
 
 }  // namespace
 

@@ -8,15 +8,10 @@
 #include <optional>
 
 #include "pm/x11/title_text.h"
+#include "pm/x11/xcb_reply.h"
 
 namespace pm::x11 {
 namespace {
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
 
 struct Property {
     xcb_atom_t type = XCB_ATOM_NONE;
