@@ -6,6 +6,7 @@
 #include "pm/window.h"
 #include "shell/bar_placement.h"
 #include "shell/hook_options.h"
+#include "shell/pennant_menu.h"
 #include "state/config_location.h"
 #include "state/config_reader.h"
 #include "state/configuration.h"
@@ -15,10 +16,6 @@
 
 namespace pennant {
 namespace {
-
-inline constexpr USHORT kPennantMenuId = 10;
-inline constexpr USHORT kTaskListMenuId = 30;
-inline constexpr const char* kDiamond = "\u2666";  // code page 437's 0x04
 
 class Loader {
   public:
@@ -128,11 +125,7 @@ class Loader {
         WinSetWindowPos(state_.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
     }
 
-    void applyMenuTitles() {
-        const bool full = options_.fullMenuTitles != 0;
-        WinSetMenuItemText(state_.bar.menu, kPennantMenuId, full ? "~Pennant" : kDiamond);
-        WinSetMenuItemText(state_.bar.menu, kTaskListMenuId, full ? "~Task List" : "~Tasks");
-    }
+    void applyMenuTitles() { SetBarMenuTitles(state_); }
 
     void readMenuColors() {
         for (int k = 0; k < MENU_COLOR_COUNT; ++k) {
