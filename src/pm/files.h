@@ -19,9 +19,14 @@ class FileService {
     // the replaced file, an existing file keeps its permissions, a new one is
     // 0600. Returns 0, or the error number of the step that failed.
     virtual ULONG replaceFile(const std::string& path, std::string_view contents) = 0;
+    // Removes the temporary copies that replacements of `path` left behind
+    // when they were killed half-way: only regular files of this user
+    // named as replaceFile names them.
+    virtual void removeLeftoverCopies(const std::string& path) = 0;
 };
 
 }  // namespace pm
 
 std::string DosQueryProgramDir();
 ULONG DosReplaceFile(const std::string& path, std::string_view contents);
+void DosRemoveLeftoverCopies(const std::string& path);

@@ -19,6 +19,7 @@
 #include "shell/desktop_resize.h"
 #include "shell/hook_options.h"
 #include "shell/menu_bar_subclass.h"
+#include "state/config_location.h"
 #include "state/configuration.h"
 
 namespace pennant {
@@ -63,6 +64,8 @@ bool StartUp(State& state, const StartupArguments& arguments) {
         ReportSecondInstance(folder);
         return false;
     }
+    // Only the lock holder saves, so no copy here is still being written.
+    DosRemoveLeftoverCopies(folder + "/" + kConfigurationFileName);
 
     QueryScreenMetrics(state);
     CreateBar(state);
