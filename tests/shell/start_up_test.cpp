@@ -40,7 +40,7 @@ TEST_F(StartUpTest, SecondBarOnTheSameFolderIsRefusedAndTouchesNothing) {
     writeConfiguration([](State& s) { s.options.clockMode = CLOCK_TIME; });
     const std::string before = ReadWholeFile(iniPath());
     pm::FlockInstanceLock firstBar;
-    ASSERT_TRUE(firstBar.acquire(configFolder));
+    ASSERT_EQ(firstBar.acquire(configFolder).outcome, InstanceLockResult::TAKEN);
 
     State second;
     EXPECT_EQ(PennantMain(second, {executable}), 1);
@@ -53,6 +53,35 @@ TEST_F(StartUpTest, SecondBarOnTheSameFolderIsRefusedAndTouchesNothing) {
     startBar();
     EXPECT_EQ(state->options.clockMode, CLOCK_TIME);
 }
+
+// A lock that cannot be taken proves nothing about other bars: this one
+// says so and ends as a second bar would.
+class UntakableLock : public StartUpTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UntakableLock, EndsWithoutTouchingTheConfiguration) {
+    writeConfiguration([](State& s) { s.options.clockMode = CLOCK_TIME; });
+    const std::string before = ReadWholeFile(iniPath());
+    const std::string lockPath = configFolder + "/pennant.lock";
+    const std::string kind = GetParam();
+    unlink(lockPath.c_str());  // the file the last bar left
+    if (kind == "folder") {
+        ASSERT_EQ(mkdir(lockPath.c_str(), 0700), 0);
+    } else {
+        const std::string target = kind == "link" ? home / "elsewhere.lock" : home / "missing/elsewhere.lock";
+        if (kind == "link") WriteWholeFile(target, "");
+        ASSERT_EQ(symlink(target.c_str(), lockPath.c_str()), 0);
+    }
+
+    State second;
+    EXPECT_EQ(PennantMain(second, {executable}), 1);
+    EXPECT_EQ(second.bar.frame, NULLHANDLE);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(lockPath), std::string::npos) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find("ends without changing"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_EQ(ReadWholeFile(iniPath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(LockPaths, UntakableLock, ::testing::Values("folder", "link", "dangling_link"));
 
 // A save killed half-way leaves its temporary copy; the next start clears
 // those away and nothing else.
