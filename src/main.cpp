@@ -8,6 +8,7 @@
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
 #include "pm/posix/posix_files.h"
+#include "pm/posix/spawn.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
@@ -70,6 +71,7 @@ bool RejectUnknownArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const int code = HandleOptions(argc, argv); code >= 0) return code;
+    pm::posix::KeepLaunchEnvironment();
     ChooseQtPlatform();
 
     QApplication app(argc, argv);
