@@ -23,6 +23,11 @@ class FileService {
     // when they were killed half-way: only regular files of this user
     // named as replaceFile names them.
     virtual void removeLeftoverCopies(const std::string& path) = 0;
+    // True when the file `path` names, with its links resolved, and every
+    // folder above it are owned by this user or root and writable by no one
+    // else. A folder above the file's own may be shared when it is sticky
+    // (/tmp): no one else can then move what lies in it.
+    virtual bool isPrivateFile(const std::string& path) = 0;
 };
 
 }  // namespace pm
@@ -30,3 +35,4 @@ class FileService {
 std::string DosQueryProgramDir();
 ULONG DosReplaceFile(const std::string& path, std::string_view contents);
 void DosRemoveLeftoverCopies(const std::string& path);
+BOOL DosIsPrivateFile(const std::string& path);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -77,6 +78,10 @@ bool IsTemporaryName(std::string_view name, std::string_view prefix) {
     return suffix[0] == '.' &&
            std::all_of(suffix.begin() + 1, suffix.end(), [](char c) { return std::isalnum((unsigned char)c) != 0; });
 }
+
+bool OwnedByUsOrRoot(const struct stat& st) { return st.st_uid == geteuid() || st.st_uid == 0; }
+
+bool WritableByOthers(const struct stat& st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
 
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -160,6 +165,20 @@ void PosixFileService::removeLeftoverCopies(const std::string& path) {
         if (S_ISREG(st.st_mode) && st.st_uid == geteuid()) unlinkat(fd, entry->d_name, 0);
     }
     closedir(folder);
+}
+
+bool PosixFileService::isPrivateFile(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (!realpath(path.c_str(), resolved)) return false;
+    std::string current = resolved;
+    struct stat st;
+    if (stat(current.c_str(), &st) != 0 || !OwnedByUsOrRoot(st) || WritableByOthers(st)) return false;
+    for (bool ownFolder = true; current != "/"; ownFolder = false) {
+        current = FolderOf(current);
+        if (stat(current.c_str(), &st) != 0 || !OwnedByUsOrRoot(st)) return false;
+        if (WritableByOthers(st) && (ownFolder || !(st.st_mode & S_ISVTX))) return false;
+    }
+    return true;
 }
 
 }  // namespace pm

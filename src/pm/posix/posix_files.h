@@ -11,6 +11,7 @@ class PosixFileService : public FileService {
     std::string programDirectory() override;
     ULONG replaceFile(const std::string& path, std::string_view contents) override;
     void removeLeftoverCopies(const std::string& path) override;
+    bool isPrivateFile(const std::string& path) override;
 };
 
 }  // namespace pm
