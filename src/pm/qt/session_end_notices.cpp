@@ -1,6 +1,8 @@
 #include "pm/qt/session_end_notices.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "pm/window.h"
 
@@ -19,14 +21,25 @@ void SessionEndNotices::routeTo(HWND client) {
 }
 
 void SessionEndNotices::onSignals() {
-    // However many signals came, one close saves and ends the loop.
-    if (!pipe_->takeCaught().empty()) WinPostMsg(client_, WM_CLOSE, 0, 0);
+    const std::vector<int> caught = pipe_->takeCaught();
+    if (caught.empty()) return;
+    // The close went out with an earlier signal and the bar still runs: a box
+    // holds it (the save's error box, a dialog the user left open). Whoever
+    // sends another signal means it; the save has been tried already.
+    if (closePosted_) {
+        std::fputs("pennant: ended by a further signal while closing\n", stderr);
+        std::_Exit(128 + caught.back());
+    }
+    // However many signals came at once, one close saves and ends the loop.
+    closePosted_ = true;
+    WinPostMsg(client_, WM_CLOSE, 0, 0);
 }
 
 void SessionEndNotices::stop() {
     notifier_.reset();
     pipe_.reset();
     client_ = NULLHANDLE;
+    closePosted_ = false;
 }
 
 }  // namespace pm::qt

@@ -1,6 +1,7 @@
 // The session's end on Qt: SIGTERM, SIGHUP and SIGINT, caught through a
 // signal pipe watched by the event loop, are posted to the bar's client as
-// WM_CLOSE.
+// WM_CLOSE. A signal after that close, while the bar still runs, ends it at
+// once.
 #pragma once
 
 #include <QSocketNotifier>
@@ -25,6 +26,7 @@ class SessionEndNotices : public SessionEndService {
     void onSignals();
 
     HWND client_ = NULLHANDLE;
+    bool closePosted_ = false;
     std::unique_ptr<SignalPipe> pipe_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
