@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     pm::qt::FileDialogService fileDialog;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
+    sessionEnd.childEnded = pm::posix::ReapEndedChildren;
     wired.sessionEnd = &sessionEnd;
     wired.minuteTimer = &minuteTimer;
     wired.sound = &sound;

@@ -40,7 +40,8 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overr
 ULONG ErrorNumberFromErrno(int error);
 
 // Collects the exit status of started programs that have ended, so that
-// they do not linger as zombies; Spawn calls it each time.
+// they do not linger as zombies; the bar calls it on SIGCHLD, and Spawn
+// each time.
 void ReapEndedChildren();
 
 }  // namespace pm::posix

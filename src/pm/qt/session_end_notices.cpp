@@ -14,14 +14,15 @@ void SessionEndNotices::routeTo(HWND client) {
     stop();
     if (client == NULLHANDLE) return;
     client_ = client;
-    pipe_ = std::make_unique<SignalPipe>(std::vector<int>{SIGTERM, SIGHUP, SIGINT});
+    pipe_ = std::make_unique<SignalPipe>(std::vector<int>{SIGTERM, SIGHUP, SIGINT, SIGCHLD});
     if (pipe_->readFd() < 0) return;
     notifier_ = std::make_unique<QSocketNotifier>(pipe_->readFd(), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { onSignals(); });
 }
 
 void SessionEndNotices::onSignals() {
-    const std::vector<int> caught = pipe_->takeCaught();
+    std::vector<int> caught = pipe_->takeCaught();
+    if (std::erase(caught, SIGCHLD) > 0 && childEnded) childEnded();
     if (caught.empty()) return;
     // The close went out with an earlier signal and the bar still runs: a box
     // holds it (the save's error box, a dialog the user left open). Whoever

@@ -1,10 +1,12 @@
 // The session's end on Qt: SIGTERM, SIGHUP and SIGINT, caught through a
 // signal pipe watched by the event loop, are posted to the bar's client as
 // WM_CLOSE. A signal after that close, while the bar still runs, ends it at
-// once.
+// once. The same pipe carries SIGCHLD, so that started programs are reaped
+// as they end.
 #pragma once
 
 #include <QSocketNotifier>
+#include <functional>
 #include <memory>
 
 #include "pm/posix/signal_pipe.h"
@@ -20,6 +22,9 @@ class SessionEndNotices : public SessionEndService {
     SessionEndNotices& operator=(const SessionEndNotices&) = delete;
 
     void routeTo(HWND client) override;
+
+    // Called on the bar's thread when a child process has ended.
+    std::function<void()> childEnded;
 
   private:
     void stop();
