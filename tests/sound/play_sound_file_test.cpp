@@ -152,6 +152,35 @@ TEST_F(PlaySoundFileTest, HungServerIsGivenUpOnAfterTheConnectTimeout) {
     EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
 }
 
+int ThreadCount() {
+    return int(
+        std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator()));
+}
+
+// Each chime given up on a hung server leaves its connect waiting; the
+// next one does not add another, however many chimes come.
+TEST_F(PlaySoundFileTest, HungServerHoldsOneConnectAtATime) {
+    const std::string tone = File("tone.wav");
+    test::WriteTone(tone, 1.0, 440);
+    const std::string socketPath = File("hung.socket");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 16), 0);
+    ServerOverride hung("unix:" + socketPath);
+
+    PlaySoundFile(state, tone.c_str());
+    const int afterFirst = ThreadCount();
+    for (int chime = 0; chime < 3; ++chime) PlaySoundFile(state, tone.c_str());
+    const int afterMore = ThreadCount();
+    close(listener);
+
+    EXPECT_EQ(afterMore, afterFirst);
+    EXPECT_EQ(boxes.alarms, std::vector<ULONG>(4, WA_NOTE));
+}
+
 TEST_F(PlaySoundFileTest, FileThatCannotBeReadIsSilent) {
     std::ofstream(File("not-a-sound.wav")) << "plain text, no RIFF header\n";
     // A pipe nobody writes to would hold an open for reading up for ever.
