@@ -18,7 +18,6 @@ using pm::x11::X11SwitchList;
 
 class CloseTest : public ::testing::Test {
   protected:
-    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
     X11SwitchList switchList{{}, {700ms, 700ms}};
 };

@@ -42,7 +42,6 @@ void PrintTo(const TriggerCase& c, std::ostream* out) { *out << c.what; }
 
 class PopupTest : public ::testing::TestWithParam<TriggerCase> {
   protected:
-    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
     hook::X11Hook hook;
 };

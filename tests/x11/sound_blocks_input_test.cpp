@@ -26,7 +26,6 @@ using namespace std::chrono_literals;
 TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
     PENNANT_REQUIRE_X11();
     if (test::TestSink().empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
-    test::ScreenLock screen;
     test::TempFolder folder;
     const std::string tone = folder / "tone.wav";
     test::WriteTone(tone, 1.5, 440);

@@ -28,7 +28,6 @@ std::vector<xcb_window_t> Windows(const std::vector<SWENTRY>& list) {
 
 class TaskActionsTest : public ::testing::Test {
   protected:
-    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
     X11SwitchList switchList;
 
