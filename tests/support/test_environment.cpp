@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,12 +11,20 @@
 namespace pennant::test {
 namespace {
 bool g_haveX11 = false;
+
+// A DISPLAY whose server did not start counts as none.
+bool DisplayAnswers() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return false;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return answers;
 }
+}  // namespace
 
 void PrepareTestEnvironment(bool wantsX11) {
-    const char* display = std::getenv("DISPLAY");
-    const bool displayThere = display && *display;
-    if (wantsX11 && displayThere) {
+    if (wantsX11 && DisplayAnswers()) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         g_haveX11 = true;
     } else if (!std::getenv("QT_QPA_PLATFORM") || !wantsX11) {
@@ -31,5 +40,10 @@ void PrepareTestEnvironment(bool wantsX11) {
 }
 
 bool HaveX11() { return g_haveX11; }
+
+bool ServicesRequired() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
 
 }  // namespace pennant::test

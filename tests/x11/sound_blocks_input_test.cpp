@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
     PENNANT_REQUIRE_X11();
-    if (test::TestSink().empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
+    PENNANT_REQUIRE_SERVICE(!test::TestSink().empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
     test::TempFolder folder;
     const std::string tone = folder / "tone.wav";
     test::WriteTone(tone, 1.5, 440);

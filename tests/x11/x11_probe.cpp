@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "pm/x11/xcb_reply.h"
+#include "support/test_environment.h"
 
 namespace pennant::test {
 namespace {
@@ -22,12 +23,16 @@ using pm::x11::Reply;
 
 XProbe::XProbe() {
     c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) ADD_FAILURE() << "the probe cannot reach the X server";
+    if (xcb_connection_has_error(c)) {
+        // Without a server the test itself skips (or fails under CI=true).
+        if (HaveX11()) ADD_FAILURE() << "the probe cannot reach the X server";
+        return;
+    }
     xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(c, &ewmh), nullptr);
 }
 
 XProbe::~XProbe() {
-    xcb_ewmh_connection_wipe(&ewmh);
+    if (ewmh.connection) xcb_ewmh_connection_wipe(&ewmh);
     xcb_disconnect(c);
 }
 
