@@ -10,7 +10,6 @@ if [ "${PENNANT_SANITIZE:-0}" = 1 ]; then
   build="$top/build-asan"
   "$here/setup.sh" "$build" -DPENNANT_SANITIZE=ON -DPENNANT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-  export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
   build="$top/build"
