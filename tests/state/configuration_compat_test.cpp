@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "configuration_fixture.h"
+#include "shell/apply_configuration.h"
 #include "state/configuration.h"
 
 namespace pennant::test {
@@ -34,7 +35,7 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndRowsOneToFifteenKeepTheOldForm) {
     ASSERT_TRUE(file.ends_with("0 1\n1049\n" + section));
 
     restart();
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     ASSERT_EQ(state_->reminderCount, 2);
     EXPECT_EQ(state_->reminders[0]->text, "Plain");
     EXPECT_EQ(state_->reminders[1]->menuIndex, 0);
@@ -43,7 +44,7 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndRowsOneToFifteenKeepTheOldForm) {
     // Without the section, as a reader of rows 1 to 15 sees the file.
     restart();
     writeConfig(file.substr(0, file.size() - section.size()));
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     ASSERT_EQ(state_->reminderCount, 2);
     EXPECT_EQ(state_->reminders[1]->itemIndex, 5);
     EXPECT_EQ(state_->options.popupTrigger, POPUP_BUTTON3);
@@ -65,7 +66,7 @@ TEST_F(CompatTest, DelimiterByteInAStringDoesNotBreakTheFile) {
     ASSERT_TRUE(SaveConfiguration(*state_));
 
     restart();
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     EXPECT_EQ(state_->menus[0].name, "a\u00B7b");
     ASSERT_EQ(state_->reminderCount, 2);
     EXPECT_EQ(state_->reminders[0]->text, "\u00B7\u00B7\u00B7");
