@@ -160,7 +160,7 @@ TEST_F(ConfigurationTest, FileCutAnywhereLoadsWithoutFault) {
         ExpectTablesWithinLimits(*state_);
         if (HasFatalFailure()) FAIL() << "cut after " << length << " bytes";
     }
-    // The whole file: both menus, both reminders, the launch pair from row 16.
+    // The whole file: both menus, both reminders, the launch pair from the launch reminders' items.
     EXPECT_EQ(state_->menuCount, 2);
     EXPECT_EQ(state_->reminderCount, 2);
     EXPECT_EQ(state_->reminders[0]->itemIndex, 1);

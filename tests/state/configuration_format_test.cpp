@@ -12,8 +12,8 @@
 namespace pennant::test {
 namespace {
 
-// Rows 1 to 7 with one menu of two items.
-IniText RowsOneToSeven(char delimiter, const std::string& lineEnd, const std::string& font) {
+// The rows up to the colours, with one menu of two items.
+IniText RowsToTheColours(char delimiter, const std::string& lineEnd, const std::string& font) {
     IniText ini(delimiter, lineEnd);
     ini.line("102 1").number(1);
     ini.str("~Apps").number(2);
@@ -28,7 +28,7 @@ IniText RowsOneToSeven(char delimiter, const std::string& lineEnd, const std::st
 using FormatTest = ConfigurationTest;
 
 TEST_F(FormatTest, EarlierDoubleQuoteFormatWithCrLfLoadsCompletely) {
-    IniText ini = RowsOneToSeven('"', "\r\n", "");
+    IniText ini = RowsToTheColours('"', "\r\n", "");
     ini.number(1).number(1).number(0).number(1);  // launch the startup list, entry (0, 1)
     ini.number(0).str("C:\\PENNANT\\BELL.WAV");
     ini.line("1 30 1 1");
@@ -66,12 +66,12 @@ TEST_F(FormatTest, EarlierDoubleQuoteFormatWithCrLfLoadsCompletely) {
 }
 
 // Ours and the earlier double-quote form with CR LF line ends.
-TEST_F(FormatTest, FileEndingAfterRowSevenKeepsTheDefaultsOfTheRest) {
+TEST_F(FormatTest, FileEndingAfterTheColoursKeepsTheDefaultsOfTheRest) {
     for (const auto& [delimiter, lineEnd] : {std::pair{'\xFA', "\n"}, std::pair{'"', "\r\n"}}) {
         SCOPED_TRACE(delimiter == '"' ? "double quotes" : "0xFA");
         restart();
         state_->options.chimePath = "/usr/share/pennant/CHIME.WAV";
-        writeConfig(RowsOneToSeven(delimiter, lineEnd, "").bytes());
+        writeConfig(RowsToTheColours(delimiter, lineEnd, "").bytes());
 
         LoadAndApplyConfiguration(*state_);
 
@@ -89,7 +89,7 @@ TEST_F(FormatTest, FileEndingAfterRowSevenKeepsTheDefaultsOfTheRest) {
         EXPECT_EQ(o.popupEnabled, 1);
         EXPECT_EQ(o.popupTrigger, 1040);
         EXPECT_EQ(o.forceOnTop, 1);
-        // Placed, then told at the end; row 12 never came.
+        // Placed, then told at the end; the desktop options never came.
         EXPECT_EQ(hook_.calls.size(), 2u);
     }
 }
@@ -101,7 +101,7 @@ TEST_F(FormatTest, PathsAfterTheEndKeepTheirDefaults) {
     const std::string chime = "/usr/share/pennant/CHIME.WAV";
     IniText endsAfterBitmapStyle;
     endsAfterBitmapStyle.line("104 1").number(0).str("").number(1).number(1).number(1).number(67);
-    IniText endsAfterChimeEnabled = RowsOneToSeven('\xFA', "\n", "");
+    IniText endsAfterChimeEnabled = RowsToTheColours('\xFA', "\n", "");
     endsAfterChimeEnabled.number(0).number(0).number(0);
     const struct {
         std::string bytes;
@@ -240,7 +240,7 @@ TEST_F(FormatTest, ReaderReportsTheGroupsItReachedAndLeavesTheBarAlone) {
         int colorsGiven;
     } cases[] = {
         {"placement only", IniText().line("104 1").bytes(), false, false, false, 0},
-        {"to the colours, no font", RowsOneToSeven('\xFA', "\n", "").bytes(), false, true, false, 1},
+        {"to the colours, no font", RowsToTheColours('\xFA', "\n", "").bytes(), false, true, false, 1},
         {"to the desktop options", toTheDesktopOptions.bytes(), true, true, true, 1},
     };
     for (const auto& c : cases) {
