@@ -1,12 +1,12 @@
 #include "support/test_environment.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
 namespace pennant::test {
 namespace {
@@ -32,7 +32,8 @@ void PrepareTestEnvironment(bool wantsX11) {
     }
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime || access(runtime, W_OK) != 0) {
-        std::string dir = (std::filesystem::temp_directory_path() / ("pennant-test-runtime-" + std::to_string(getuid()))).string();
+        std::string dir =
+            (std::filesystem::temp_directory_path() / ("pennant-test-runtime-" + std::to_string(getuid()))).string();
         mkdir(dir.c_str(), 0700);
         chmod(dir.c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);

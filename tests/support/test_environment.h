@@ -18,12 +18,12 @@ bool ServicesRequired();
 
 // Skips the current test when a service it needs is not there, or fails it
 // under CI=true.
-#define PENNANT_REQUIRE_SERVICE(available, why)                                                     \
-    do {                                                                                            \
-        if (!(available)) {                                                                         \
+#define PENNANT_REQUIRE_SERVICE(available, why)                                                       \
+    do {                                                                                              \
+        if (!(available)) {                                                                           \
             if (::pennant::test::ServicesRequired()) GTEST_FAIL() << (why) << " (required: CI=true)"; \
-            GTEST_SKIP() << (why);                                                                  \
-        }                                                                                           \
+            GTEST_SKIP() << (why);                                                                    \
+        }                                                                                             \
     } while (0)
 
 #define PENNANT_REQUIRE_X11() PENNANT_REQUIRE_SERVICE(::pennant::test::HaveX11(), "needs an X server (DISPLAY)")

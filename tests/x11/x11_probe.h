@@ -65,5 +65,4 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 // Runs Qt's events for `time`.
 void RunEventsFor(std::chrono::milliseconds time);
 
-
 }  // namespace pennant::test
