@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "hook/x11_hook.h"
+#include "hook/bar_hook.h"
 #include "support/test_environment.h"
 #include "x11/test_bar.h"
 #include "x11/x11_probe.h"
@@ -44,7 +44,8 @@ void PrintTo(const TriggerCase& c, std::ostream* out) { *out << c.what; }
 class PopupTest : public ::testing::TestWithParam<TriggerCase> {
   protected:
     XProbe probe;
-    hook::X11Hook hook;
+    std::unique_ptr<hook::BarHook> opened_ = ::hook::OpenHook();
+    hook::BarHook& hook = *opened_;
 };
 
 TEST_P(PopupTest, PostsThePopupRequestOnTheChosenAction) {

@@ -15,8 +15,6 @@
 namespace pennant::test {
 namespace {
 
-using pm::x11::X11SwitchList;
-
 constexpr std::uint32_t kNormal = 1;
 constexpr std::uint32_t kIconic = 3;
 
@@ -29,7 +27,8 @@ std::vector<xcb_window_t> Windows(const std::vector<SWENTRY>& list) {
 class TaskActionsTest : public ::testing::Test {
   protected:
     XProbe probe;
-    X11SwitchList switchList;
+    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList();
+    pm::SwitchListService& switchList = *opened_;
 
     bool iconic(xcb_window_t w) {
         return probe.wmState(w) == kIconic && probe.hasState(w, probe.ewmh._NET_WM_STATE_HIDDEN);

@@ -11,13 +11,13 @@
 #include <cstring>
 #include <memory>
 
-#include "pm/x11/xcb_reply.h"
+#include "pm/xcb/reply.h"
 #include "support/test_environment.h"
 
 namespace pennant::test {
 namespace {
 
-using pm::x11::Reply;
+using pm::xcb::Reply;
 
 }  // namespace
 
