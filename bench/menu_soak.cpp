@@ -10,13 +10,13 @@
 // offscreen with 20 scripted tasks.
 // Flat within noise is the goal; a steady rise per 1,000 is a leak of menus,
 // actions or strings that something still references.
-#include <QApplication>
 #include <malloc.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -68,7 +68,8 @@ void OpenOnce(State& state, USHORT id, pm::qt::QtBackends& qt) {
     const auto item = WinQueryMenuItem(state.bar.menu, id, 1);
     auto* pulldown = qobject_cast<QMenu*>(qt.windows.widgetOf(item->hwndSubMenu));
     const QPoint at = bar->actionGeometry(pulldown->menuAction()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(bar, &press);
@@ -99,7 +100,9 @@ void Soak(const char* what, int openings, State& state, USHORT id, pm::qt::QtBac
         open(state, id, qt);
         // What the event loop does between two openings.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (k % 1000 == 0) std::printf("%8d %10ld %14zu %d\n", k, ResidentKiB(), mallinfo2().uordblks, int(QApplication::allWidgets().size()));
+        if (k % 1000 == 0)
+            std::printf("%8d %10ld %14zu %d\n", k, ResidentKiB(), mallinfo2().uordblks,
+                        int(QApplication::allWidgets().size()));
         std::fflush(stdout);
     }
 }
@@ -145,7 +148,8 @@ int main(int argc, char** argv) {
     test::FakeMessageBox boxes;
     test::FakeHook hook;
     test::ScriptedSwitchList tasks;
-    for (int w = 0; w < std::atoi(std::getenv("SOAK_WINDOWS") ? std::getenv("SOAK_WINDOWS") : "20"); ++w) tasks.addWindow(0x1000000 + w, "Window " + std::to_string(w) + " - an editor");
+    for (int w = 0; w < std::atoi(std::getenv("SOAK_WINDOWS") ? std::getenv("SOAK_WINDOWS") : "20"); ++w)
+        tasks.addWindow(0x1000000 + w, "Window " + std::to_string(w) + " - an editor");
     NullShutdown shutdown;
     pm::FlockInstanceLock lock;
     pm::qt::SessionEndNotices sessionEnd;

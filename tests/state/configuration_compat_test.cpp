@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "configuration_fixture.h"
+#include "shell/apply_configuration.h"
 #include "state/configuration.h"
 
 namespace pennant::test {
@@ -18,7 +19,7 @@ std::unique_ptr<Reminder> LaunchReminder(std::uint8_t menuIndex, std::uint8_t it
     return r;
 }
 
-TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndRowsOneToFifteenKeepTheOldForm) {
+TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndTheEarlierRowsKeepTheirOldForm) {
     state_->reminderCount = 4;
     state_->reminders[0] = std::make_unique<Reminder>();
     state_->reminders[0]->text = "Plain";
@@ -35,12 +36,12 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndRowsOneToFifteenKeepTheOldForm) {
     EXPECT_NE(file.find("0 0 0 0 0 128\n\xFA\xFA\n"), std::string::npos);
     EXPECT_NE(file.find("0 0 0 0 0 128\n\xFA\x02\xFA\n"), std::string::npos);
     EXPECT_NE(file.find("0 0 0 0 0 128\n\xFA\x03\x04\xFA\n"), std::string::npos);
-    // Rows 14 and 15, then the launch reminders: slot, menu, item.
+    // The hide and pop-up options, then the launch reminders: slot, menu, item.
     const std::string section = "3\n1 0 5\n2 2 0\n3 3 4\n";
     ASSERT_TRUE(file.ends_with("0 1\n1049\n" + section));
 
     restart();
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     ASSERT_EQ(state_->reminderCount, 4);
     EXPECT_EQ(state_->reminders[0]->text, "Plain");
     const std::vector<std::pair<int, int>> pairs = {{0, 5}, {2, 0}, {3, 4}};
@@ -49,11 +50,11 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndRowsOneToFifteenKeepTheOldForm) {
         EXPECT_EQ(state_->reminders[k]->itemIndex, pairs[k - 1].second) << k;
     }
 
-    // Without the section, as a reader of rows 1 to 15 sees the file: only
+    // Without the section, as a reader of the earlier format sees it: only
     // menu 0 is lost, as that format cannot hold it.
     restart();
     writeConfig(file.substr(0, file.size() - section.size()));
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     ASSERT_EQ(state_->reminderCount, 4);
     EXPECT_EQ(state_->reminders[1]->itemIndex, 0);
     EXPECT_EQ(state_->reminders[2]->menuIndex, 2);
@@ -77,7 +78,7 @@ TEST_F(CompatTest, DelimiterByteInAStringDoesNotBreakTheFile) {
     ASSERT_TRUE(SaveConfiguration(*state_));
 
     restart();
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     EXPECT_EQ(state_->menus[0].name, "a\u00B7b");
     ASSERT_EQ(state_->reminderCount, 2);
     EXPECT_EQ(state_->reminders[0]->text, "\u00B7\u00B7\u00B7");
