@@ -1,8 +1,9 @@
 // Soak: a bar that runs for months opens its menus millions of times, so
 // memory must stay flat. Opens the Task List 10,000 times with 20 windows
-// listed, then the product menu and a user menu 10,000 times each, on the
-// menus as a person would (the pull-down pops up, WM_INITMENU fills it, it
-// closes), printing resident memory and the heap in use every 1,000.
+// listed, the product menu and a user menu 10,000 times each (a click on the
+// bar entry: the pull-down pops up, WM_INITMENU fills it, it closes), then
+// the pop-up copy of the menu with its Task List, printing resident memory,
+// the heap in use and the count of widgets every 1,000 openings.
 //   build/bench/bench_menu_soak [openings]
 // With DISPLAY set (an X server with a window manager, such as the one
 // scripts/desktop-services.sh starts) the bar runs on xcb with the real
@@ -86,7 +87,7 @@ void OpenPopupOnce(State& state, USHORT, pm::qt::QtBackends& qt) {
     QCoreApplication::processEvents();
     const auto item = WinQueryMenuItem(state.popupMenu, 30, 1);
     auto* tasks = qobject_cast<QMenu*>(qt.windows.widgetOf(item->hwndSubMenu));
-    if (!std::getenv("SOAK_NO_TASKS")) tasks->popup(QPoint(40, 40));
+    tasks->popup(QPoint(40, 40));
     QCoreApplication::processEvents();
     for (int open = 0; open < 4 && QApplication::activePopupWidget(); ++open) QApplication::activePopupWidget()->hide();
     QCoreApplication::processEvents();
@@ -95,13 +96,13 @@ void OpenPopupOnce(State& state, USHORT, pm::qt::QtBackends& qt) {
 using Opening = void (*)(State&, USHORT, pm::qt::QtBackends&);
 
 void Soak(const char* what, int openings, State& state, USHORT id, pm::qt::QtBackends& qt, Opening open = OpenOnce) {
-    std::printf("%s\n%8s %10s %14s\n", what, "openings", "RSS KiB", "heap in use B");
+    std::printf("%s\n%8s %10s %14s %8s\n", what, "openings", "RSS KiB", "heap in use B", "widgets");
     for (int k = 1; k <= openings; ++k) {
         open(state, id, qt);
         // What the event loop does between two openings.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (k % 1000 == 0)
-            std::printf("%8d %10ld %14zu %d\n", k, ResidentKiB(), mallinfo2().uordblks,
+            std::printf("%8d %10ld %14zu %8d\n", k, ResidentKiB(), mallinfo2().uordblks,
                         int(QApplication::allWidgets().size()));
         std::fflush(stdout);
     }
@@ -148,8 +149,7 @@ int main(int argc, char** argv) {
     test::FakeMessageBox boxes;
     test::FakeHook hook;
     test::ScriptedSwitchList tasks;
-    for (int w = 0; w < std::atoi(std::getenv("SOAK_WINDOWS") ? std::getenv("SOAK_WINDOWS") : "20"); ++w)
-        tasks.addWindow(0x1000000 + w, "Window " + std::to_string(w) + " - an editor");
+    for (int w = 0; w < 20; ++w) tasks.addWindow(0x1000000 + w, "Window " + std::to_string(w) + " - an editor");
     NullShutdown shutdown;
     pm::FlockInstanceLock lock;
     pm::qt::SessionEndNotices sessionEnd;
@@ -211,7 +211,6 @@ int main(int argc, char** argv) {
     Soak("product menu", openings, loaded, 10, *qt);
     Soak("user menu 1", openings, loaded, 100, *qt);
     Soak("pop-up copy with its Task List", openings, loaded, 30, *qt, OpenPopupOnce);
-    if (std::getenv("SOAK_EXIT_AT_ONCE")) std::_Exit(0);
     ShutDown(loaded);
     for (const pid_t pid : windows) kill(pid, SIGTERM);
     while (wait(nullptr) > 0) {
