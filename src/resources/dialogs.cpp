@@ -7,6 +7,7 @@ const std::vector<const DialogTemplate*>& AllDialogTemplates() {
         &kProductInformationDialog,
         &kTimeDateOptionsDialog,
         &kParameterPromptDialog,
+        &kBackgroundBitmapDialog,
         &kStartupListDialog,
     };
     return all;
