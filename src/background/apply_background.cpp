@@ -23,7 +23,7 @@ void SetStyle(DESKTOP& desktop, std::int32_t style) {
 void ReportUnloadable(const State& state, const std::string& path) {
     WinMessageBox(HWND_DESKTOP, state.bar.client,
                   "The background bitmap could not be shown:\n\n" + path +
-                      "\n\nThe file may be missing, unreadable or not a picture.",
+                      "\n\nThe file may be missing, unreadable, too large or not a picture.",
                   "Pennant - Background Bitmap", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
 }
 
