@@ -10,83 +10,16 @@
 #include <vector>
 
 #include "pm/x11/desktop_picture.h"
+#include "pm/x11/root_picture.h"
 #include "pm/x11/root_pixmap.h"
 #include "pm/xcb/no_x_server.h"
-#include "pm/xcb/property.h"
-#include "pm/xcb/reply.h"
 #include "pm/xcb/x_server.h"
 
 namespace pm::x11 {
 
 namespace {
 
-using pm::xcb::PropertyRequest;
 using pm::xcb::XServer;
-
-// The root's picture as the properties name it: the pixmap shown, the one a
-// later setter may free, and, while it is the bar's, what it covered.
-struct RootPicture {
-    xcb_pixmap_t shown = XCB_NONE;     // _XROOTPMAP_ID
-    xcb_pixmap_t freeable = XCB_NONE;  // ESETROOT_PMAP_ID
-};
-
-struct Atoms {
-    xcb_atom_t rootPixmap;
-    xcb_atom_t setRootPixmap;
-    xcb_atom_t barPicture;  // the bar's pixmap, then the RootPicture it covered
-};
-
-Atoms AtomsOf(const XServer& server) {
-    return {server.atom("_XROOTPMAP_ID"), server.atom("ESETROOT_PMAP_ID"), server.atom("_PENNANT_BACKGROUND")};
-}
-
-xcb_pixmap_t First(const std::vector<std::uint32_t>& values, std::size_t index = 0) {
-    return values.size() > index ? values[index] : xcb_pixmap_t(XCB_NONE);
-}
-
-std::vector<std::uint32_t> Longs(const XServer& server, xcb_atom_t property, xcb_atom_t type, std::uint32_t count) {
-    return pm::xcb::LongsOf(PropertyRequest(server.connection(), server.root(), property, type, count).take());
-}
-
-RootPicture ReadRootPicture(const XServer& server, const Atoms& atoms) {
-    return {First(Longs(server, atoms.rootPixmap, XCB_ATOM_PIXMAP, 1)),
-            First(Longs(server, atoms.setRootPixmap, XCB_ATOM_PIXMAP, 1))};
-}
-
-// A pixmap the root can show: it still exists and has the root's depth.
-bool Usable(const XServer& server, xcb_pixmap_t pixmap) {
-    if (pixmap == XCB_NONE) return false;
-    xcb_generic_error_t* error = nullptr;
-    pm::xcb::Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(server.connection(), xcb_get_geometry(server.connection(), pixmap), &error));
-    std::free(error);
-    return geometry && geometry->depth == server.screen().root_depth;
-}
-
-void SetPixmapProperty(const XServer& server, xcb_atom_t property, xcb_pixmap_t pixmap) {
-    if (pixmap == XCB_NONE) {
-        xcb_delete_property(server.connection(), server.root(), property);
-    } else {
-        xcb_change_property(server.connection(), XCB_PROP_MODE_REPLACE, server.root(), property, XCB_ATOM_PIXMAP, 32, 1,
-                            &pixmap);
-    }
-}
-
-// Shows `picture` on the root and names it; XCB_NONE gives the root the
-// server's default background.
-void ShowOnRoot(const XServer& server, const Atoms& atoms, const RootPicture& picture) {
-    const std::uint32_t background = picture.shown;  // XCB_BACK_PIXMAP_NONE is 0, as XCB_NONE
-    xcb_change_window_attributes(server.connection(), server.root(), XCB_CW_BACK_PIXMAP, &background);
-    xcb_clear_area(server.connection(), 0, server.root(), 0, 0, 0, 0);
-    SetPixmapProperty(server, atoms.rootPixmap, picture.shown);
-    SetPixmapProperty(server, atoms.setRootPixmap, picture.freeable);
-}
-
-// Waits until the server has dealt with everything sent so far.
-void Sync(const XServer& server) {
-    pm::xcb::Reply<xcb_get_input_focus_reply_t> reply(
-        xcb_get_input_focus_reply(server.connection(), xcb_get_input_focus(server.connection()), nullptr));
-}
 
 // The primary screen's place within the root, in the root's pixels.
 QRect PrimaryScreen(QSize root) {
@@ -152,7 +85,7 @@ class X11DesktopBackground final : public pm::DesktopBackgroundService {
     pm::BackgroundOutcome show(const DESKTOP& desktop) {
         std::unique_ptr<XServer> server = XServer::OnOwnConnection();
         if (!server) return pm::BackgroundOutcome::NoDesktop;
-        const Atoms atoms = AtomsOf(*server);
+        const RootPictureAtoms atoms = RootPictureAtomsOf(*server);
         const RootPicture now = ReadRootPicture(*server, atoms);
         const bool replacing = shown_.shownOn(now);
         if (!replacing) findWhatTheBarCovers(*server, atoms, now);
@@ -180,14 +113,14 @@ class X11DesktopBackground final : public pm::DesktopBackgroundService {
 
     // What the root shows before the bar's picture goes up. A picture of
     // the bar's from an earlier run, still shown, is not: what it covered is.
-    void findWhatTheBarCovers(const XServer& server, const Atoms& atoms, const RootPicture& now) {
+    void findWhatTheBarCovers(const XServer& server, const RootPictureAtoms& atoms, const RootPicture& now) {
         shown_.release();
         covered_ = now;
         earlierRun_ = XCB_NONE;
-        const std::vector<std::uint32_t> barRecord = Longs(server, atoms.barPicture, XCB_ATOM_PIXMAP, 3);
-        if (now.shown != XCB_NONE && First(barRecord) == now.shown) {
+        const std::vector<std::uint32_t> barRecord = RootLongs(server, atoms.barPicture, 3);
+        if (now.shown != XCB_NONE && ValueAt(barRecord) == now.shown) {
             earlierRun_ = now.shown;
-            covered_ = {First(barRecord, 1), First(barRecord, 2)};
+            covered_ = {ValueAt(barRecord, 1), ValueAt(barRecord, 2)};
         }
         if (!Usable(server, covered_.shown)) covered_ = {};
     }
@@ -206,7 +139,7 @@ class X11DesktopBackground final : public pm::DesktopBackgroundService {
         if (!shown_.owner) return;
         std::unique_ptr<XServer> server = XServer::OnOwnConnection();
         if (server) {
-            const Atoms atoms = AtomsOf(*server);
+            const RootPictureAtoms atoms = RootPictureAtomsOf(*server);
             // Another setter's picture since is left alone.
             if (shown_.shownOn(ReadRootPicture(*server, atoms))) {
                 ShowOnRoot(*server, atoms, Usable(*server, covered_.shown) ? covered_ : RootPicture{});
