@@ -156,7 +156,6 @@ class DesktopBackgroundTest : public testing::Test {
         xcb_disconnect(c);
     }
 
-    ScreenLock lock;
     XProbe probe;
     xcb_atom_t rootPixmap = XCB_NONE;
     xcb_atom_t setRootPixmap = XCB_NONE;
