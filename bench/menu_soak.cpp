@@ -39,6 +39,7 @@
 #include "shell/start_up.h"
 #include "state/configuration.h"
 #include "support/fake_clock_services.h"
+#include "support/fake_desktop_background.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     test::RecordingSleep sleep;
     test::FakeSound sound;
     test::FakeFileDialog fileDialog;
+    test::FakeDesktopBackground background;
     wired.messageBox = &boxes;
     wired.hook = &hook;
     wired.switchList = &tasks;
@@ -173,6 +175,7 @@ int main(int argc, char** argv) {
     wired.sleep = &sleep;
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
+    wired.desktopBackground = &background;
     std::unique_ptr<pm::x11::X11Backends> x11;
     std::vector<pid_t> windows;
     if (onX11) {
