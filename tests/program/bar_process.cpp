@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,22 @@ BarProcess::~BarProcess() {
 
 void BarProcess::signal(int sig) {
     if (pid_ > 0 && !ended_) kill(pid_, sig);
+}
+
+bool BarProcess::waitCatching(int sig, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    const std::string statusPath = "/proc/" + std::to_string(pid_) + "/status";
+    while (std::chrono::steady_clock::now() < until) {
+        std::ifstream status(statusPath);
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("SigCgt:", 0) != 0) continue;
+            const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+            if (caught & (1ULL << (sig - 1))) return true;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
 }
 
 std::optional<int> BarProcess::waitEnded(std::chrono::milliseconds limit) {

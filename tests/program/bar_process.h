@@ -32,6 +32,9 @@ class BarProcess {
 
     pid_t pid() const { return pid_; }
     void signal(int sig);
+    // Waits until the bar catches `sig` (its handler is in place): for
+    // SIGTERM, the bar has loaded its configuration and holds its lock.
+    bool waitCatching(int sig, std::chrono::milliseconds limit);
     // The exit code once the process has ended within `limit`.
     std::optional<int> waitEnded(std::chrono::milliseconds limit);
     std::string stderrText() const { return ReadWholeFile(stderrPath_); }

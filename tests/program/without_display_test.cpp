@@ -20,7 +20,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 TEST(WithoutDisplay, SecondBarSaysWhyOnStderrAndEnds) {
     TempFolder home;
     BarProcess first(home.path());
-    std::this_thread::sleep_for(500ms);  // the first takes the lock before its bar shows
+    ASSERT_TRUE(first.waitCatching(SIGTERM, 20s)) << first.stderrText();
     BarProcess second(home.path());
     EXPECT_EQ(second.waitEnded(10s), 1);
     EXPECT_TRUE(Contains(second.stderrText(), "already running")) << second.stderrText();
@@ -38,7 +38,7 @@ TEST(WithoutDisplay, FailedSaveAtTheSessionsEndIsReportedOnStderrAndTheBarEnds) 
     TempFolder home;
     MakeSaveFail(home);
     BarProcess bar(home.path());
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(bar.waitCatching(SIGTERM, 20s)) << bar.stderrText();
     bar.signal(SIGTERM);
     EXPECT_EQ(bar.waitEnded(10s), 0);
     EXPECT_TRUE(Contains(bar.stderrText(), "Application data was NOT saved!")) << bar.stderrText();
@@ -50,9 +50,9 @@ TEST(WithoutDisplay, SecondSignalEndsABarHeldByItsSaveErrorBox) {
     TempFolder home;
     MakeSaveFail(home);
     BarProcess bar(home.path(), {{"QT_QPA_PLATFORM", "offscreen"}});
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(bar.waitCatching(SIGTERM, 20s)) << bar.stderrText();
     bar.signal(SIGTERM);
-    EXPECT_FALSE(bar.waitEnded(1s)) << "the box holds the bar";
+    EXPECT_FALSE(bar.waitEnded(2s)) << "the box holds the bar";
     bar.signal(SIGTERM);
     EXPECT_TRUE(bar.waitEnded(10s));
 }
