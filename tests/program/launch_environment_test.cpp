@@ -60,7 +60,7 @@ TEST(LaunchEnvironment, StartedProgramsGetTheBarsStartingEnvironmentOnly) {
     const std::string dumped = home / "env.txt";
     WriteStartupScript(home, "env > env.part && mv env.part env.txt\n");
 
-    BarProcess bar(home.path(), {{"PENNANT_TEST_MARK", "kept"}});
+    BarProcess bar(home.path(), {{"PENNANT_TEST_MARK", "kept"}, {"PENNANT_TASK_WAIT_MS", "100"}});
     ASSERT_TRUE(WaitForFile(dumped, 10s)) << bar.stderrText();
     bar.signal(SIGTERM);
     EXPECT_EQ(bar.waitEnded(10s), 0) << bar.stderrText();
