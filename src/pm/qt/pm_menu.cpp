@@ -6,7 +6,11 @@
 
 namespace pm::qt {
 
-PmMenu::PmMenu() : QMenu(nullptr) {}
+PmMenu::PmMenu() : QMenu(nullptr) {
+    // Every separator the program inserts is shown, also at either end or
+    // after another.
+    setSeparatorsCollapsible(false);
+}
 
 void PmMenu::mouseReleaseEvent(QMouseEvent* event) {
     QAction* action = actionAt(event->position().toPoint());
