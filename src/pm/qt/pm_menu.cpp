@@ -32,6 +32,13 @@ void PmMenu::keyPressEvent(QKeyEvent* event) {
 
 PmMenuBar::PmMenuBar(QWidget* parent) : QMenuBar(parent) { setNativeMenuBar(false); }
 
+void PmMenuBar::fitCornerItem() {
+    if (QWidget* corner = cornerWidget(Qt::TopRightCorner)) {
+        corner->adjustSize();
+        setCornerWidget(corner, Qt::TopRightCorner);
+    }
+}
+
 void PmMenuBar::contextMenuEvent(QContextMenuEvent* event) {
     if (showContextMenu) {
         showContextMenu(event->globalPos());
