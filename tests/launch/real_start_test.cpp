@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -180,8 +181,38 @@ TEST_F(RealStartTest, TextModeProgramThatCannotRunNeverReachesTheTerminal) {
 TEST_F(RealStartTest, FullScreenTextModeProgramAsksXtermForFullScreen) {
     ScopedEnv term("TERMINAL", installFake("xterm"));
     launch(addItem(0, "Tool", "/bin/true", "", "", ITEM_OS2 | ITEM_FULLSCREEN));
-    EXPECT_EQ(waitForRecord("xterm").args, (std::vector<std::string>{"-fullscreen", "-e", "/bin/true"}));
+    EXPECT_EQ(waitForRecord("xterm").args, (std::vector<std::string>{"-T", "Tool", "-fullscreen", "-e", "/bin/true"}));
 }
+
+struct TerminalTitleCase {
+    const char* terminal;
+    std::vector<std::string> titleWords;
+};
+void PrintTo(const TerminalTitleCase& c, std::ostream* out) { *out << c.terminal; }
+
+class TerminalTitleTest : public RealStartTest, public testing::WithParamInterface<TerminalTitleCase> {};
+
+// The window and its Task List entry read as the item's name, not the
+// terminal's own; a terminal whose title option is not known gets none.
+TEST_P(TerminalTitleTest, TerminalWindowIsTitledWithTheItemsName) {
+    ScopedEnv term("TERMINAL", installFake(GetParam().terminal));
+    launch(addItem(0, "My ~Tool", "/bin/true", "", "", ITEM_OS2 | ITEM_WINDOWED));
+    std::vector<std::string> expected = GetParam().titleWords;
+    expected.insert(expected.end(), {"-e", "/bin/true"});
+    EXPECT_EQ(waitForRecord(GetParam().terminal).args, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownAndUnknownTerminals, TerminalTitleTest,
+    testing::Values(TerminalTitleCase{"xterm", {"-T", "My Tool"}}, TerminalTitleCase{"uxterm", {"-T", "My Tool"}},
+                    TerminalTitleCase{"urxvt", {"-T", "My Tool"}},
+                    TerminalTitleCase{"xfce4-terminal", {"-T", "My Tool"}}, TerminalTitleCase{"st", {"-t", "My Tool"}},
+                    TerminalTitleCase{"mate-terminal", {"-t", "My Tool"}}, TerminalTitleCase{"fake-terminal", {}}),
+    [](const testing::TestParamInfo<TerminalTitleCase>& info) {
+        std::string name = info.param.terminal;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST_F(RealStartTest, CommandShellIsATerminalInTheItemsFolder) {
     // Without $TERMINAL: x-terminal-emulator, a link to the terminal whose
@@ -189,7 +220,7 @@ TEST_F(RealStartTest, CommandShellIsATerminalInTheItemsFolder) {
     fs::create_symlink(installFake("xterm"), bin + "/x-terminal-emulator");
     launch(addItem(0, "Shell", "", work, "", ITEM_DOS | ITEM_WINDOWED | ITEM_MAXIMIZED));
     const Record record = waitForRecord("x-terminal-emulator");
-    EXPECT_EQ(record.args, (std::vector<std::string>{"-maximized"}));
+    EXPECT_EQ(record.args, (std::vector<std::string>{"-T", "Shell", "-maximized"}));
     EXPECT_EQ(record.cwd, work);
 }
 

@@ -79,6 +79,7 @@ Plan InTerminal(const Words& command, const STARTDATA& data, const std::string& 
     std::optional<Words> terminal = FindTerminal();
     if (!terminal) return Failed(ERROR_SMG_HELPER_NOT_FOUND);
     Words argv = *terminal;
+    for (std::string& option : TerminalTitleOptions(argv[0], data.PgmTitle.value_or(""))) argv.push_back(option);
     for (std::string& option : TerminalWindowOptions(argv[0], data.SessionType, data.PgmControl))
         argv.push_back(option);
     if (!command.empty()) {
