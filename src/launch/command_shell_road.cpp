@@ -37,8 +37,8 @@ void LaunchCommandShell(State& state, const MenuItem& item, const std::string& t
     data.ObjectBuffLen = 2;
     data.WorkingDirectory = ItemFolder(item);
     // A shell that cannot open here (no terminal emulator) is not left silent.
-    if (!IsStarted(DosStartSession(data))) {
-        ShowLaunchError(state, kCommandShellErrorText, "");
+    if (const ULONG result = DosStartSession(data); !IsStarted(result)) {
+        ShowStartError(state, result, kCommandShellErrorText, "");
         return;
     }
     SwitchToNewTasks(state);

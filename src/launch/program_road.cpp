@@ -49,7 +49,7 @@ void LaunchProgram(State& state, const MenuItem& item, const std::string& title,
 
     const ULONG result = DosStartSession(data);
     if (!IsStarted(result) && state.startupQuiet == 0) {
-        ShowLaunchError(state, kProgramErrorText, ProgramErrorTitle(result));
+        ShowStartError(state, result, kProgramErrorText, ProgramErrorTitle(result));
         return;
     }
     SwitchToNewTasks(state);

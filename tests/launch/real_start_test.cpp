@@ -2,6 +2,7 @@
 // program and for each helper (terminal emulator, DOSBox, Wine, xdg-open)
 // and writes down its arguments, folder and environment.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -280,32 +281,35 @@ struct MissingHelperCase {
     const char* what;
     std::string program;
     std::int16_t flags;
-    std::string text;
-    std::string title;
+    std::string helper;
+    std::string package;
 };
 // Test listings show the case's name rather than its bytes.
 void PrintTo(const MissingHelperCase& c, std::ostream* out) { *out << c.what; }
 
 class MissingHelperTest : public RealStartTest, public testing::WithParamInterface<MissingHelperCase> {};
 
-TEST_P(MissingHelperTest, ShowsTheRoadsBox) {
+// A helper that is not installed is named with the Debian package that
+// brings it, on every road that needs one.
+TEST_P(MissingHelperTest, NamesTheHelperAndItsPackage) {
     ScopedEnv onlyBin("PATH", bin);
     test::WriteWholeFile(work + "/GAME.EXE", "MZ");
     launch(addItem(0, "Thing", GetParam().program, work, "", GetParam().flags));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, GetParam().text);
-    EXPECT_EQ(boxes.shown[0].title, GetParam().title);
+    EXPECT_THAT(boxes.shown[0].text, testing::HasSubstr(GetParam().helper));
+    EXPECT_THAT(boxes.shown[0].text, testing::HasSubstr("Debian package \"" + GetParam().package + "\""));
+    EXPECT_EQ(boxes.shown[0].title, "Pennant Error!");
+    EXPECT_EQ(boxes.shown[0].style, MB_OK | MB_ERROR | MB_MOVEABLE);
+    EXPECT_FALSE(anyRecord());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Helpers, MissingHelperTest,
-    testing::Values(MissingHelperCase{"terminal", "/bin/true", ITEM_OS2 | ITEM_WINDOWED, kProgramErrorText,
-                                      "Pennant Error code #1901"},
-                    MissingHelperCase{"dosbox", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED, kProgramErrorText,
-                                      "Pennant Error code #1901"},
-                    MissingHelperCase{"shell_terminal", "", ITEM_OS2 | ITEM_FULLSCREEN, kCommandShellErrorText, ""},
-                    MissingHelperCase{"wine", "APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, kDriveErrorText,
-                                      kDriveErrorTitle}),
+    testing::Values(MissingHelperCase{"terminal", "/bin/true", ITEM_OS2 | ITEM_WINDOWED, "terminal emulator", "xterm"},
+                    MissingHelperCase{"dosbox", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED, "DOSBox", "dosbox"},
+                    MissingHelperCase{"shell_terminal", "", ITEM_OS2 | ITEM_FULLSCREEN, "terminal emulator", "xterm"},
+                    MissingHelperCase{"dos_shell_terminal", "", ITEM_DOS | ITEM_WINDOWED, "terminal emulator", "xterm"},
+                    MissingHelperCase{"wine", "APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, "Wine", "wine"}),
     [](const testing::TestParamInfo<MissingHelperCase>& info) { return std::string(info.param.what); });
 
 struct FailedStartCase {
