@@ -15,20 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The switch list once its count differs from `count`, or nothing when the
-// bound passes first.
-std::optional<std::vector<SWENTRY>> WaitForChangedList(int count, int boundMilliseconds) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
-    while (true) {
-        std::vector<SWENTRY> entries = WinQuerySwitchList();
-        if (static_cast<int>(entries.size()) != count) return entries;
-        const Clock::time_point now = Clock::now();
-        if (now >= deadline) return std::nullopt;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-        DosSleep(static_cast<ULONG>(std::min<long long>(left, TASK_POLL_MILLISECONDS)));
-    }
-}
-
 // An entry is new when its window was not in the snapshot. A snapshot that
 // could not hold every handle knows nothing of the windows after its first
 // TASK_SNAPSHOT_SIZE; new windows join the list at its end, so only entries
@@ -38,6 +24,43 @@ bool IsNewTask(const TaskSnapshot& before, const SWENTRY& entry, int position) {
     const auto end = before.handles.begin() + kept;
     if (std::find(before.handles.begin(), end, entry.swctl.hwnd) != end) return false;
     return before.count <= TASK_SNAPSHOT_SIZE || position >= before.count;
+}
+
+// The bar's own windows are never new tasks: the bar frame, and any other
+// handle of the program's own, may join the list after the snapshot (the
+// bar is managed by the window manager while the startup list runs).
+bool IsOwnWindow(const State& state, const SWENTRY& entry) {
+    return entry.swctl.hwnd == state.bar.frame || !IsForeignWindow(entry.swctl.hwnd);
+}
+
+bool IsNewOtherTask(const State& state, const TaskSnapshot& before, const SWENTRY& entry, int position) {
+    return IsNewTask(before, entry, position) && !IsOwnWindow(state, entry);
+}
+
+// The number of entries without the bar's own windows that joined since the
+// snapshot, comparable with the snapshot's count.
+int CountWithoutNewOwnWindows(const State& state, const TaskSnapshot& before, const std::vector<SWENTRY>& entries) {
+    int count = 0;
+    for (int position = 0; position < static_cast<int>(entries.size()); ++position) {
+        const SWENTRY& entry = entries[position];
+        if (!IsOwnWindow(state, entry) || !IsNewTask(before, entry, position)) ++count;
+    }
+    return count;
+}
+
+// The switch list once it changed from the snapshot by another program's
+// window, or nothing when the bound passes first.
+std::optional<std::vector<SWENTRY>> WaitForChangedList(const State& state, const TaskSnapshot& before,
+                                                       int boundMilliseconds) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
+    while (true) {
+        std::vector<SWENTRY> entries = WinQuerySwitchList();
+        if (CountWithoutNewOwnWindows(state, before, entries) != before.count) return entries;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) return std::nullopt;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+        DosSleep(static_cast<ULONG>(std::min<long long>(left, TASK_POLL_MILLISECONDS)));
+    }
 }
 
 }  // namespace
@@ -62,11 +85,11 @@ int TaskWaitBound(const State& state) {
 void SwitchToNewTasks(State& state) {
     // A copy: a launch from a reminder during the wait takes its own snapshot.
     const TaskSnapshot before = state.taskSnapshot;
-    const std::optional<std::vector<SWENTRY>> entries = WaitForChangedList(before.count, TaskWaitBound(state));
+    const std::optional<std::vector<SWENTRY>> entries = WaitForChangedList(state, before, TaskWaitBound(state));
     if (!entries) return;
     for (int position = 0; position < static_cast<int>(entries->size()); ++position) {
         const SWENTRY& entry = (*entries)[position];
-        if (!IsNewTask(before, entry, position)) continue;
+        if (!IsNewOtherTask(state, before, entry, position)) continue;
         if (state.bar.frame != NULLHANDLE) WinFocusChange(HWND_DESKTOP, state.bar.frame, 0);
         WinSwitchToProgram(entry.hswitch);
     }

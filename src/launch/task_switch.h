@@ -16,7 +16,8 @@ void TakeTaskSnapshot(State& state);
 // Waits until the switch list's count differs from the snapshot's, at most
 // TaskWaitBound milliseconds, with the bar repainting meanwhile; then
 // switches to each new entry in list order, so the last ends up in front.
-// Gives up without switching when the bound passes.
+// The bar's own windows joining the list neither end the wait nor count as
+// new. Gives up without switching when the bound passes.
 void SwitchToNewTasks(State& state);
 
 // state.taskWaitMilliseconds, or PENNANT_TASK_WAIT_MS when that is set to a

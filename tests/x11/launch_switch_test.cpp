@@ -12,7 +12,9 @@
 #include "launch/launch_item.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_sleep_service.h"
+#include "pm/qt/qt_window_service.h"
 #include "pm/services.h"
+#include "pm/window.h"
 #include "pm/x11/x11_switch_list.h"
 #include "support/fake_platform.h"
 #include "support/test_environment.h"
@@ -24,6 +26,7 @@ namespace {
 // The X11 switch list, noting every switch the launcher asks for.
 class NotingSwitchList : public pm::SwitchListService {
   public:
+    explicit NotingSwitchList(pm::x11::SwitchListWiring wiring = {}) : real_(std::move(wiring)) {}
     std::vector<SWENTRY> querySwitchList() override { return real_.querySwitchList(); }
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override { return real_.querySwitchHandle(hwnd, pid); }
     ULONG switchToProgram(HSWITCH hswitch) override {
@@ -84,7 +87,8 @@ class LaunchSwitchTest : public ::testing::Test {
 
     ScreenLock screen;  // windows of other tests would end the waits early
     XProbe probe;
-    NotingSwitchList switchList;
+    HWND barFrame = NULLHANDLE;
+    NotingSwitchList switchList{pm::x11::SwitchListWiring{[this] { return barFrame; }, {}}};
     pm::posix::PosixSessionService sessions;
     pm::qt::QtSleepService sleep;
     FakeMessageBox boxes;
@@ -134,6 +138,52 @@ TEST_F(LaunchSwitchTest, LaunchWithoutAWindowGivesUpAfterItsBound) {
     }
     EXPECT_TRUE(gaveUp);
     for (const ShownBox& box : boxes.shown) ADD_FAILURE() << box.title << ": " << box.text;
+}
+
+// Starts each session right after the bar window was shown: at start-up the
+// bar joins the window list while the first startup item is waited for.
+class BarShownFirst : public pm::SessionService {
+  public:
+    BarShownFirst(pm::SessionService& real, HWND bar) : real_(real), bar_(bar) {}
+    ULONG startSession(const STARTDATA& data) override {
+        WinSetWindowPos(bar_, NULLHANDLE, 0, 0, 400, 24, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+        return real_.startSession(data);
+    }
+
+  private:
+    pm::SessionService& real_;
+    HWND bar_;
+};
+
+TEST_F(LaunchSwitchTest, BarWindowJoiningTheListIsNoNewTask) {
+    PENNANT_REQUIRE_X11();
+    pm::qt::QtWindowService windows;
+    pm::Services services = pm::services();
+    services.windows = &windows;
+    pm::ScopedServices withWindows(services);
+    bool fronted = false;
+    for (int attempt = 1; attempt <= 3 && !fronted; ++attempt) {
+        const FrameWindows bar = WinCreateStdWindow("Pennant", WinDefWindowProc, 1);
+        barFrame = state.bar.frame = bar.frame;
+        BarShownFirst startAfterBar(sessions, bar.frame);
+        services.sessions = &startAfterBar;
+        pm::ScopedServices withStart(services);
+        const std::string title = "pb" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        switchList.switched.clear();
+        const auto at = addItem("/usr/bin/xterm", "-title " + title);
+        LaunchItem(state, at.menuIndex, at.itemIndex);
+
+        std::optional<SWENTRY> xterm;
+        ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
+        endLater(xterm->swctl.idProcess);
+        const xcb_window_t barWindow = WinQueryNativeWindowId(bar.frame);
+        EXPECT_EQ(std::count(switchList.switched.begin(), switchList.switched.end(), HSWITCH(barWindow)), 0);
+        fronted = std::find(switchList.switched.begin(), switchList.switched.end(), xterm->hswitch) !=
+                  switchList.switched.end();
+        WinDestroyWindow(bar.frame);
+        barFrame = state.bar.frame = NULLHANDLE;
+    }
+    EXPECT_TRUE(fronted);
 }
 
 }  // namespace
