@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pennant_version.h"
 #include "pm/dbus/logind_shutdown.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
@@ -44,7 +45,7 @@ int HandleOptions(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("Pennant 1.84");
+            std::puts(pennant::kVersionLine);
             return 0;
         }
     }
