@@ -26,7 +26,8 @@ namespace {
 // The X11 switch list, noting every switch the launcher asks for.
 class NotingSwitchList : public pm::SwitchListService {
   public:
-    explicit NotingSwitchList(pm::x11::SwitchListWiring wiring = {}) : real_(std::move(wiring)) {}
+    explicit NotingSwitchList(pm::x11::SwitchListWiring wiring = {})
+        : opened_(pm::x11::OpenSwitchList(std::move(wiring))), real_(*opened_) {}
     std::vector<SWENTRY> querySwitchList() override { return real_.querySwitchList(); }
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override { return real_.querySwitchHandle(hwnd, pid); }
     ULONG switchToProgram(HSWITCH hswitch) override {
@@ -41,7 +42,8 @@ class NotingSwitchList : public pm::SwitchListService {
     std::vector<HSWITCH> switched;
 
   private:
-    pm::x11::X11SwitchList real_;
+    std::unique_ptr<pm::SwitchListService> opened_;
+    pm::SwitchListService& real_;
 };
 
 class LaunchSwitchTest : public ::testing::Test {
