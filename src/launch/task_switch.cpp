@@ -49,14 +49,30 @@ int CountWithoutNewOwnWindows(const State& state, const TaskSnapshot& before, co
     return count;
 }
 
-// The switch list once it changed from the snapshot by another program's
-// window, or nothing when the bound passes first.
+bool IsFirstWindowOf(const FirstWindowRequest& firstWindow, const SWENTRY& entry) {
+    return firstWindow.wanted() && DosIsSessionProcess(firstWindow.idSession, entry.swctl.idProcess);
+}
+
+// Whether the wait is over: a window of the requested session is new, or,
+// without a request, the list changed by another program's window.
+bool IsChanged(const State& state, const TaskSnapshot& before, const FirstWindowRequest& firstWindow,
+               const std::vector<SWENTRY>& entries) {
+    if (!firstWindow.wanted()) return CountWithoutNewOwnWindows(state, before, entries) != before.count;
+    for (int position = 0; position < static_cast<int>(entries.size()); ++position) {
+        const SWENTRY& entry = entries[position];
+        if (IsNewOtherTask(state, before, entry, position) && IsFirstWindowOf(firstWindow, entry)) return true;
+    }
+    return false;
+}
+
+// The switch list once the wait is over, or nothing when the bound passes
+// first.
 std::optional<std::vector<SWENTRY>> WaitForChangedList(const State& state, const TaskSnapshot& before,
-                                                       int boundMilliseconds) {
+                                                       const FirstWindowRequest& firstWindow, int boundMilliseconds) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
     while (true) {
         std::vector<SWENTRY> entries = WinQuerySwitchList();
-        if (CountWithoutNewOwnWindows(state, before, entries) != before.count) return entries;
+        if (IsChanged(state, before, firstWindow, entries)) return entries;
         const Clock::time_point now = Clock::now();
         if (now >= deadline) return std::nullopt;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
@@ -83,14 +99,32 @@ int TaskWaitBound(const State& state) {
     return state.taskWaitMilliseconds;
 }
 
-void SwitchToNewTasks(State& state) {
+FirstWindowRequest FirstWindowRequestOf(const STARTDATA& data, const STARTEDSESSION& started) {
+    FirstWindowRequest request;
+    request.idSession = started.idSession;
+    if (data.PgmControl & SSF_CONTROL_MAXIMIZE) {
+        request.windowState = SWP_MAXIMIZE;
+    } else if (data.PgmControl & SSF_CONTROL_MINIMIZE) {
+        request.windowState = SWP_MINIMIZE;
+    }
+    return request;
+}
+
+void SwitchToNewTasks(State& state, const FirstWindowRequest& firstWindow) {
     // A copy: a launch from a reminder during the wait takes its own snapshot.
     const TaskSnapshot before = state.taskSnapshot;
-    const std::optional<std::vector<SWENTRY>> entries = WaitForChangedList(state, before, TaskWaitBound(state));
+    const std::optional<std::vector<SWENTRY>> entries =
+        WaitForChangedList(state, before, firstWindow, TaskWaitBound(state));
     if (!entries) return;
+    bool placed = false;
     for (int position = 0; position < static_cast<int>(entries->size()); ++position) {
         const SWENTRY& entry = (*entries)[position];
         if (!IsNewOtherTask(state, before, entry, position)) continue;
+        if (!placed && IsFirstWindowOf(firstWindow, entry)) {
+            placed = true;
+            WinSetWindowPos(entry.swctl.hwnd, NULLHANDLE, 0, 0, 0, 0, firstWindow.windowState);
+            if (firstWindow.windowState == SWP_MINIMIZE) continue;
+        }
         if (state.bar.frame != NULLHANDLE) WinFocusChange(HWND_DESKTOP, state.bar.frame, 0);
         WinSwitchToProgram(entry.hswitch);
     }

@@ -87,15 +87,28 @@ struct STARTDATA {
     std::string WorkingDirectory;
 };
 
+// What a start gives back: its result and, when it started, the session's
+// id (0 when unknown). Every process the session's program starts stays in
+// the session unless it leaves on purpose.
+struct STARTEDSESSION {
+    ULONG result = NO_ERROR;
+    ULONG idSession = 0;
+};
+
 namespace pm {
 
 class SessionService {
   public:
     virtual ~SessionService() = default;
-    // Starts the session and returns NO_ERROR or an error number above.
-    virtual ULONG startSession(const STARTDATA& data) = 0;
+    // Starts the session; its result is NO_ERROR or an error number above.
+    virtual STARTEDSESSION startSession(const STARTDATA& data) = 0;
+    // Whether the process belongs to the session.
+    virtual bool isSessionProcess(ULONG idSession, PID idProcess) = 0;
 };
 
 }  // namespace pm
 
+// The start's result (NO_ERROR or an error number).
 ULONG DosStartSession(const STARTDATA& data);
+STARTEDSESSION DosStartSessionWithId(const STARTDATA& data);
+BOOL DosIsSessionProcess(ULONG idSession, PID idProcess);

@@ -10,7 +10,6 @@
 #include "pm/types.h"
 
 using HSWITCH = ULONG;
-using PID = LONG;
 
 inline constexpr ULONG SWL_VISIBLE = 4;
 inline constexpr ULONG SWL_INVISIBLE = 1;

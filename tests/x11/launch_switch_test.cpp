@@ -64,14 +64,14 @@ class LaunchSwitchTest : public ::testing::Test {
         }
     }
 
-    ItemPosition addItem(const std::string& program, const std::string& arguments) {
+    ItemPosition addItem(const std::string& program, const std::string& arguments, std::int16_t flags = ITEM_PM) {
         state.menuCount = 1;
         UserMenu& menu = state.menus[0];
         auto item = std::make_unique<MenuItem>();
         item->name = "Item";
         item->program = program;
         item->arguments = arguments;
-        item->flags = ITEM_PM;
+        item->flags = flags;
         menu.items[menu.itemCount] = std::move(item);
         return {0, menu.itemCount++};
     }
@@ -142,14 +142,58 @@ TEST_F(LaunchSwitchTest, LaunchWithoutAWindowGivesUpAfterItsBound) {
     for (const ShownBox& box : boxes.shown) ADD_FAILURE() << box.title << ": " << box.text;
 }
 
+bool Maximised(XProbe& probe, xcb_window_t w) {
+    return probe.hasState(w, probe.ewmh._NET_WM_STATE_MAXIMIZED_VERT) &&
+           probe.hasState(w, probe.ewmh._NET_WM_STATE_MAXIMIZED_HORZ);
+}
+
+bool Iconic(XProbe& probe, xcb_window_t w) {
+    return probe.wmState(w) == 3 && probe.hasState(w, probe.ewmh._NET_WM_STATE_HIDDEN);
+}
+
+// An xterm started as a program (not as a terminal session) knows nothing
+// of the item's start options: the bar asks the window manager.
+TEST_F(LaunchSwitchTest, MaximisedItemsFirstWindowComesUpMaximisedAndInFront) {
+    PENNANT_REQUIRE_X11();
+    const std::string title = "pmax" + std::to_string(getpid());
+    const auto at = addItem("/usr/bin/xterm", "-title " + title, ITEM_PM | ITEM_MAXIMIZED);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    std::optional<SWENTRY> xterm;
+    ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
+    endLater(xterm->swctl.idProcess);
+    const xcb_window_t window = xcb_window_t(xterm->swctl.hwnd);
+    EXPECT_TRUE(WaitUntil([&] { return Maximised(probe, window); }));
+    EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == window; }));
+}
+
+TEST_F(LaunchSwitchTest, MinimisedItemsFirstWindowStaysMinimised) {
+    PENNANT_REQUIRE_X11();
+    const std::string title = "pmin" + std::to_string(getpid());
+    const auto at = addItem("/usr/bin/xterm", "-title " + title, ITEM_PM | ITEM_MINIMIZED);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    std::optional<SWENTRY> xterm;
+    ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
+    endLater(xterm->swctl.idProcess);
+    const xcb_window_t window = xcb_window_t(xterm->swctl.hwnd);
+    EXPECT_TRUE(WaitUntil([&] { return Iconic(probe, window); }));
+    // The switch to the new task does not bring it back.
+    RunEventsFor(std::chrono::milliseconds(500));
+    EXPECT_TRUE(Iconic(probe, window));
+    EXPECT_NE(probe.activeWindow(), window);
+    EXPECT_FALSE(Maximised(probe, window));
+}
+
 // Starts each session right after the bar window was shown: at start-up the
 // bar joins the window list while the first startup item is waited for.
 class BarShownFirst : public pm::SessionService {
   public:
     BarShownFirst(pm::SessionService& real, HWND bar) : real_(real), bar_(bar) {}
-    ULONG startSession(const STARTDATA& data) override {
+    STARTEDSESSION startSession(const STARTDATA& data) override {
         WinSetWindowPos(bar_, NULLHANDLE, 0, 0, 400, 24, SWP_MOVE | SWP_SIZE | SWP_SHOW);
         return real_.startSession(data);
+    }
+    bool isSessionProcess(ULONG idSession, PID idProcess) override {
+        return real_.isSessionProcess(idSession, idProcess);
     }
 
   private:

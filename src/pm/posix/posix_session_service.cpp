@@ -190,11 +190,20 @@ Plan PlanSession(const STARTDATA& data) {
 
 }  // namespace
 
-ULONG PosixSessionService::startSession(const STARTDATA& data) {
+STARTEDSESSION PosixSessionService::startSession(const STARTDATA& data) {
     Plan plan = PlanSession(data);
-    if (plan.error != NO_ERROR) return plan.error;
+    if (plan.error != NO_ERROR) return {plan.error, 0};
     if (data.Environment) plan.request.environment = EnvironmentStrings(*data.Environment);
-    return ErrorNumberFromErrno(Spawn(plan.request));
+    pid_t started = 0;
+    const ULONG result = ErrorNumberFromErrno(Spawn(plan.request, started));
+    // Each program starts a session of its own, named by its process id.
+    return {result, result == NO_ERROR ? ULONG(started) : 0};
+}
+
+bool PosixSessionService::isSessionProcess(ULONG idSession, PID idProcess) {
+    if (idSession == 0 || idProcess <= 0) return false;
+    const pid_t session = getsid(pid_t(idProcess));
+    return session > 0 && ULONG(session) == idSession;
 }
 
 }  // namespace pm::posix
