@@ -87,7 +87,6 @@ class LaunchSwitchTest : public ::testing::Test {
         if (pid > 0) started_.push_back(pid);
     }
 
-    ScreenLock screen;  // windows of other tests would end the waits early
     XProbe probe;
     HWND barFrame = NULLHANDLE;
     NotingSwitchList switchList{pm::x11::SwitchListWiring{[this] { return barFrame; }, {}}};
