@@ -83,6 +83,7 @@ class LaunchSwitchTest : public ::testing::Test {
         }
         return std::nullopt;
     }
+    xcb_window_t launchXterm(const std::string& title, std::int16_t flags);
     void endLater(PID pid) {
         if (pid > 0) started_.push_back(pid);
     }
@@ -150,30 +151,34 @@ bool Iconic(XProbe& probe, xcb_window_t w) {
     return probe.wmState(w) == 3 && probe.hasState(w, probe.ewmh._NET_WM_STATE_HIDDEN);
 }
 
+// Launches an xterm item titled `title` with `flags` and returns its
+// window once it is listed (XCB_WINDOW_NONE, with a failure, when not).
+xcb_window_t LaunchSwitchTest::launchXterm(const std::string& title, std::int16_t flags) {
+    const auto at = addItem("/usr/bin/xterm", "-title " + title, flags);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    std::optional<SWENTRY> xterm;
+    if (!WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) {
+        ADD_FAILURE() << "no xterm window";
+        return XCB_WINDOW_NONE;
+    }
+    endLater(xterm->swctl.idProcess);
+    return xcb_window_t(xterm->swctl.hwnd);
+}
+
 // An xterm started as a program (not as a terminal session) knows nothing
 // of the item's start options: the bar asks the window manager.
 TEST_F(LaunchSwitchTest, MaximisedItemsFirstWindowComesUpMaximisedAndInFront) {
     PENNANT_REQUIRE_X11();
-    const std::string title = "pmax" + std::to_string(getpid());
-    const auto at = addItem("/usr/bin/xterm", "-title " + title, ITEM_PM | ITEM_MAXIMIZED);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
-    std::optional<SWENTRY> xterm;
-    ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
-    endLater(xterm->swctl.idProcess);
-    const xcb_window_t window = xcb_window_t(xterm->swctl.hwnd);
+    const xcb_window_t window = launchXterm("pmax" + std::to_string(getpid()), ITEM_PM | ITEM_MAXIMIZED);
+    ASSERT_NE(window, xcb_window_t(XCB_WINDOW_NONE));
     EXPECT_TRUE(WaitUntil([&] { return Maximised(probe, window); }));
     EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == window; }));
 }
 
 TEST_F(LaunchSwitchTest, MinimisedItemsFirstWindowStaysMinimised) {
     PENNANT_REQUIRE_X11();
-    const std::string title = "pmin" + std::to_string(getpid());
-    const auto at = addItem("/usr/bin/xterm", "-title " + title, ITEM_PM | ITEM_MINIMIZED);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
-    std::optional<SWENTRY> xterm;
-    ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
-    endLater(xterm->swctl.idProcess);
-    const xcb_window_t window = xcb_window_t(xterm->swctl.hwnd);
+    const xcb_window_t window = launchXterm("pmin" + std::to_string(getpid()), ITEM_PM | ITEM_MINIMIZED);
+    ASSERT_NE(window, xcb_window_t(XCB_WINDOW_NONE));
     EXPECT_TRUE(WaitUntil([&] { return Iconic(probe, window); }));
     // The switch to the new task does not bring it back.
     RunEventsFor(std::chrono::milliseconds(500));
