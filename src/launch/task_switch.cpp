@@ -53,11 +53,8 @@ bool IsFirstWindowOf(const FirstWindowRequest& firstWindow, const SWENTRY& entry
     return firstWindow.wanted() && DosIsSessionProcess(firstWindow.idSession, entry.swctl.idProcess);
 }
 
-// Whether the wait is over: a window of the requested session is new, or,
-// without a request, the list changed by another program's window.
-bool IsChanged(const State& state, const TaskSnapshot& before, const FirstWindowRequest& firstWindow,
-               const std::vector<SWENTRY>& entries) {
-    if (!firstWindow.wanted()) return CountWithoutNewOwnWindows(state, before, entries) != before.count;
+bool HasNewSessionWindow(const State& state, const TaskSnapshot& before, const FirstWindowRequest& firstWindow,
+                         const std::vector<SWENTRY>& entries) {
     for (int position = 0; position < static_cast<int>(entries.size()); ++position) {
         const SWENTRY& entry = entries[position];
         if (IsNewOtherTask(state, before, entry, position) && IsFirstWindowOf(firstWindow, entry)) return true;
@@ -65,16 +62,27 @@ bool IsChanged(const State& state, const TaskSnapshot& before, const FirstWindow
     return false;
 }
 
-// The switch list once the wait is over, or nothing when the bound passes
-// first.
+// The switch list once another program's window changed it, or nothing when
+// the bound passes first. With a first-window request the wait goes on for a
+// window of the session, for a short grace after the first change: a program
+// that hands its window to a running instance must not hold the bar long.
 std::optional<std::vector<SWENTRY>> WaitForChangedList(const State& state, const TaskSnapshot& before,
                                                        const FirstWindowRequest& firstWindow, int boundMilliseconds) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
+    bool changed = false;
     while (true) {
         std::vector<SWENTRY> entries = WinQuerySwitchList();
-        if (IsChanged(state, before, firstWindow, entries)) return entries;
         const Clock::time_point now = Clock::now();
-        if (now >= deadline) return std::nullopt;
+        if (!changed && CountWithoutNewOwnWindows(state, before, entries) != before.count) {
+            changed = true;
+            if (!firstWindow.wanted()) return entries;
+            deadline = std::min(deadline, now + std::chrono::milliseconds(FIRST_WINDOW_GRACE_MILLISECONDS));
+        }
+        if (changed && HasNewSessionWindow(state, before, firstWindow, entries)) return entries;
+        if (now >= deadline) {
+            if (changed) return entries;
+            return std::nullopt;
+        }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
         DosSleep(static_cast<ULONG>(std::min<long long>(left, TASK_POLL_MILLISECONDS)));
     }

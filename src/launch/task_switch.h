@@ -10,6 +10,9 @@ namespace pennant {
 
 // How often the switch list is asked while waiting.
 inline constexpr int TASK_POLL_MILLISECONDS = 150;
+// How long the wait goes on for the started program's own window once
+// another program's window came instead.
+inline constexpr int FIRST_WINDOW_GRACE_MILLISECONDS = 1000;
 
 // Notes the switch list's count and first handles in state.taskSnapshot.
 void TakeTaskSnapshot(State& state);
@@ -30,10 +33,11 @@ FirstWindowRequest FirstWindowRequestOf(const STARTDATA& data, const STARTEDSESS
 // switches to each new entry in list order, so the last ends up in front.
 // The bar's own windows joining the list neither end the wait nor count as
 // new. Gives up without switching when the bound passes.
-// With a first-window request the wait is for a window of that session: it
-// is maximised or minimised through the window manager as soon as it is
-// listed, and a minimised one is not switched to. A program that opens no
-// window within the bound is left alone.
+// With a first-window request the wait is for a window of that session
+// (at most FIRST_WINDOW_GRACE_MILLISECONDS after another program's window
+// came): it is maximised or minimised through the window manager as soon as
+// it is listed, and a minimised one is not switched to. A program that opens
+// no window within the bound is left alone.
 void SwitchToNewTasks(State& state, const FirstWindowRequest& firstWindow = {});
 
 // state.taskWaitMilliseconds, or PENNANT_TASK_WAIT_MS when that is set to a

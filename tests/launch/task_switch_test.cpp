@@ -98,9 +98,11 @@ TEST_F(LaunchFixture, StartOptionsGoToTheStartedProgramsFirstWindow) {
     const Case cases[] = {
         {ITEM_MAXIMIZED, true, {{own, SWP_MAXIMIZE}}, {other + 1000, own + 1000, second + 1000}},
         {ITEM_MINIMIZED, true, {{own, SWP_MINIMIZE}}, {other + 1000, second + 1000}},
-        {ITEM_MAXIMIZED, false, {}, {}},  // no window of its own within the bound
+        // A window of its own does not come: after a grace, the other
+        // program's window is switched to as it is, well within the bound.
+        {ITEM_MAXIMIZED, false, {}, {other + 1000}},
     };
-    state.taskWaitMilliseconds = 300;
+    state.taskWaitMilliseconds = 60000;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flags << (c.sessionWindowComes ? " with" : " without") << " window");
         switchList.entries.clear();
