@@ -13,3 +13,4 @@ ULONG DosReplaceFile(const std::string& path, std::string_view contents) { retur
 void DosRemoveLeftoverCopies(const std::string& path) { files().removeLeftoverCopies(path); }
 
 BOOL DosIsPrivateFile(const std::string& path) { return files().isPrivateFile(path) ? 1 : 0; }
+ReadableFile DosOpenRegularFile(const std::string& path) { return files().openRegularFile(path); }

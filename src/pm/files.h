@@ -1,10 +1,20 @@
 // The program's own folder and the durable replacement of a file in it.
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "pm/types.h"
+
+// A file opened for reading, or why none was.
+struct ReadableFile {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+    // Something other than a regular file stands at the path (a device, a
+    // FIFO, a folder, itself or behind a link).
+    bool notRegular = false;
+};
 
 namespace pm {
 
@@ -28,6 +38,9 @@ class FileService {
     // else. A folder above the file's own may be shared when it is sticky
     // (/tmp): no one else can then move what lies in it.
     virtual bool isPrivateFile(const std::string& path) = 0;
+    // Opens a regular file for reading; never blocks on what stands in its
+    // place and never opens anything else.
+    virtual ReadableFile openRegularFile(const std::string& path) = 0;
 };
 
 }  // namespace pm
@@ -36,3 +49,4 @@ std::string DosQueryProgramDir();
 ULONG DosReplaceFile(const std::string& path, std::string_view contents);
 void DosRemoveLeftoverCopies(const std::string& path);
 BOOL DosIsPrivateFile(const std::string& path);
+ReadableFile DosOpenRegularFile(const std::string& path);

@@ -12,6 +12,7 @@ class PosixFileService : public FileService {
     ULONG replaceFile(const std::string& path, std::string_view contents) override;
     void removeLeftoverCopies(const std::string& path) override;
     bool isPrivateFile(const std::string& path) override;
+    ReadableFile openRegularFile(const std::string& path) override;
 };
 
 }  // namespace pm
