@@ -1,0 +1,94 @@
+// The Reminder pop-up's sound through the real player into the test sound
+// server's null sink: it repeats at the interval, and is silent while the
+// Erase question waits for its answer.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "pm/qt/qt_backends.h"
+#include "pm/services.h"
+#include "pm/sound/pulse_sound_service.h"
+#include "pm/window.h"
+#include "scheduler/reminder_popup.h"
+#include "scheduler/reminders.h"
+#include "support/dialog_driver.h"
+#include "support/fake_clock_services.h"
+#include "support/sound_sink.h"
+#include "support/temp_folder.h"
+
+namespace pennant {
+namespace {
+
+using namespace std::chrono_literals;
+
+MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+
+void LetTimePass(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
+    const std::string sink = test::TestSink();
+    if (sink.empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
+    test::TempFolder folder;
+    const std::string tone = folder / "tone.wav";
+    test::WriteTone(tone, 0.3, 523);
+
+    pm::sound::PulseSoundService player(1500ms);
+    test::FakeLocalTime clock;
+    pm::Services services;
+    const auto qt = pm::qt::InstallQtBackends(services);
+    services.sound = &player;
+    services.localTime = &clock;
+    const pm::ScopedServices scoped(services);
+    clock.set(2026, 12, 20, 9, 30);
+
+    State state;
+    state.bar = WinCreateStdWindow("Pennant", BarClientProc, 1);
+    state.options.reminderRepeatSeconds = 1;
+    auto r = std::make_unique<Reminder>();
+    r->year = 126;
+    r->month = 11;
+    r->day = 19;
+    r->hour = 9;
+    r->minute = 30;
+    r->flags = REMIND_PLAY_SOUND;
+    r->text = "Listen";
+    r->soundFile = tone;
+    state.reminders[0] = std::move(r);
+    state.reminderCount = 1;
+
+    test::QuietStream keepAwake(sink);
+    test::MonitorRecorder monitor(sink);
+    ASSERT_TRUE(monitor.connected());
+    test::DialogDriver driver;
+    double heardBeforeQuestion = 0;
+    driver.onNextDialog([&](test::Dialog& d) {
+        d.wait(2700);  // at once, after 1 s and after 2 s
+        heardBeforeQuestion = monitor.loudSeconds();
+        EXPECT_GT(heardBeforeQuestion, 0.6);
+        d.press(IDC_ERASE);
+        d.wait(1500);
+        EXPECT_GT(monitor.loudSeconds(), heardBeforeQuestion + 0.2) << "no sound after the No";
+        d.press(IDC_REMINDER_OK);
+    });
+    driver.onNextMessageBox([&](test::MessageBox& box) {
+        const double atQuestion = monitor.loudSeconds();
+        LetTimePass(1500);
+        EXPECT_LT(monitor.loudSeconds() - atQuestion, 0.05) << "sound while the question was open";
+        box.press(MBID_NO);
+    });
+    CheckDueReminders(state, 9, 30, 11, 20, 126);
+    EXPECT_EQ(driver.pending(), 0u);
+    EXPECT_EQ(state.reminderCount, 0);
+    WinDestroyWindow(state.bar.frame);
+}
+
+}  // namespace
+}  // namespace pennant
