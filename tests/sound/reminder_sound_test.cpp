@@ -19,6 +19,7 @@
 #include "support/fake_clock_services.h"
 #include "support/sound_sink.h"
 #include "support/temp_folder.h"
+#include "support/test_reminders.h"
 
 namespace pennant {
 namespace {
@@ -52,14 +53,7 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     State state;
     state.bar = WinCreateStdWindow("Pennant", BarClientProc, 1);
     state.options.reminderRepeatSeconds = 1;
-    auto r = std::make_unique<Reminder>();
-    r->year = 126;
-    r->month = 11;
-    r->day = 19;
-    r->hour = 9;
-    r->minute = 30;
-    r->flags = REMIND_PLAY_SOUND;
-    r->text = "Listen";
+    auto r = test::MakeReminder(2026, 12, 20, 9, 30, REMIND_PLAY_SOUND, "Listen");
     r->soundFile = tone;
     state.reminders[0] = std::move(r);
     state.reminderCount = 1;
@@ -79,6 +73,7 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
         d.press(IDC_REMINDER_OK);
     });
     driver.onNextMessageBox([&](test::MessageBox& box) {
+        LetTimePass(300);  // what was played before the question reaches the recorder
         const double atQuestion = monitor.loudSeconds();
         LetTimePass(1500);
         EXPECT_LT(monitor.loudSeconds() - atQuestion, 0.05) << "sound while the question was open";

@@ -19,6 +19,7 @@
 #include "state/menu_appearance.h"
 #include "support/temp_folder.h"
 #include "support/test_environment.h"
+#include "support/test_reminders.h"
 #include "x11_clients.h"
 #include "x11_probe.h"
 
@@ -28,17 +29,6 @@ namespace pennant::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::unique_ptr<Reminder> ReminderAt(const std::tm& at, const std::string& text) {
-    auto r = std::make_unique<Reminder>();
-    r->year = std::uint8_t(at.tm_year);
-    r->month = std::uint8_t(at.tm_mon);
-    r->day = std::uint8_t(at.tm_mday - 1);
-    r->hour = std::uint8_t(at.tm_hour);
-    r->minute = std::uint8_t(at.tm_min);
-    r->text = text;
-    return r;
-}
 
 std::tm LocalTimeIn(std::chrono::seconds from) {
     const std::time_t at = std::time(nullptr) + std::time_t(from.count());
@@ -110,9 +100,9 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
     WaitForTheEndOfAMinute();
     {
         State state;
-        state.reminders[0] = ReminderAt(LocalTimeIn(60s), "Due at the coming minute");
-        state.reminders[1] = ReminderAt(LocalTimeIn(24h), "Tomorrow");
-        state.reminders[2] = ReminderAt(LocalTimeIn(48h), "The day after");
+        state.reminders[0] = ReminderAt(LocalTimeIn(60s), 0, "Due at the coming minute");
+        state.reminders[1] = ReminderAt(LocalTimeIn(24h), 0, "Tomorrow");
+        state.reminders[2] = ReminderAt(LocalTimeIn(48h), 0, "The day after");
         state.reminderCount = 3;
         MenuAppearance appearance;
         appearance.colors.fill(COLOR_NOT_SET);
