@@ -2,10 +2,13 @@
 // server's null sink: it repeats at the interval, and is silent while the
 // Erase question waits for its answer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -28,6 +31,33 @@ using namespace std::chrono_literals;
 
 MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
 
+// A null sink of the test's own, the default for its streams: the other
+// sound tests play into the shared one meanwhile.
+class PrivateSink {
+  public:
+    PrivateSink() : name_("pennant_reminder_" + std::to_string(getpid())) {
+        const std::string command = "pactl load-module module-null-sink sink_name=" + name_ + " 2>/dev/null";
+        if (FILE* out = popen(command.c_str(), "r")) {
+            char line[64] = {};
+            if (std::fgets(line, sizeof line, out)) module_ = std::atoi(line);
+            pclose(out);
+        }
+        if (module_ >= 0) setenv("PULSE_SINK", name_.c_str(), 1);
+    }
+    ~PrivateSink() {
+        if (module_ < 0) return;
+        unsetenv("PULSE_SINK");
+        const std::string command = "pactl unload-module " + std::to_string(module_) + " 2>/dev/null";
+        if (std::system(command.c_str()) != 0) ADD_FAILURE() << "cannot unload " << name_;
+    }
+    bool made() const { return module_ >= 0; }
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    int module_ = -1;
+};
+
 void LetTimePass(int milliseconds) {
     QElapsedTimer clock;
     clock.start();
@@ -37,6 +67,8 @@ void LetTimePass(int milliseconds) {
 TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     const std::string sink = test::TestSink();
     if (sink.empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
+    const PrivateSink own;
+    ASSERT_TRUE(own.made());
     test::TempFolder folder;
     const std::string tone = folder / "tone.wav";
     test::WriteTone(tone, 0.3, 523);
@@ -58,8 +90,8 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     state.reminders[0] = std::move(r);
     state.reminderCount = 1;
 
-    test::QuietStream keepAwake(sink);
-    test::MonitorRecorder monitor(sink);
+    test::QuietStream keepAwake(own.name());
+    test::MonitorRecorder monitor(own.name());
     ASSERT_TRUE(monitor.connected());
     test::DialogDriver driver;
     double heardBeforeQuestion = 0;
