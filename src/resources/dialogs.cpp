@@ -4,11 +4,8 @@ namespace pennant {
 
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const DialogTemplate*> all = {
-        &kProductInformationDialog,
-        &kTimeDateOptionsDialog,
-        &kParameterPromptDialog,
-        &kStartupListDialog,
-        &kReminderPopupDialog,
+        &kProductInformationDialog, &kTimeDateOptionsDialog, &kParameterPromptDialog,
+        &kStartupListDialog,        &kReminderPopupDialog,
     };
     return all;
 }
