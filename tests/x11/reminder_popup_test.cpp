@@ -13,7 +13,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <thread>
 
 #include "state/config_writer.h"
 #include "state/menu_appearance.h"
@@ -35,17 +34,6 @@ std::tm LocalTimeIn(std::chrono::seconds from) {
     std::tm local{};
     localtime_r(&at, &local);
     return local;
-}
-
-// The bar's first tick comes at the next whole minute: start it late in a
-// minute, so the test waits seconds rather than up to a minute with the
-// screen held.
-void WaitForTheEndOfAMinute() {
-    while (true) {
-        const int second = LocalTimeIn(0s).tm_sec;
-        if (second >= 50 && second <= 55) return;
-        std::this_thread::sleep_for(second > 55 ? 1s : std::chrono::seconds(50 - second));
-    }
 }
 
 std::string NameOf(XProbe& probe, xcb_window_t window) {
@@ -97,7 +85,6 @@ class RunningBar {
 TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryReminder) {
     PENNANT_REQUIRE_X11();
     TempFolder home;
-    WaitForTheEndOfAMinute();
     {
         State state;
         state.reminders[0] = ReminderAt(LocalTimeIn(60s), 0, "Due at the coming minute");
@@ -111,7 +98,6 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
     }
 
     XProbe probe;
-    const ScreenLock screen;  // the stacking and the focus are the point
     Xterm xterm(probe, UniqueTitle("reminder"));
     ASSERT_NE(xterm.window(), XCB_WINDOW_NONE);
     probe.requestMaximized(xterm.window());
@@ -133,8 +119,9 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
             }
             return false;
         },
-        20s);
-    ASSERT_TRUE(shown) << "no pop-up within 20 s";
+        // The bar's first tick comes at the next whole minute.
+        75s);
+    ASSERT_TRUE(shown) << "no pop-up at the first minute";
 
     EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == popup; })) << "the pop-up is not active";
     EXPECT_TRUE(probe.hasState(popup, probe.ewmh._NET_WM_STATE_ABOVE));
