@@ -82,9 +82,13 @@ SoundOutcome PulseSoundService::playFile(const std::string& path) {
 
     const DeliverHeldInputAfterwards deliverHeldInput;
     // A thread per sound left waiting on a hung server would pile up.
-    if (last_ && !WaitFinished(*last_, Clock::now() + connectTimeout_)) return SoundOutcome::NoSoundServer;
-    last_ = PulsePlayback::start(std::move(file), BaseName(path));
-    PulsePlayback* playback = last_.get();
+    // Held here as well: a timer run while this one waits may start another
+    // sound, which takes last_ over.
+    if (const std::shared_ptr<PulsePlayback> previous = last_;
+        previous && !WaitFinished(*previous, Clock::now() + connectTimeout_))
+        return SoundOutcome::NoSoundServer;
+    const std::shared_ptr<PulsePlayback> playback = PulsePlayback::start(std::move(file), BaseName(path));
+    last_ = playback;
     if (WaitPast(*playback, Stage::Connecting, Clock::now() + connectTimeout_) == Stage::Connecting) {
         playback->abandon();
         return SoundOutcome::NoSoundServer;
