@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "pm/dbus/logind_shutdown.h"
+#include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
 #include "pm/posix/posix_files.h"
@@ -90,12 +91,14 @@ int main(int argc, char** argv) {
     pm::qt::MinuteTimerService minuteTimer;
     pm::sound::PulseSoundService sound;
     pm::qt::FileDialogService fileDialog;
+    pm::posix::PosixAppTypeService appTypes;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     wired.sessionEnd = &sessionEnd;
     wired.minuteTimer = &minuteTimer;
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
+    wired.appTypes = &appTypes;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 

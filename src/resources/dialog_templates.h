@@ -20,6 +20,7 @@ enum class ControlKind {
     CheckBox,
     GroupBox,
     ListBox,
+    Frame,  // a plain rectangle that marks an area
 };
 
 struct ControlTemplate {
@@ -30,10 +31,11 @@ struct ControlTemplate {
     int y = 0;
     int cx = 0;
     int cy = 0;
-    int group = 0;          // radio buttons of one group exclude each other
-    std::string_view font;  // a presentation font such as "17.Tms Rmn Bold Italic"
-    USHORT textLimit = 0;   // entry fields: 0 keeps the default of 32
-    bool readOnly = false;  // entry fields: shown and selectable, not editable
+    int group = 0;              // radio buttons of one group exclude each other
+    std::string_view font;      // a presentation font such as "17.Tms Rmn Bold Italic"
+    USHORT textLimit = 0;       // entry fields: bytes of UTF-8; 0 keeps the default of 32
+    bool readOnly = false;      // entry fields: shown and selectable, not editable
+    bool rightAligned = false;  // static text: flush with its right edge
 };
 
 struct DialogTemplate {
@@ -42,6 +44,9 @@ struct DialogTemplate {
     int cx = 0;
     int cy = 0;
     std::vector<ControlTemplate> controls;
+    // Files dragged over the dialog reach its procedure as DM_DRAGOVER and
+    // DM_DROP.
+    bool acceptsDrops = false;
 };
 
 // The template with resource id `id`, or null.

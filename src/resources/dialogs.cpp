@@ -4,10 +4,9 @@ namespace pennant {
 
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const DialogTemplate*> all = {
-        &kProductInformationDialog,
-        &kTimeDateOptionsDialog,
-        &kParameterPromptDialog,
-        &kStartupListDialog,
+        &kProductInformationDialog, &kTimeDateOptionsDialog, &kEditMenusDialog, &kAddMenuDialog,
+        &kEditItemsDialog,          &kEditItemDataDialog,    &kAddItemDialog,   &kParameterPromptDialog,
+        &kStartupListDialog,        &kPopupOptionsDialog,
     };
     return all;
 }
