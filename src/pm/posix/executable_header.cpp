@@ -18,7 +18,7 @@ constexpr std::uint64_t kMaxTableBytes = 64 * 1024;
 constexpr std::uint64_t kMaxNameBytes = 256;
 constexpr std::size_t kMaxNeeded = 512;
 
-constexpr std::array<std::string_view, 4> kToolkitPrefixes = {"libX11.so", "libxcb", "libwayland-client", "libgtk"};
+constexpr std::array<std::string_view, 4> kToolkitPrefixes = {"libX11.so", "libxcb", "libwayland-client", "libgtk-"};
 
 bool IsToolkit(std::string_view library) {
     for (std::string_view prefix : kToolkitPrefixes) {
