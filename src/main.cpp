@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
 #include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     // Without an X server these do nothing and say so once on stderr.
     const auto x11Backends = pm::x11::InstallX11Backends(wired);
     const auto shutdown = pm::dbus::InstallLogindShutdown(wired);
-    pm::posix::InstallLaunchBackends(wired);
+    pm::dbus::FileManagerProperties fileManager;
+    pm::posix::InstallLaunchBackends(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
 
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;
