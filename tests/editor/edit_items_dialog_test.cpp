@@ -4,6 +4,7 @@
 #include "editor/edit_item_data_dialog.h"
 #include "editor/item_table.h"
 #include "editor_fixture.h"
+#include "launch/startup_list.h"
 
 namespace pennant::test {
 namespace {
@@ -248,6 +249,13 @@ TEST_F(EditItemsTest, ALaunchWhileTheDialogIsOpenFindsWhatStandsThereNow) {
     });
     ASSERT_EQ(sessions.started.size(), 1u);
     EXPECT_EQ(sessions.started[0].PgmName, std::optional<std::string>("/usr/bin/Calc"));
+
+    // The startup list names positions too: the gone one launches nothing.
+    state.options.launchStartupList = 1;
+    state.startupList[0] = {0, 3};
+    state.startupCount = 1;
+    RunStartupList(state);
+    EXPECT_EQ(sessions.started.size(), 1u);
 }
 
 }  // namespace

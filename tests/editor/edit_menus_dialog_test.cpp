@@ -4,6 +4,7 @@
 
 #include "editor/edit_items_dialog.h"
 #include "editor_fixture.h"
+#include "launch/launch_item.h"
 
 namespace pennant::test {
 namespace {
@@ -131,6 +132,8 @@ TEST_F(EditMenusTest, RemovingTheSecondOfFiveMovesTheLaterMenusForward) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(slotTitle(k), menuNames()[k]);
     EXPECT_EQ(openedSlot(1), (Lines{"C1", ""}));
     EXPECT_FALSE(slotInUse(4));
+    LaunchItem(state, 4, 0);  // a position no menu holds any more
+    EXPECT_TRUE(sessions.started.empty());
     for (int k = 4; k < MAX_MENUS; ++k) {
         EXPECT_EQ(slotTitle(k), "") << k;
         EXPECT_EQ(state.menus[k].itemCount, 0) << k;
