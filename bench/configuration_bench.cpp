@@ -8,6 +8,7 @@
 
 #include "pm/posix/posix_files.h"
 #include "pm/services.h"
+#include "shell/apply_configuration.h"
 #include "state/configuration.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
@@ -101,7 +102,7 @@ void BM_LoadLargestConfiguration(benchmark::State& run) {
     }
     auto state = bench.freshState();
     for (auto _ : run) {
-        LoadConfiguration(*state);
+        LoadAndApplyConfiguration(*state);
         benchmark::DoNotOptimize(state->menuCount);
     }
 }

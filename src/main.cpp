@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pennant_version.h"
 #include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
 #include "pm/posix/executable_header.h"
@@ -13,6 +14,7 @@
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
+#include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
 #include "pm/sound/pulse_sound_service.h"
@@ -46,7 +48,7 @@ int HandleOptions(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("Pennant 1.84");
+            std::puts(pennant::kVersionLine);
             return 0;
         }
     }
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     pm::sound::PulseSoundService sound;
     pm::qt::FileDialogService fileDialog;
     pm::posix::PosixAppTypeService appTypes;
+    pm::qt::QtSleepService sleep;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     wired.sessionEnd = &sessionEnd;
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
     wired.appTypes = &appTypes;
+    wired.sleep = &sleep;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 

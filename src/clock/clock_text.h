@@ -19,4 +19,8 @@ std::string ClockText(int mode, const std::tm& time);
 // local time now, even when the text is empty.
 void UpdateClockText(State& state, HWND menu);
 
+// A minute tick's refresh of the bar's clock item at `now`: none in mode
+// 101, and the date-only modes only in the first minute of an hour.
+void RefreshClockText(State& state, const std::tm& now);
+
 }  // namespace pennant

@@ -1,6 +1,5 @@
-// The minute timer that drives the clock, the hourly chime and the reminder
-// due check. Timer id 1 on the bar's client window; its ticks stay on whole
-// minutes of the wall clock.
+// The minute timer that drives the bar's minute tick. Timer id 1 on the
+// bar's client window; its ticks stay on whole minutes of the wall clock.
 #pragma once
 
 #include "state/state.h"
@@ -18,11 +17,8 @@ void StartMinuteTimer(State& state);
 // dialog starts it again).
 void StopMinuteTimer(State& state);
 
-// WM_TIMER at the bar's client window, whatever its timer id: switches the
-// timer to its minute period after the first tick, then runs the tick.
-void OnClockTimer(State& state);
-
-// The work of one tick: the clock text, the hourly chime, the due check.
-void OnMinuteTick(State& state);
+// At a tick: after the first, which came at the next whole minute, the timer
+// is restarted with its minute period.
+void SwitchToMinutePeriodAfterFirstTick(State& state);
 
 }  // namespace pennant

@@ -12,7 +12,7 @@
 #include "pm/message_box.h"
 #include "pm/object.h"
 #include "pm/window.h"
-#include "shell/hook_options.h"
+#include "shell/bar_operations.h"
 
 namespace pennant {
 

@@ -6,6 +6,7 @@
 #include "pm/dialog.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
+#include "shell/bar_operations.h"
 
 namespace pennant {
 
@@ -96,7 +97,7 @@ void InsertSeparatorPressed(HWND dialog, State& state) {
 void DonePressed(HWND dialog, State& state) {
     UserMenu& menu = state.menus[state.currentMenu];
     menu.name = FieldText(dialog, ID_MENU_NAME);
-    WinSetMenuItemText(state.bar.menu, MenuCommandId(state.currentMenu), menu.name.str());
+    SetUserMenuTitle(state, state.currentMenu);
     WinDismissDlg(dialog, DID_OK);
 }
 

@@ -3,35 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "pm/window.h"
+#include "shell/bar_operations.h"
 
 namespace pennant {
-
-namespace {
-
-void SetSlotTitle(const State& state, int k) {
-    WinSetMenuItemText(state.bar.menu, MenuCommandId(k), state.menus[k].name.str());
-}
-
-void ActivateSlot(const State& state, int k) {
-    MENUITEM definition = state.slotDefinitions[k];
-    definition.afStyle = 0;
-    definition.afAttribute = 0;
-    WinSetMenuItem(state.bar.menu, definition, 1);
-}
-
-void GiveUpSlot(State& state, int k) {
-    if (const auto current = WinQueryMenuItem(state.bar.menu, MenuCommandId(k), 1)) {
-        state.slotDefinitions[k] = *current;
-        MENUITEM blank = *current;
-        blank.afStyle = MIS_STATIC;
-        blank.afAttribute = MIA_DISABLED;
-        blank.hwndSubMenu = NULLHANDLE;
-        WinSetMenuItem(state.bar.menu, blank, 1);
-    }
-}
-
-}  // namespace
 
 void SwapMenus(State& state, int a, int b) {
     UserMenu& first = state.menus[a];
@@ -41,8 +15,8 @@ void SwapMenus(State& state, int a, int b) {
     const std::string scratch = first.name.str();
     first.name = second.name.view();
     second.name = scratch;
-    SetSlotTitle(state, a);
-    SetSlotTitle(state, b);
+    SetUserMenuTitle(state, a);
+    SetUserMenuTitle(state, b);
 }
 
 void AddMenu(State& state, std::string_view name) {
@@ -50,23 +24,21 @@ void AddMenu(State& state, std::string_view name) {
     UserMenu& menu = state.menus[n];
     menu.name = name;
     menu.itemCount = 0;
-    ActivateSlot(state, n);
-    SetSlotTitle(state, n);
+    ActivateUserMenuSlot(state, n);
     state.currentMenu = n;
     state.menuCount = n + 1;
 }
 
 void RemoveMenu(State& state, int s) {
     const int n = state.menuCount;
-    WinSetMenuItemText(state.bar.menu, MenuCommandId(s), "");
     // Walk the removed menu to the last index; the later ones move forward.
     for (int k = s + 1; k < MAX_MENUS; ++k) SwapMenus(state, k - 1, k);
     UserMenu& removed = state.menus[MAX_MENUS - 1];
     for (auto& item : removed.items) item.reset();
     removed.itemCount = 0;
     removed.name.clear();
-    GiveUpSlot(state, n - 1);
-    WinSetMenuItemText(state.bar.menu, MenuCommandId(MAX_MENUS - 1), "");
+    BlankUserMenuSlot(state, n - 1);
+    SetUserMenuTitle(state, MAX_MENUS - 1);  // the removed menu's title is gone with it
     state.menuCount = n - 1;
 }
 

@@ -2,7 +2,7 @@
 
 #include "pm/dialog.h"
 #include "pm/window.h"
-#include "shell/hook_options.h"
+#include "shell/bar_operations.h"
 
 namespace pennant {
 

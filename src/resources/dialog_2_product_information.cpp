@@ -1,4 +1,5 @@
 // Dialog 2, Product Information: the program icon and its version.
+#include "pennant_version.h"
 #include "resources/dialogs.h"
 
 namespace pennant {
@@ -19,7 +20,7 @@ const DialogTemplate kProductInformationDialog = {
     150,
     {
         Control(ControlKind::Icon, 201, "", 20, 20, 72, 72),
-        InFont(Control(ControlKind::Static, 202, "Pennant - Version 1.84", 104, 36, 260, 40), "17.Tms Rmn Bold Italic"),
+        InFont(Control(ControlKind::Static, 202, kProductVersionText, 104, 36, 260, 40), "17.Tms Rmn Bold Italic"),
         Control(ControlKind::DefaultPushButton, DID_OK, "~OK", 150, 108, 80, 28),
     },
 };

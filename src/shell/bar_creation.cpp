@@ -2,6 +2,7 @@
 
 #include "pm/system_values.h"
 #include "resources/menu_templates.h"
+#include "shell/bar_operations.h"
 #include "shell/bar_window.h"
 
 namespace pennant {
@@ -29,13 +30,10 @@ void BlankUserMenuSlots(State& state) {
         const USHORT slot = MenuCommandId(k);
         if (const auto definition = WinQueryMenuItem(state.bar.menu, slot, 1)) {
             state.slotDefinitions[k] = *definition;
-            MENUITEM blank = *definition;
-            blank.afStyle = MIS_STATIC;
-            blank.afAttribute = MIA_DISABLED;
-            blank.hwndSubMenu = NULLHANDLE;
-            WinSetMenuItem(state.bar.menu, blank, 1);
+            BlankUserMenuSlot(state, k);
+        } else {
+            WinSetMenuItemText(state.bar.menu, slot, "");
         }
-        WinSetMenuItemText(state.bar.menu, slot, "");
         state.menus[k].itemCount = 0;
     }
 }

@@ -1,8 +1,8 @@
 #include "shell/bar_window.h"
 
-#include "clock/clock_timer.h"
 #include "shell/bar_commands.h"
 #include "shell/bar_menu_ids.h"
+#include "shell/minute_tick.h"
 #include "shell/pennant_menu.h"
 #include "shell/task_list.h"
 #include "shell/user_menu.h"

@@ -28,10 +28,4 @@ void FillPennantMenu(const State& state, HWND pulldown) {
     WinSetMenuItemAttr(pulldown, ID_RESIZE_DESKTOP, 1, MIA_DISABLED, options.barAtTop == 1 ? 0 : MIA_DISABLED);
 }
 
-void SetBarMenuTitles(const State& state) {
-    const bool full = state.options.fullMenuTitles != 0;
-    WinSetMenuItemText(state.bar.menu, ID_PENNANT_MENU, full ? "~Pennant" : DIAMOND);
-    WinSetMenuItemText(state.bar.menu, ID_TASK_LIST, full ? "~Task List" : "~Tasks");
-}
-
 }  // namespace pennant

@@ -14,12 +14,12 @@
 #include "pm/message_box.h"
 #include "pm/session_end.h"
 #include "scheduler/reminders.h"
+#include "shell/apply_configuration.h"
 #include "shell/bar_creation.h"
+#include "shell/bar_operations.h"
 #include "shell/data_directory.h"
 #include "shell/desktop_resize.h"
-#include "shell/hook_options.h"
 #include "shell/menu_bar_subclass.h"
-#include "state/configuration.h"
 
 namespace pennant {
 
@@ -73,7 +73,7 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     EnterProgramDirectory(state, folder, DataDirectoryFor(arguments.executablePath));
     SetCalendarToToday(state);
 
-    LoadConfiguration(state);
+    LoadAndApplyConfiguration(state);
     SortReminders(state, state.reminderCount);
     // Only now may the session's end save: before loading, a save would
     // overwrite PENNANT.INI with the defaults.

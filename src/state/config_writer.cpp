@@ -84,11 +84,11 @@ void WriteReminders(std::string& out, const State& state, int reminderCount) {
     }
 }
 
-// After row 15: the count of launch reminders, then for each its slot in
-// the table and its item pair. Readers that know only rows 1 to 15 stop
+// After the pop-up options: the count of launch reminders, then for each its
+// slot in the table and its item pair. Readers of the earlier format stop
 // before it; this one no longer depends on the pair in the text row, which
 // cannot carry menu 0 for readers that stop a string at its first NUL.
-void WriteLaunchItems(std::string& out, const State& state, int reminderCount) {
+void WriteLaunchReminderItems(std::string& out, const State& state, int reminderCount) {
     int launches = 0;
     for (int k = 0; k < reminderCount; ++k) launches += (state.reminders[k]->flags & REMIND_LAUNCH) ? 1 : 0;
     WriteNumber(out, launches);
@@ -119,7 +119,7 @@ std::string FormatConfiguration(const State& state, const MenuAppearance& appear
     WriteReminders(out, state, reminderCount);
     WriteNumbers(out, {o.hideBar, o.popupEnabled});
     WriteNumber(out, o.popupTrigger);
-    WriteLaunchItems(out, state, reminderCount);
+    WriteLaunchReminderItems(out, state, reminderCount);
     return out;
 }
 

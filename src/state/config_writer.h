@@ -1,5 +1,5 @@
-// The text of PENNANT.INI for a state, rows 1 to 15 in their fixed order and
-// the launch-item section after them.
+// The text of PENNANT.INI for a state: the rows of the earlier format in
+// their fixed order, then the launch reminders' items after them.
 #pragma once
 
 #include <string>

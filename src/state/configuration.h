@@ -1,15 +1,27 @@
 // Loading and saving PENNANT.INI, the whole persistent state.
 #pragma once
 
+#include <array>
+
 #include "state/state.h"
 
 namespace pennant {
 
-// Reads the file into the state and applies it to the bar while reading:
-// placement, user-menu slots and their names, menu titles, font (then the
-// bar height) and colours, and the hook library's options. A missing file
-// leaves every value as it is.
-void LoadConfiguration(State& state);
+// Which of the file's optional groups of rows loading reached, so that the
+// bar can apply them as the file's order has them. Nothing is set when no
+// file was read.
+struct LoadedGroups {
+    bool fileRead = false;  // a readable file; its first rows (placement, menus) always count
+    bool menuFont = false;  // a font other than none
+    bool menuTitles = false;
+    std::array<bool, MENU_COLOR_COUNT> menuColors{};  // each colour given, not COLOR_NOT_SET
+    // resizeDesktopOnBoot, reminderRepeatSeconds, forceOnTop, reminderCount
+    bool desktopAndReminderOptions = false;
+};
+
+// Reads the file into the state and says which groups it reached. A missing
+// file leaves every value as it is.
+LoadedGroups LoadConfiguration(State& state);
 
 // Writes the whole state, with the font and colours read back from the menu.
 // On any failure the error box is shown, the old file stays whole and the

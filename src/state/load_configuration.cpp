@@ -1,17 +1,12 @@
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
-#include "pm/system_values.h"
-#include "pm/window.h"
-#include "shell/bar_placement.h"
-#include "shell/hook_options.h"
-#include "shell/pennant_menu.h"
 #include "state/config_location.h"
 #include "state/config_reader.h"
 #include "state/configuration.h"
 #include "state/delimited_string.h"
-#include "state/menu_appearance.h"
 #include "state/record_reader.h"
 
 namespace pennant {
@@ -21,29 +16,28 @@ class Loader {
   public:
     Loader(State& state, ConfigReader& reader) : state_(state), options_(state.options), reader_(reader) {}
 
-    void run() {
-        state_.barHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) + 2;
+    LoadedGroups run() {
+        LoadedGroups loaded;
+        loaded.fileRead = true;
         readNumbers({&options_.clockMode, &options_.barAtTop});
-        placeBar();
-        PassHookOptions(state_);
         readUserMenus();
-        readMenuFont();
+        loaded.menuFont = readMenuFont();
         readNumber(options_.confirmOnClose);
-        if (readNumber(options_.fullMenuTitles) != ReadStatus::End) applyMenuTitles();
+        loaded.menuTitles = readNumber(options_.fullMenuTitles) != ReadStatus::End;
         if (readNumber(options_.bitmapEnabled) != ReadStatus::End) {
             readNumber(options_.bitmapStyle);
             ReadDelimitedString(reader_, options_.bitmapPath);
         }
-        readMenuColors();
+        loaded.menuColors = readMenuColors();
         readStartupList();
         if (readNumber(options_.chimeEnabled) != ReadStatus::End) ReadDelimitedString(reader_, options_.chimePath);
         std::optional<std::int32_t> reminderCount;
-        if (readRow12(reminderCount)) PassHookOptions(state_);
+        loaded.desktopAndReminderOptions = readDesktopAndReminderOptions(reminderCount);
         readReminders(reminderCount);
         readNumbers({&options_.hideBar, &options_.popupEnabled});
         readNumber(options_.popupTrigger);
-        PassHookOptions(state_);
-        readLaunchItems();
+        readLaunchReminderItems();
+        return loaded;
     }
 
   private:
@@ -69,34 +63,19 @@ class Loader {
         return read;
     }
 
-    // The bar is still minimised; at the bottom it is restored to be placed.
-    void placeBar() {
-        if (options_.barAtTop != 0) {
-            PlaceBar(state_);
-        } else {
-            PlaceBar(state_, SWP_RESTORE);
-            WinSetWindowPos(state_.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
-        }
-    }
-
     void readUserMenus() {
         std::int64_t count;
         if (reader_.readNumber(count) != ReadStatus::Ok) return;
         state_.menuCount = ReadCountedRecords(reader_, count, MAX_MENUS, [&](int m, bool keep) {
-            if (keep) return readUserMenu(state_.menus[m], m);
+            if (keep) return readUserMenu(state_.menus[m]);
             UserMenu dropped;
-            return readUserMenu(dropped, -1);
+            return readUserMenu(dropped);
         });
         for (int m = state_.menuCount; m < MAX_MENUS; ++m) ClearMenu(state_.menus[m]);
     }
 
-    // `slot` is the bar slot the menu comes back into, -1 for none.
-    bool readUserMenu(UserMenu& menu, int slot) {
+    bool readUserMenu(UserMenu& menu) {
         if (ReadDelimitedString(reader_, menu.name) == ReadStatus::End) return false;
-        if (slot >= 0) {
-            WinSetMenuItem(state_.bar.menu, state_.slotDefinitions[slot], 1);
-            WinSetMenuItemText(state_.bar.menu, MenuCommandId(slot), menu.name.str());
-        }
         std::int64_t count;
         if (reader_.readNumber(count) != ReadStatus::Ok) count = 0;
         MenuItem dropped;
@@ -117,22 +96,19 @@ class Loader {
         for (auto& item : menu.items) item.reset();
     }
 
-    void readMenuFont() {
-        if (ReadDelimitedString(reader_, options_.menuFont) == ReadStatus::End || options_.menuFont.empty()) return;
-        SetMenuFont(state_.bar.menu, options_.menuFont);
-        WinSetWindowPos(state_.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
-        UpdateBarHeight(state_);
-        WinSetWindowPos(state_.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);
+    // True when a font other than none was read.
+    bool readMenuFont() {
+        return ReadDelimitedString(reader_, options_.menuFont) != ReadStatus::End && !options_.menuFont.empty();
     }
 
-    void applyMenuTitles() { SetBarMenuTitles(state_); }
-
-    void readMenuColors() {
+    // Which colours were read as set.
+    std::array<bool, MENU_COLOR_COUNT> readMenuColors() {
+        std::array<bool, MENU_COLOR_COUNT> given{};
         for (int k = 0; k < MENU_COLOR_COUNT; ++k) {
             std::int32_t& color = options_.menuColors[k];
-            if (readNumber(color) == ReadStatus::Ok && color != COLOR_NOT_SET)
-                SetMenuColor(state_.bar.menu, kMenuColorIds[k], color);
+            given[k] = readNumber(color) == ReadStatus::Ok && color != COLOR_NOT_SET;
         }
+        return given;
     }
 
     void readStartupList() {
@@ -148,8 +124,9 @@ class Loader {
         });
     }
 
-    // resizeDesktopOnBoot, reminderRepeatSeconds, forceOnTop, reminderCount.
-    bool readRow12(std::optional<std::int32_t>& reminderCount) {
+    // resizeDesktopOnBoot, reminderRepeatSeconds, forceOnTop, reminderCount;
+    // true unless the file ended before them.
+    bool readDesktopAndReminderOptions(std::optional<std::int32_t>& reminderCount) {
         std::int32_t count = 0;
         const int read =
             readNumbers({&options_.resizeDesktopOnBoot, &options_.reminderRepeatSeconds, &options_.forceOnTop, &count});
@@ -170,9 +147,9 @@ class Loader {
         for (int k = state_.reminderCount; k < MAX_REMINDERS; ++k) state_.reminders[k].reset();
     }
 
-    // After row 15: per launch reminder its slot and item pair. Files without
-    // it keep the pair their text rows gave.
-    void readLaunchItems() {
+    // After the pop-up options: per launch reminder its slot and item pair.
+    // Files without them keep the pair their text rows gave.
+    void readLaunchReminderItems() {
         std::int64_t count;
         if (reader_.readNumber(count) != ReadStatus::Ok) return;
         for (std::int64_t k = 0; k < count; ++k) {
@@ -195,14 +172,14 @@ class Loader {
 
 }  // namespace
 
-void LoadConfiguration(State& state) {
+LoadedGroups LoadConfiguration(State& state) {
     const std::string path = ConfigurationFilePath();
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return;
+    if (!file) return {};
     ConfigReader reader(file.get());
     // Opened but not readable (a folder in its place): as if missing.
-    if (reader.ended() && std::ferror(file.get())) return;
-    Loader(state, reader).run();
+    if (reader.ended() && std::ferror(file.get())) return {};
+    return Loader(state, reader).run();
 }
 
 }  // namespace pennant

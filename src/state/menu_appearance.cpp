@@ -23,8 +23,4 @@ MenuAppearance QueryMenuAppearance(HWND menu) {
     return appearance;
 }
 
-void SetMenuFont(HWND menu, std::string_view font) { WinSetPresParam(menu, PP_FONTNAMESIZE, std::string(font)); }
-
-void SetMenuColor(HWND menu, ULONG colorId, std::int32_t rgb) { WinSetPresParam(menu, colorId, ColorToPresParam(rgb)); }
-
 }  // namespace pennant

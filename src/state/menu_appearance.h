@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "state/state.h"
 
@@ -25,8 +24,5 @@ std::string ColorToPresParam(std::int32_t rgb);
 // The red * 65536 + green * 256 + blue of a colour parameter, or
 // COLOR_NOT_SET when there is none.
 std::int32_t ColorFromPresParam(const std::optional<std::string>& value);
-
-void SetMenuFont(HWND menu, std::string_view font);
-void SetMenuColor(HWND menu, ULONG colorId, std::int32_t rgb);
 
 }  // namespace pennant

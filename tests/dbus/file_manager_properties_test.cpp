@@ -7,13 +7,14 @@
 #include "pm/posix/posix_object_service.h"
 #include "support/file_manager_mock.h"
 #include "support/temp_folder.h"
+#include "support/test_environment.h"
 
 namespace pennant::test {
 namespace {
 
 TEST(FileManagerProperties, AsksTheFileManagerForTheObjectsPropertiesByUri) {
     FileManagerMock fileManager;
-    if (!fileManager.unavailable().empty()) GTEST_SKIP() << fileManager.unavailable();
+    PENNANT_REQUIRE_SERVICE(fileManager.unavailable().empty(), fileManager.unavailable());
     TempFolder folder;
     const std::string file = folder / "two words.txt";
     WriteWholeFile(file, "");

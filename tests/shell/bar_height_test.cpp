@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pm/services.h"
-#include "shell/bar_placement.h"
-#include "shell/hook_options.h"
+#include "shell/bar_operations.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 

@@ -10,7 +10,7 @@
 
 #include "bar_fixture.h"
 #include "pm/dialog.h"
-#include "shell/hook_options.h"
+#include "shell/bar_operations.h"
 #include "shell/product_information.h"
 #include "support/dialog_driver.h"
 

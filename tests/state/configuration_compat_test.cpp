@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "configuration_fixture.h"
+#include "shell/apply_configuration.h"
 #include "state/configuration.h"
 
 namespace pennant::test {
@@ -18,7 +19,7 @@ std::unique_ptr<Reminder> LaunchReminder(std::uint8_t menuIndex, std::uint8_t it
     return r;
 }
 
-TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndRowsOneToFifteenKeepTheOldForm) {
+TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndTheEarlierRowsKeepTheirOldForm) {
     state_->reminderCount = 2;
     state_->reminders[0] = std::make_unique<Reminder>();
     state_->reminders[0]->text = "Plain";
@@ -29,21 +30,21 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndRowsOneToFifteenKeepTheOldForm) {
 
     // The text row holds the pair as two raw bytes, as the earlier format does.
     EXPECT_NE(file.find(std::string("0 0 0 0 0 128\n\xFA\x00\x05\xFA\n", 19)), std::string::npos);
-    // Rows 14 and 15, then one launch reminder: slot 1, menu 0, item 5.
+    // The hide and pop-up options, then one launch reminder: slot 1, menu 0, item 5.
     const std::string section = "1\n1 0 5\n";
     ASSERT_TRUE(file.ends_with("0 1\n1049\n" + section));
 
     restart();
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     ASSERT_EQ(state_->reminderCount, 2);
     EXPECT_EQ(state_->reminders[0]->text, "Plain");
     EXPECT_EQ(state_->reminders[1]->menuIndex, 0);
     EXPECT_EQ(state_->reminders[1]->itemIndex, 5);
 
-    // Without the section, as a reader of rows 1 to 15 sees the file.
+    // Without the section, as a reader of the earlier format sees it.
     restart();
     writeConfig(file.substr(0, file.size() - section.size()));
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     ASSERT_EQ(state_->reminderCount, 2);
     EXPECT_EQ(state_->reminders[1]->itemIndex, 5);
     EXPECT_EQ(state_->options.popupTrigger, POPUP_BUTTON3);
@@ -65,7 +66,7 @@ TEST_F(CompatTest, DelimiterByteInAStringDoesNotBreakTheFile) {
     ASSERT_TRUE(SaveConfiguration(*state_));
 
     restart();
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     EXPECT_EQ(state_->menus[0].name, "a\u00B7b");
     ASSERT_EQ(state_->reminderCount, 2);
     EXPECT_EQ(state_->reminders[0]->text, "\u00B7\u00B7\u00B7");

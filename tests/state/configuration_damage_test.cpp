@@ -7,6 +7,7 @@
 #include <random>
 
 #include "configuration_fixture.h"
+#include "shell/apply_configuration.h"
 #include "state/configuration.h"
 
 namespace pennant::test {
@@ -60,7 +61,7 @@ TEST_P(CountDamage, KeepsTheLimitAndStaysInStep) {
     const CountCase& c = GetParam();
     writeConfig(FileWithCounts(c));
 
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
 
     ExpectTablesWithinLimits(*state_);
     EXPECT_EQ(state_->menuCount, c.menusKept);
@@ -98,7 +99,7 @@ TEST_F(ConfigurationTest, HugeCountsOverAShortFileEndAtOnce) {
     IniText ini;
     ini.line("104 1").number(2000000000).str("A").number(1).str("I").str("").str("").str("").number(0);
     writeConfig(ini.bytes());
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     ExpectTablesWithinLimits(*state_);
     EXPECT_EQ(state_->menuCount, 1);
 
@@ -107,7 +108,7 @@ TEST_F(ConfigurationTest, HugeCountsOverAShortFileEndAtOnce) {
     IniText garbage;
     garbage.line("104 1").number(0).str("").line("1 1 0 67").str("").colors().line("1").line("2000000000").line("x");
     writeConfig(garbage.bytes());
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
     ExpectTablesWithinLimits(*state_);
     EXPECT_EQ(state_->startupCount, 0);
 }
@@ -124,7 +125,7 @@ TEST_F(ConfigurationTest, OverlongStringsAreCutAtACharacterAndTheRestReadPast) {
     ini.line("0 1").line("1049");
     writeConfig(ini.bytes());
 
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
 
     EXPECT_EQ(state_->menus[0].name, std::string(twoByte, 0, 18));
     const MenuItem& item = *state_->itemAt(0, 0);
@@ -155,11 +156,11 @@ TEST_F(ConfigurationTest, FileCutAnywhereLoadsWithoutFault) {
     for (std::size_t length = 0; length <= full.size(); ++length) {
         restart();
         writeConfig(full.substr(0, length));
-        LoadConfiguration(*state_);
+        LoadAndApplyConfiguration(*state_);
         ExpectTablesWithinLimits(*state_);
         if (HasFatalFailure()) FAIL() << "cut after " << length << " bytes";
     }
-    // The whole file: both menus, both reminders, the launch pair from row 16.
+    // The whole file: both menus, both reminders, the launch pair from the launch reminders' items.
     EXPECT_EQ(state_->menuCount, 2);
     EXPECT_EQ(state_->reminderCount, 2);
     EXPECT_EQ(state_->reminders[0]->itemIndex, 1);
@@ -174,7 +175,7 @@ TEST_F(ConfigurationTest, GarbageLoadsWithoutFault) {
         for (char& c : bytes) c = alphabet[pick(random)];
         restart();
         writeConfig(bytes);
-        LoadConfiguration(*state_);
+        LoadAndApplyConfiguration(*state_);
         ExpectTablesWithinLimits(*state_);
         if (HasFatalFailure()) FAIL() << "round " << round;
     }

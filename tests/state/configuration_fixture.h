@@ -37,7 +37,7 @@ class IniText {
     }
     IniText& number(long long value) { return line(std::to_string(value)); }
     IniText& str(const std::string& text) { return line(delimiter_ + text + delimiter_); }
-    // Row 7: the 20 colours, 1 for "not set" unless given.
+    // The 20 menu colours, 1 for "not set" unless given.
     IniText& colors(const std::map<int, long long>& byIndex = {}) {
         for (int k = 0; k < MENU_COLOR_COUNT; ++k) number(byIndex.count(k) ? byIndex.at(k) : 1);
         return *this;

@@ -1,16 +1,19 @@
 // Files as other versions wrote them, files that stop early, and what the
-// reader applies to the bar and the hook library on the way.
+// bar and the hook library are given as start-up applies the file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "configuration_fixture.h"
+#include "shell/apply_configuration.h"
 #include "state/configuration.h"
 
 namespace pennant::test {
 namespace {
 
-// Rows 1 to 7 with one menu of two items.
-IniText RowsOneToSeven(char delimiter, const std::string& lineEnd, const std::string& font) {
+// The rows up to the colours, with one menu of two items.
+IniText RowsToTheColours(char delimiter, const std::string& lineEnd, const std::string& font) {
     IniText ini(delimiter, lineEnd);
     ini.line("102 1").number(1);
     ini.str("~Apps").number(2);
@@ -25,7 +28,7 @@ IniText RowsOneToSeven(char delimiter, const std::string& lineEnd, const std::st
 using FormatTest = ConfigurationTest;
 
 TEST_F(FormatTest, EarlierDoubleQuoteFormatWithCrLfLoadsCompletely) {
-    IniText ini = RowsOneToSeven('"', "\r\n", "");
+    IniText ini = RowsToTheColours('"', "\r\n", "");
     ini.number(1).number(1).number(0).number(1);  // launch the startup list, entry (0, 1)
     ini.number(0).str("C:\\PENNANT\\BELL.WAV");
     ini.line("1 30 1 1");
@@ -33,7 +36,7 @@ TEST_F(FormatTest, EarlierDoubleQuoteFormatWithCrLfLoadsCompletely) {
     ini.line("0 1").number(1049);
     writeConfig(ini.bytes());
 
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
 
     const State& s = *state_;
     EXPECT_EQ(s.options.clockMode, 102);
@@ -63,14 +66,14 @@ TEST_F(FormatTest, EarlierDoubleQuoteFormatWithCrLfLoadsCompletely) {
 }
 
 // Ours and the earlier double-quote form with CR LF line ends.
-TEST_F(FormatTest, FileEndingAfterRowSevenKeepsTheDefaultsOfTheRest) {
+TEST_F(FormatTest, FileEndingAfterTheColoursKeepsTheDefaultsOfTheRest) {
     for (const auto& [delimiter, lineEnd] : {std::pair{'\xFA', "\n"}, std::pair{'"', "\r\n"}}) {
         SCOPED_TRACE(delimiter == '"' ? "double quotes" : "0xFA");
         restart();
         state_->options.chimePath = "/usr/share/pennant/CHIME.WAV";
-        writeConfig(RowsOneToSeven(delimiter, lineEnd, "").bytes());
+        writeConfig(RowsToTheColours(delimiter, lineEnd, "").bytes());
 
-        LoadConfiguration(*state_);
+        LoadAndApplyConfiguration(*state_);
 
         const BarOptions& o = state_->options;
         EXPECT_EQ(state_->menus[0].itemCount, 2);
@@ -86,7 +89,7 @@ TEST_F(FormatTest, FileEndingAfterRowSevenKeepsTheDefaultsOfTheRest) {
         EXPECT_EQ(o.popupEnabled, 1);
         EXPECT_EQ(o.popupTrigger, 1040);
         EXPECT_EQ(o.forceOnTop, 1);
-        // Placed, then told at the end; row 12 never came.
+        // Placed, then told at the end; the desktop options never came.
         EXPECT_EQ(hook_.calls.size(), 2u);
     }
 }
@@ -98,7 +101,7 @@ TEST_F(FormatTest, PathsAfterTheEndKeepTheirDefaults) {
     const std::string chime = "/usr/share/pennant/CHIME.WAV";
     IniText endsAfterBitmapStyle;
     endsAfterBitmapStyle.line("104 1").number(0).str("").number(1).number(1).number(1).number(67);
-    IniText endsAfterChimeEnabled = RowsOneToSeven('\xFA', "\n", "");
+    IniText endsAfterChimeEnabled = RowsToTheColours('\xFA', "\n", "");
     endsAfterChimeEnabled.number(0).number(0).number(0);
     const struct {
         std::string bytes;
@@ -111,7 +114,7 @@ TEST_F(FormatTest, PathsAfterTheEndKeepTheirDefaults) {
         state_->options.bitmapPath = bitmap;
         state_->options.chimePath = chime;
         writeConfig(c.bytes);
-        LoadConfiguration(*state_);
+        LoadAndApplyConfiguration(*state_);
         EXPECT_EQ(state_->options.bitmapEnabled, 1);
         EXPECT_EQ(state_->options.bitmapPath, c.bitmapPath);
         EXPECT_EQ(state_->options.chimeEnabled, c.chimeEnabled);
@@ -125,7 +128,7 @@ TEST_F(FormatTest, FileEndingBeforeTheMenuTitlesLeavesThemAlone) {
     writeConfig(ini.bytes());
     windows_->setMenuItemText(state_->bar.menu, 10, "untouched");
 
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
 
     EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 10), "untouched");
     EXPECT_EQ(state_->options.bitmapStyle, 67);
@@ -142,7 +145,7 @@ TEST_F(FormatTest, ValuesAreKeptModuloTheirWidth) {
     ini.line("0 1").line("1040");
     writeConfig(ini.bytes());
 
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
 
     ASSERT_EQ(state_->menus[0].itemCount, 1);
     EXPECT_EQ(state_->itemAt(0, 0)->flags, 6);
@@ -164,7 +167,7 @@ TEST_F(FormatTest, AlternateTitlesApplyAtOnce) {
         IniText ini;
         ini.line("104 1").number(0).str("").number(1).number(full);
         writeConfig(ini.bytes());
-        LoadConfiguration(*state_);
+        LoadAndApplyConfiguration(*state_);
         EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 10), full ? "~Pennant" : "\u2666") << full;
         EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 30), full ? "~Task List" : "~Tasks") << full;
     }
@@ -189,7 +192,7 @@ TEST_F(FormatTest, StringsOfAnOlderFileInCodePage437AreConverted) {
     ini.line("0 1").line("1040");
     writeConfig(ini.bytes());
 
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
 
     EXPECT_EQ(state_->menus[0].name, "Men\u00FC");
     EXPECT_EQ(state_->itemAt(0, 0)->name, "\u2500\u2500 Stra\u00DFe");
@@ -201,7 +204,7 @@ TEST_F(FormatTest, StringsOfAnOlderFileInCodePage437AreConverted) {
     EXPECT_EQ(state_->reminders[1]->itemIndex, 10);
 }
 
-TEST_F(FormatTest, HookIsToldAfterPlacementAfterTheFontAfterRowTwelveAndAtTheEnd) {
+TEST_F(FormatTest, HookIsToldAfterPlacementAfterTheFontAfterTheDesktopOptionsAndAtTheEnd) {
     windows_->window(state_->bar.menu)->fontMetrics = FONTMETRICS{20, 6, 11, 5, 26};  // 20 + 5 + 4 = 29
     IniText ini;
     ini.line("104 1").number(0).str("14.Helv").number(1).number(1).number(0).number(67).str("");
@@ -209,7 +212,7 @@ TEST_F(FormatTest, HookIsToldAfterPlacementAfterTheFontAfterRowTwelveAndAtTheEnd
     ini.line("0 60 0 0").line("0 1").line("1049");
     writeConfig(ini.bytes());
 
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
 
     const std::vector<pm::HookOptions> expected = {
         {1, 22, 1, 1, 1040}, {1, 29, 1, 1, 1040}, {1, 29, 0, 1, 1040}, {1, 29, 0, 1, 1049}};
@@ -225,12 +228,43 @@ TEST_F(FormatTest, HookIsToldAfterPlacementAfterTheFontAfterRowTwelveAndAtTheEnd
     EXPECT_EQ(calls[3].fl, SWP_MINIMIZE);
 }
 
+// The reader alone touches no window and says how far the file went.
+TEST_F(FormatTest, ReaderReportsTheGroupsItReachedAndLeavesTheBarAlone) {
+    IniText toTheDesktopOptions;
+    toTheDesktopOptions.line("104 1").number(0).str("14.Helv").number(1).number(1).number(0).number(67).str("");
+    toTheDesktopOptions.colors({{3, 0x123456}}).line("0").line("0").line("1").str("").line("0 60 0 0");
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool menuFont, menuTitles, desktopAndReminderOptions;
+        int colorsGiven;
+    } cases[] = {
+        {"placement only", IniText().line("104 1").bytes(), false, false, false, 0},
+        {"to the colours, no font", RowsToTheColours('\xFA', "\n", "").bytes(), false, true, false, 1},
+        {"to the desktop options", toTheDesktopOptions.bytes(), true, true, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        writeConfig(c.bytes);
+        const LoadedGroups loaded = LoadConfiguration(*state_);
+        EXPECT_TRUE(loaded.fileRead);
+        EXPECT_EQ(loaded.menuFont, c.menuFont);
+        EXPECT_EQ(loaded.menuTitles, c.menuTitles);
+        EXPECT_EQ(loaded.desktopAndReminderOptions, c.desktopAndReminderOptions);
+        EXPECT_EQ(std::count(loaded.menuColors.begin(), loaded.menuColors.end(), true), c.colorsGiven);
+        EXPECT_TRUE(hook_.calls.empty());
+        EXPECT_TRUE(windows_->windowPosCalls.empty());
+        EXPECT_TRUE(menuWindow().presParams.empty());
+    }
+}
+
 TEST_F(FormatTest, BarAtTheBottomIsRestoredPlacedAndMinimisedAgain) {
     IniText ini;
     ini.line("104 0");
     writeConfig(ini.bytes());
 
-    LoadConfiguration(*state_);
+    LoadAndApplyConfiguration(*state_);
 
     const auto calls = windows_->windowPosCallsFor(state_->bar.frame);
     ASSERT_EQ(calls.size(), 2u);
@@ -248,7 +282,7 @@ TEST_F(FormatTest, MissingOrUnreadableFileLeavesEverythingAsItWas) {
             mkdir(configFolder().c_str(), 0700);
             mkdir(configPath().c_str(), 0700);
         }
-        LoadConfiguration(*state_);
+        LoadAndApplyConfiguration(*state_);
         EXPECT_TRUE(hook_.calls.empty());
         EXPECT_TRUE(windows_->windowPosCalls.empty());
         EXPECT_EQ(state_->options.clockMode, CLOCK_TIME_DATE);

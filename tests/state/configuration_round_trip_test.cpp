@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "configuration_fixture.h"
+#include "shell/apply_configuration.h"
 #include "state/configuration.h"
 #include "state/menu_appearance.h"
 
@@ -150,7 +151,7 @@ class RoundTrip : public ConfigurationTest {
         EXPECT_TRUE(boxes_.shown.empty());
         std::unique_ptr<State> saved = std::move(state_);
         restart();
-        LoadConfiguration(*state_);
+        LoadAndApplyConfiguration(*state_);
         return saved;
     }
 };

@@ -49,7 +49,7 @@ class EditorEndToEnd : public ::testing::Test {
         qt_ = pm::qt::InstallQtBackends(wired);
         wired.messageBox = &boxes;
         wired.hook = &hook;
-        wired.switchList = &switchList;
+        wired.switchList = switchList.get();
         wired.sessions = &sessions;
         wired.objects = &objects;
         wired.sleep = &sleep;
@@ -91,7 +91,6 @@ class EditorEndToEnd : public ::testing::Test {
         return nullptr;
     }
 
-    ScreenLock screen;  // the test clicks where other tests' windows could be
     XProbe probe;
     TempFolder home;
     const std::string records = home / "records";
@@ -100,7 +99,7 @@ class EditorEndToEnd : public ::testing::Test {
 
     FakeMessageBox boxes;
     FakeHook hook;
-    pm::x11::X11SwitchList switchList;
+    std::unique_ptr<pm::SwitchListService> switchList = pm::x11::OpenSwitchList();
     pm::posix::PosixSessionService sessions;
     pm::posix::PosixObjectService objects;
     pm::qt::QtSleepService sleep;

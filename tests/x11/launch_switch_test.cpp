@@ -38,7 +38,8 @@ class NotingSwitchList : public pm::SwitchListService {
     std::vector<HSWITCH> switched;
 
   private:
-    pm::x11::X11SwitchList real_;
+    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList();
+    pm::SwitchListService& real_ = *opened_;
 };
 
 class LaunchSwitchTest : public ::testing::Test {
@@ -82,7 +83,6 @@ class LaunchSwitchTest : public ::testing::Test {
         if (pid > 0) started_.push_back(pid);
     }
 
-    ScreenLock screen;  // windows of other tests would end the waits early
     XProbe probe;
     NotingSwitchList switchList;
     pm::posix::PosixSessionService sessions;

@@ -2,7 +2,6 @@
 
 #include "pm/posix/posix_object_service.h"
 #include "pm/posix/posix_session_service.h"
-#include "pm/qt/qt_sleep_service.h"
 
 namespace pm::posix {
 
@@ -10,10 +9,8 @@ void InstallLaunchBackends(Services& services, std::function<bool(const std::str
     static PosixSessionService sessions;
     static PosixObjectService objects;
     objects.showProperties = std::move(showProperties);
-    static qt::QtSleepService sleep;
     services.sessions = &sessions;
     services.objects = &objects;
-    services.sleep = &sleep;
 }
 
 }  // namespace pm::posix

@@ -1,5 +1,6 @@
-// Wires the backends the launcher and the item editor need: sessions,
-// desktop objects and the repainting sleep.
+// Wires the POSIX backends the launcher and the item editor need: sessions
+// and desktop objects. Its repainting sleep is Qt's
+// (pm/qt/qt_sleep_service.h), wired by main.cpp.
 #pragma once
 
 #include <functional>

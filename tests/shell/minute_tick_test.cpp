@@ -1,9 +1,10 @@
 // The minute timer and the work of each tick, on a clock the test sets.
-#include "clock/clock_timer.h"
+#include "shell/minute_tick.h"
 
 #include <gtest/gtest.h>
 
 #include "clock/clock_text.h"
+#include "clock/clock_timer.h"
 #include "pm/services.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"

@@ -1,0 +1,20 @@
+// Start-up's loading of PENNANT.INI: the state reads the file, then the bar
+// takes on what it held.
+#pragma once
+
+#include "state/configuration.h"
+#include "state/state.h"
+
+namespace pennant {
+
+// Applies the groups loading reached in the file's order: placement, the
+// user-menu slots, the font (then the bar height), the titles and the
+// colours. The hook library is told as the rows came in: after placement,
+// after the font, after the desktop options and at the end, each time with
+// the options read so far and `beforeLoading`'s for the rest.
+void ApplyLoadedConfiguration(State& state, const LoadedGroups& loaded, const BarOptions& beforeLoading);
+
+// LoadConfiguration, then ApplyLoadedConfiguration.
+void LoadAndApplyConfiguration(State& state);
+
+}  // namespace pennant
