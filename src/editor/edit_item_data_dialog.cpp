@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/dialog_access.h"
 #include "editor/field_text.h"
 #include "editor/session_types.h"
 #include "pm/app_type.h"
@@ -36,9 +37,6 @@ MenuItem* EditedItem(const ItemEditor& editor) {
     return editor.state->itemAt(editor.state->currentMenu, editor.state->currentItem);
 }
 
-bool Checked(HWND dialog, USHORT id) { return WinQueryButtonCheckstate(dialog, id) == BST_CHECKED; }
-void Check(HWND dialog, USHORT id, bool on) { WinCheckButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
-
 void CopyItem(MenuItem& to, const MenuItem& from) {
     to.flags = from.flags;
     to.name = from.name.view();
@@ -48,16 +46,17 @@ void CopyItem(MenuItem& to, const MenuItem& from) {
 }
 
 void UpdateEnabledStates(HWND dialog, const MenuItem& item) {
-    const bool wpsSettings = Checked(dialog, ID_USE_WPS_SETTINGS);
+    const bool wpsSettings = IsChecked(dialog, ID_USE_WPS_SETTINGS);
     for (const SessionType& type : kSessionTypes) WinEnableControl(dialog, type.button, !wpsSettings);
     WinEnableControl(dialog, ID_START_MINIMIZED, !wpsSettings);
     WinEnableControl(dialog, ID_START_MAXIMIZED, !wpsSettings);
     WinEnableControl(dialog, ID_ITEM_SETTINGS, wpsSettings);
-    if (Checked(dialog, ID_TYPE_WPS_OBJECT)) {
+    if (IsChecked(dialog, ID_TYPE_WPS_OBJECT)) {
         WinEnableControl(dialog, ID_START_MAXIMIZED, 0);
         WinEnableControl(dialog, ID_START_MINIMIZED, 0);
     }
-    WinEnableControl(dialog, ID_USE_WPS_SETTINGS, !Checked(dialog, ID_TYPE_WPS_OBJECT) && !Checked(dialog, ID_TYPE_PM));
+    WinEnableControl(dialog, ID_USE_WPS_SETTINGS,
+                     !IsChecked(dialog, ID_TYPE_WPS_OBJECT) && !IsChecked(dialog, ID_TYPE_PM));
     // What is stored counts, not what is typed.
     if (item.program.empty()) WinEnableControl(dialog, ID_ITEM_SETTINGS, 0);
 }
@@ -72,16 +71,16 @@ void LoadControls(HWND dialog, const MenuItem& item) {
     WinSetDlgItemTextLimit(dialog, ID_ITEM_DIRECTORY, kPathLimit);
     WinSetDlgItemText(dialog, ID_ITEM_DIRECTORY, item.directory.str());
 
-    Check(dialog, ID_START_MAXIMIZED, false);
-    Check(dialog, ID_START_MINIMIZED, false);
+    SetChecked(dialog, ID_START_MAXIMIZED, false);
+    SetChecked(dialog, ID_START_MINIMIZED, false);
     if (item.flags & ITEM_MAXIMIZED) {
-        Check(dialog, ID_START_MAXIMIZED, true);
+        SetChecked(dialog, ID_START_MAXIMIZED, true);
     } else if (item.flags & ITEM_MINIMIZED) {
-        Check(dialog, ID_START_MINIMIZED, true);
+        SetChecked(dialog, ID_START_MINIMIZED, true);
     }
     const USHORT shown = SessionButtonFor(item.flags);
-    for (const SessionType& type : kSessionTypes) Check(dialog, type.button, type.button == shown);
-    Check(dialog, ID_USE_WPS_SETTINGS, (item.flags & ITEM_WPS_SETTINGS) != 0);
+    for (const SessionType& type : kSessionTypes) SetChecked(dialog, type.button, type.button == shown);
+    SetChecked(dialog, ID_USE_WPS_SETTINGS, (item.flags & ITEM_WPS_SETTINGS) != 0);
     UpdateEnabledStates(dialog, item);
 }
 
@@ -96,14 +95,14 @@ void StoreFields(HWND dialog, MenuItem& item) {
 std::int16_t CheckedFlags(HWND dialog) {
     std::int16_t flags = 0;
     for (const SessionType& type : kSessionTypes) {
-        if (Checked(dialog, type.button)) {
+        if (IsChecked(dialog, type.button)) {
             flags = type.flags;
             break;
         }
     }
-    if (Checked(dialog, ID_START_MAXIMIZED)) flags |= ITEM_MAXIMIZED;
-    if (Checked(dialog, ID_START_MINIMIZED)) flags |= ITEM_MINIMIZED;
-    if (Checked(dialog, ID_USE_WPS_SETTINGS)) flags |= ITEM_WPS_SETTINGS;
+    if (IsChecked(dialog, ID_START_MAXIMIZED)) flags |= ITEM_MAXIMIZED;
+    if (IsChecked(dialog, ID_START_MINIMIZED)) flags |= ITEM_MINIMIZED;
+    if (IsChecked(dialog, ID_USE_WPS_SETTINGS)) flags |= ITEM_WPS_SETTINGS;
     return flags;
 }
 
@@ -156,7 +155,7 @@ void Drop(HWND dialog, MPARAM mp1, MenuItem& item) {
     item.program = WithoutControlCharacters(dropped->hstrSourceName);
     item.directory = WithoutControlCharacters(dropped->hstrContainerName);
     item.flags = ITEM_WPS_OBJECT;
-    Check(dialog, ID_TYPE_WPS_OBJECT, true);
+    SetChecked(dialog, ID_TYPE_WPS_OBJECT, true);
     LoadControls(dialog, item);
     WinSetFocus(HWND_DESKTOP, dialog);
 }
@@ -218,8 +217,10 @@ MRESULT EditItemDataDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
     switch (msg) {
         case WM_CONTROL: {
             const USHORT id = SHORT1FROMMP(mp1);
-            if (SHORT2FROMMP(mp1) == BN_CLICKED && id == ID_START_MAXIMIZED) Check(dialog, ID_START_MINIMIZED, false);
-            if (SHORT2FROMMP(mp1) == BN_CLICKED && id == ID_START_MINIMIZED) Check(dialog, ID_START_MAXIMIZED, false);
+            if (SHORT2FROMMP(mp1) == BN_CLICKED && id == ID_START_MAXIMIZED)
+                SetChecked(dialog, ID_START_MINIMIZED, false);
+            if (SHORT2FROMMP(mp1) == BN_CLICKED && id == ID_START_MINIMIZED)
+                SetChecked(dialog, ID_START_MAXIMIZED, false);
             UpdateEnabledStates(dialog, *item);
             break;
         }

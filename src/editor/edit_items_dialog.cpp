@@ -1,8 +1,10 @@
 #include "editor/edit_items_dialog.h"
 
+#include "editor/dialog_access.h"
 #include "editor/edit_item_data_dialog.h"
 #include "editor/field_text.h"
 #include "editor/item_table.h"
+#include "editor/name_dialog.h"
 #include "pm/dialog.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
@@ -16,7 +18,6 @@ constexpr USHORT kMenuNameLimit = 19;
 constexpr USHORT kItemNameLimit = 23;
 constexpr const char* kFullText = "Error!  Maximum number of items for this menu already defined!";
 
-State& StateOf(HWND dialog) { return *static_cast<State*>(WinQueryWindowPtr(dialog)); }
 int ItemCount(const State& state) { return state.menus[state.currentMenu].itemCount; }
 SHORT Selected(HWND dialog) { return WinQueryLboxSelectedItem(dialog, ID_ITEM_LIST); }
 
@@ -37,8 +38,13 @@ void AddItemPressed(HWND dialog, State& state) {
         return;
     }
     // The new item stays whatever the item editor ends with.
-    if (WinDlgBox(HWND_DESKTOP, dialog, AddItemDlgProc, DLG_ADD_ITEM, &state) == DID_OK)
-        ShowEditItemData(state, dialog);
+    NameRequest request;
+    request.state = &state;
+    request.field = ID_NEW_ITEM_NAME;
+    request.limit = kItemNameLimit;
+    request.hasRoom = [](const State& s) { return ItemCount(s) < MAX_ITEMS; };
+    request.take = [](State& s, std::string_view name) { AddItem(s, name); };
+    if (AskName(dialog, DLG_ADD_ITEM, request) == DID_OK) ShowEditItemData(state, dialog);
     FillList(dialog, state);
 }
 
@@ -131,7 +137,7 @@ MRESULT EditItemsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
             }
             break;
         case WM_COMMAND: {
-            State& state = StateOf(dialog);
+            State& state = DialogState(dialog);
             switch (SHORT1FROMMP(mp1)) {
                 case ID_ADD_ITEM:
                     AddItemPressed(dialog, state);
@@ -159,31 +165,6 @@ MRESULT EditItemsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
             }
             break;
         }
-        default:
-            break;
-    }
-    return WinDefDlgProc(dialog, msg, mp1, mp2);
-}
-
-MRESULT AddItemDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            WinSetWindowPtr(dialog, reinterpret_cast<State*>(mp2));
-            WinSetDlgItemTextLimit(dialog, ID_NEW_ITEM_NAME, kItemNameLimit);
-            CenterDialog(dialog);
-            return 0;
-        case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == DID_OK) {
-                State& state = StateOf(dialog);
-                if (ItemCount(state) < MAX_ITEMS) {
-                    AddItem(state, FieldText(dialog, ID_NEW_ITEM_NAME));
-                    WinDismissDlg(dialog, DID_OK);
-                } else {
-                    WinDismissDlg(dialog, DID_CANCEL);
-                }
-                return 0;
-            }
-            break;
         default:
             break;
     }

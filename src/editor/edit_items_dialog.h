@@ -27,6 +27,5 @@ inline constexpr USHORT ID_NEW_ITEM_NAME = 300;
 void ShowEditItems(State& state, HWND owner);
 
 MRESULT EditItemsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT AddItemDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 }  // namespace pennant

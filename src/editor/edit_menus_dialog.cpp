@@ -1,8 +1,9 @@
 #include "editor/edit_menus_dialog.h"
 
+#include "editor/dialog_access.h"
 #include "editor/edit_items_dialog.h"
-#include "editor/field_text.h"
 #include "editor/menu_table.h"
+#include "editor/name_dialog.h"
 #include "pm/dialog.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr USHORT kNameLimit = 19;
 constexpr USHORT kMenuButtons[] = {ID_EDIT_MENU, ID_REMOVE_MENU, ID_MOVE_MENU_LEFT, ID_MOVE_MENU_RIGHT};
-
-State& StateOf(HWND dialog) { return *static_cast<State*>(WinQueryWindowPtr(dialog)); }
 
 void EnableMenuButtons(HWND dialog, bool enable) {
     for (USHORT id : kMenuButtons) WinEnableControl(dialog, id, enable);
@@ -40,7 +39,13 @@ void AddMenuPressed(HWND dialog, State& state) {
                       "Add A Menu", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
         return;
     }
-    WinDlgBox(HWND_DESKTOP, dialog, AddMenuDlgProc, DLG_ADD_MENU, &state);
+    NameRequest request;
+    request.state = &state;
+    request.field = ID_NEW_MENU_NAME;
+    request.limit = kNameLimit;
+    request.hasRoom = [](const State& s) { return s.menuCount < MAX_MENUS; };
+    request.take = [](State& s, std::string_view name) { AddMenu(s, name); };
+    AskName(dialog, DLG_ADD_MENU, request);
     if (state.menuCount > 0) EnableMenuButtons(dialog, true);
     RefillList(dialog, state);
 }
@@ -124,7 +129,7 @@ MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
             }
             break;
         case WM_COMMAND: {
-            State& state = StateOf(dialog);
+            State& state = DialogState(dialog);
             switch (SHORT1FROMMP(mp1)) {
                 case ID_ADD_MENU:
                     AddMenuPressed(dialog, state);
@@ -146,27 +151,6 @@ MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
             }
             break;
         }
-        default:
-            break;
-    }
-    return WinDefDlgProc(dialog, msg, mp1, mp2);
-}
-
-MRESULT AddMenuDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    switch (msg) {
-        case WM_INITDLG:
-            WinSetWindowPtr(dialog, reinterpret_cast<State*>(mp2));
-            WinSetDlgItemTextLimit(dialog, ID_NEW_MENU_NAME, kNameLimit);
-            CenterDialog(dialog);
-            return 0;
-        case WM_COMMAND:
-            if (SHORT1FROMMP(mp1) == DID_OK) {
-                State& state = StateOf(dialog);
-                if (state.menuCount < MAX_MENUS) AddMenu(state, FieldText(dialog, ID_NEW_MENU_NAME));
-                WinDismissDlg(dialog, DID_OK);
-                return 0;
-            }
-            break;
         default:
             break;
     }

@@ -25,6 +25,5 @@ inline constexpr USHORT ID_NEW_MENU_NAME = 200;
 void ShowEditMenus(State& state);
 
 MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
-MRESULT AddMenuDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 }  // namespace pennant

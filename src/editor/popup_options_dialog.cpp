@@ -1,5 +1,6 @@
 #include "editor/popup_options_dialog.h"
 
+#include "editor/dialog_access.h"
 #include "pm/dialog.h"
 #include "pm/window.h"
 #include "shell/bar_operations.h"
@@ -8,33 +9,29 @@ namespace pennant {
 
 namespace {
 
-State& StateOf(HWND dialog) { return *static_cast<State*>(WinQueryWindowPtr(dialog)); }
-bool Checked(HWND dialog, USHORT id) { return WinQueryButtonCheckstate(dialog, id) == BST_CHECKED; }
-void Check(HWND dialog, USHORT id, bool on) { WinCheckButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
-
 // The bar can be hidden only while the pop-up is enabled, and the pop-up
 // cannot be switched off while the bar is hidden.
 void UpdateEnabledStates(HWND dialog) {
-    WinEnableControl(dialog, ID_POPUP_ENABLED, !Checked(dialog, ID_HIDE_BAR));
-    WinEnableControl(dialog, ID_HIDE_BAR, Checked(dialog, ID_POPUP_ENABLED));
+    WinEnableControl(dialog, ID_POPUP_ENABLED, !IsChecked(dialog, ID_HIDE_BAR));
+    WinEnableControl(dialog, ID_HIDE_BAR, IsChecked(dialog, ID_POPUP_ENABLED));
 }
 
 void InitPopupOptions(HWND dialog, const State& state) {
     CenterDialog(dialog);
-    Check(dialog, ID_POPUP_CHORD, state.options.popupTrigger == POPUP_CHORD);
-    Check(dialog, ID_POPUP_BUTTON3, state.options.popupTrigger == POPUP_BUTTON3);
-    Check(dialog, ID_HIDE_BAR, state.options.hideBar == 1);
-    Check(dialog, ID_POPUP_ENABLED, state.options.popupEnabled == 1);
+    SetChecked(dialog, ID_POPUP_CHORD, state.options.popupTrigger == POPUP_CHORD);
+    SetChecked(dialog, ID_POPUP_BUTTON3, state.options.popupTrigger == POPUP_BUTTON3);
+    SetChecked(dialog, ID_HIDE_BAR, state.options.hideBar == 1);
+    SetChecked(dialog, ID_POPUP_ENABLED, state.options.popupEnabled == 1);
     UpdateEnabledStates(dialog);
 }
 
 // OK, Enter and Esc alike.
 void StoreAndApply(HWND dialog, State& state) {
     BarOptions& options = state.options;
-    if (Checked(dialog, ID_POPUP_CHORD)) options.popupTrigger = POPUP_CHORD;
-    if (Checked(dialog, ID_POPUP_BUTTON3)) options.popupTrigger = POPUP_BUTTON3;
-    options.hideBar = Checked(dialog, ID_HIDE_BAR) ? 1 : 0;
-    options.popupEnabled = Checked(dialog, ID_POPUP_ENABLED) ? 1 : 0;
+    if (IsChecked(dialog, ID_POPUP_CHORD)) options.popupTrigger = POPUP_CHORD;
+    if (IsChecked(dialog, ID_POPUP_BUTTON3)) options.popupTrigger = POPUP_BUTTON3;
+    options.hideBar = IsChecked(dialog, ID_HIDE_BAR) ? 1 : 0;
+    options.popupEnabled = IsChecked(dialog, ID_POPUP_ENABLED) ? 1 : 0;
     PassHookOptions(state);
     WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, options.hideBar == 1 ? SWP_HIDE : SWP_SHOW);
     WinDismissDlg(dialog, 1);
@@ -58,7 +55,7 @@ MRESULT PopupOptionsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
             UpdateEnabledStates(dialog);
             break;
         case WM_COMMAND:
-            StoreAndApply(dialog, StateOf(dialog));
+            StoreAndApply(dialog, DialogState(dialog));
             return 0;
         default:
             break;

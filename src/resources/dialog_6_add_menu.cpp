@@ -3,16 +3,6 @@
 
 namespace pennant {
 
-namespace {
-
-ControlTemplate NameEntry() {
-    ControlTemplate entry = Control(ControlKind::Entry, 200, "", 12, 36, 296, 24);
-    entry.textLimit = 19;
-    return entry;
-}
-
-}  // namespace
-
 const DialogTemplate kAddMenuDialog = {
     6,
     "Add A Menu",
@@ -20,7 +10,7 @@ const DialogTemplate kAddMenuDialog = {
     116,
     {
         Control(ControlKind::Static, 101, "New Menu's ~Name:", 12, 12, 296, 20),
-        NameEntry(),
+        EntryField(200, 12, 36, 296, 24, 19),
         Control(ControlKind::DefaultPushButton, 1, "~OK", 68, 76, 84, 28),
         Control(ControlKind::PushButton, 2, "~Cancel", 168, 76, 84, 28),
     },

@@ -10,12 +10,6 @@ ControlTemplate Button(USHORT id, std::string_view text, int y) {
     return Control(ControlKind::PushButton, id, text, 268, y, 160, 28);
 }
 
-ControlTemplate NameEntry() {
-    ControlTemplate entry = Control(ControlKind::Entry, 200, "", 12, 32, 244, 24);
-    entry.textLimit = 19;
-    return entry;
-}
-
 }  // namespace
 
 const DialogTemplate kEditItemsDialog = {
@@ -25,7 +19,7 @@ const DialogTemplate kEditItemsDialog = {
     384,
     {
         Control(ControlKind::Static, 102, "Menu ~Name:  (Enter changes, if necessary)", 12, 10, 416, 20),
-        NameEntry(),
+        EntryField(200, 12, 32, 244, 24, 19),
         Control(ControlKind::Static, 104, "I~tems Under Menu:", 12, 66, 244, 20),
         Control(ControlKind::ListBox, 210, "", 12, 88, 244, 244),
         Button(375, "~Add Item", 88),

@@ -6,11 +6,6 @@ namespace pennant {
 
 namespace {
 
-ControlTemplate Limited(ControlTemplate control, USHORT textLimit) {
-    control.textLimit = textLimit;
-    return control;
-}
-
 // The session types in two columns, one group.
 ControlTemplate SessionType(USHORT id, std::string_view text, int column, int row) {
     ControlTemplate button = Control(ControlKind::RadioButton, id, text, 24 + 160 * column, 92 + 26 * row, 150, 22);
@@ -36,7 +31,7 @@ DialogTemplate Make() {
         404,
         {
             Control(ControlKind::Static, 102, "I~tem Name: (Enter changes, if necessary):", 12, 10, 330, 20),
-            Limited(Control(ControlKind::Entry, 300, "", 12, 32, 330, 24), 23),
+            EntryField(300, 12, 32, 330, 24, 23),
             Control(ControlKind::Frame, 104, "", 492, 8, 76, 52),
             DropHint(103, "Drop a WPS   ", 14),
             DropHint(110, "object here ->", 36),
@@ -55,11 +50,11 @@ DialogTemplate Make() {
             StartOption(358, "Ma~ximized", 1),
             StartOption(360, "~Use WPS Program Settings", 2),
             Control(ControlKind::Static, 108, "P~gm Path:", 12, 222, 90, 20),
-            Limited(Control(ControlKind::Entry, 301, "", 104, 220, 464, 24), 260),
+            EntryField(301, 104, 220, 464, 24, 260),
             Control(ControlKind::Static, 119, "~Arguments:", 12, 254, 90, 20),
-            Limited(Control(ControlKind::Entry, 302, "", 104, 252, 240, 24), 31),
+            EntryField(302, 104, 252, 240, 24, 31),
             Control(ControlKind::Static, 118, "~Directory:", 12, 286, 90, 20),
-            Limited(Control(ControlKind::Entry, 303, "", 104, 284, 464, 24), 260),
+            EntryField(303, 104, 284, 464, 24, 260),
             Control(ControlKind::PushButton, 401, "~Find File", 12, 324, 104, 28),
             Control(ControlKind::PushButton, 361, "Settin~gs", 124, 324, 104, 28),
             Control(ControlKind::PushButton, 402, "~Reset", 236, 324, 104, 28),

@@ -3,16 +3,6 @@
 
 namespace pennant {
 
-namespace {
-
-ControlTemplate NameEntry() {
-    ControlTemplate entry = Control(ControlKind::Entry, 300, "", 12, 36, 296, 24);
-    entry.textLimit = 23;
-    return entry;
-}
-
-}  // namespace
-
 const DialogTemplate kAddItemDialog = {
     9,
     "Add An Item",
@@ -20,7 +10,7 @@ const DialogTemplate kAddItemDialog = {
     116,
     {
         Control(ControlKind::Static, 101, "New Item's ~Name:", 12, 12, 296, 20),
-        NameEntry(),
+        EntryField(300, 12, 36, 296, 24, 23),
         Control(ControlKind::DefaultPushButton, 1, "~OK", 68, 76, 84, 28),
         Control(ControlKind::PushButton, 2, "~Cancel", 168, 76, 84, 28),
     },

@@ -55,4 +55,7 @@ const DialogTemplate* FindDialogTemplate(ULONG id);
 // A control of `kind` at the given place; the other fields keep their defaults.
 ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy);
 
+// An empty entry field at the given place that holds `textLimit` bytes.
+ControlTemplate EntryField(USHORT id, int x, int y, int cx, int cy, USHORT textLimit);
+
 }  // namespace pennant
