@@ -111,7 +111,15 @@ void InitEditMenus(HWND dialog, const State& state) {
 }  // namespace
 
 void ShowEditMenus(State& state) {
+    // The pop-up menu still comes while a dialog is open: one editor at a
+    // time works on the table.
+    if (state.menuEditorOpen) {
+        WinAlarm(HWND_DESKTOP, WA_WARNING);
+        return;
+    }
+    state.menuEditorOpen = 1;
     WinDlgBox(HWND_DESKTOP, state.bar.client, EditMenusDlgProc, DLG_EDIT_MENUS, &state);
+    state.menuEditorOpen = 0;
 }
 
 MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -246,6 +246,20 @@ TEST_F(EditMenusTest, EditMenuWithoutMenusSoundsTheErrorAlarm) {
     EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_ERROR});
 }
 
+// The pop-up menu's "~Edit Pennant Menus..." while the editor is open opens
+// no second one over the same table.
+TEST_F(EditMenusTest, ASecondEditorIsRefusedWhileOneIsOpen) {
+    addMenu("A");
+    withDialog([&](Dialog& d) {
+        WinPostMsg(state.bar.client, WM_COMMAND, MPFROMSHORT(12), MPFROM2SHORT(CMDSRC_MENU, 0));
+        d.wait(50);
+        EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_WARNING});
+    });
+    driver.onNextDialog([](Dialog& d) { d.pressEsc(); });
+    ShowEditMenus(state);  // and once closed, it opens again
+    EXPECT_EQ(driver.pending(), 0u);
+}
+
 TEST_F(EditMenusTest, EscCloses) {
     addMenu("A");
     driver.onNextDialog([](Dialog& d) { d.pressEsc(); });
