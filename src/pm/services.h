@@ -24,6 +24,7 @@ class MinuteTimerService;
 class SoundService;
 class FileDialogService;
 class AppTypeService;
+class DesktopBackgroundService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -44,6 +45,7 @@ struct Services {
     SoundService* sound = nullptr;
     FileDialogService* fileDialog = nullptr;
     AppTypeService* appTypes = nullptr;
+    DesktopBackgroundService* desktopBackground = nullptr;
 };
 
 Services& services();

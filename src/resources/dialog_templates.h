@@ -36,6 +36,7 @@ struct ControlTemplate {
     USHORT textLimit = 0;       // entry fields: bytes of UTF-8; 0 keeps the default of 32
     bool readOnly = false;      // entry fields: shown and selectable, not editable
     bool rightAligned = false;  // static text: flush with its right edge
+    bool disabled = false;      // created disabled, until the dialog enables it
 };
 
 struct DialogTemplate {

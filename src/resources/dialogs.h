@@ -19,8 +19,9 @@ extern const DialogTemplate kEditItemsDialog;           // 7
 extern const DialogTemplate kEditItemDataDialog;        // 8
 extern const DialogTemplate kAddItemDialog;             // 9
 
-extern const DialogTemplate kParameterPromptDialog;  // 11
-extern const DialogTemplate kStartupListDialog;      // 13
-extern const DialogTemplate kPopupOptionsDialog;     // 20
+extern const DialogTemplate kParameterPromptDialog;   // 11
+extern const DialogTemplate kBackgroundBitmapDialog;  // 12
+extern const DialogTemplate kStartupListDialog;       // 13
+extern const DialogTemplate kPopupOptionsDialog;      // 20
 
 }  // namespace pennant
