@@ -368,8 +368,8 @@ TEST_F(RealStartTest, DesktopEntryRunsItsOwnCommandWithoutFieldCodes) {
 TEST_F(RealStartTest, DroppedDesktopEntryRunsItsOwnCommandRatherThanOpeningTheFile) {
     installFake("xdg-open");
     const std::string tool = installFake("tool");
-    test::WriteWholeFile(work + "/viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + tool +
-                                                       " --open %f\n");
+    test::WriteWholeFile(work + "/viewer.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + tool + " --open %f\n");
     launch(addItem(0, "Viewer", "viewer.desktop", work + "/", "", ITEM_WPS_OBJECT));
     EXPECT_EQ(waitForRecord("tool").args, std::vector<std::string>{"--open"});
     EXPECT_TRUE(boxes.shown.empty());
