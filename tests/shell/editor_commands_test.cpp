@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "bar_fixture.h"
-#include "editor/edit_items_dialog.h"
-#include "editor/edit_menus_dialog.h"
 #include "editor/popup_options_dialog.h"
 #include "support/dialog_driver.h"
+#include "support/menu_editor_steps.h"
 
 namespace pennant::test {
 namespace {
@@ -18,24 +17,7 @@ class EditorCommands : public BarTest {
 
 TEST_F(EditorCommands, EditPennantMenusMakesAMenuThatTheNextStartBrings) {
     startBar();
-    driver.onNextDialog([&](Dialog& menus) {
-        driver.onNextDialog([](Dialog& add) {
-            add.type(ID_NEW_MENU_NAME, "~Tools");
-            add.press(DID_OK);
-        });
-        menus.press(ID_ADD_MENU);
-        driver.onNextDialog([&](Dialog& items) {
-            driver.onNextDialog([](Dialog& add) {
-                add.type(ID_NEW_ITEM_NAME, "~Top");
-                add.press(DID_OK);
-            });
-            driver.onNextDialog([](Dialog& data) { data.press(DID_OK); });
-            items.press(ID_ADD_ITEM);
-            items.press(DID_OK);
-        });
-        menus.press(ID_EDIT_MENU);
-        menus.press(DID_OK);
-    });
+    MakeMenuWithItem(driver, "~Tools", "~Top", [](Dialog& data) { data.press(DID_OK); });
     command(12);
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_TRUE(boxes.shown.empty());

@@ -9,8 +9,6 @@
 #include <filesystem>
 
 #include "editor/edit_item_data_dialog.h"
-#include "editor/edit_items_dialog.h"
-#include "editor/edit_menus_dialog.h"
 #include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/posix_files.h"
@@ -26,6 +24,7 @@
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
+#include "support/menu_editor_steps.h"
 #include "support/temp_folder.h"
 #include "support/test_environment.h"
 #include "x11/x11_probe.h"
@@ -122,28 +121,11 @@ TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
     PENNANT_REQUIRE_X11();
     start();
     fileDialog.chooseNext(recorder);
-    driver.onNextDialog([&](Dialog& menus) {
-        driver.onNextDialog([](Dialog& add) {
-            add.type(ID_NEW_MENU_NAME, "~Tools");
-            add.press(DID_OK);
-        });
-        menus.press(ID_ADD_MENU);
-        driver.onNextDialog([&](Dialog& items) {
-            driver.onNextDialog([](Dialog& add) {
-                add.type(ID_NEW_ITEM_NAME, "~Record");
-                add.press(DID_OK);
-            });
-            driver.onNextDialog([](Dialog& data) {
-                data.press(ID_FIND_FILE);
-                data.click(ID_TYPE_PM);  // a script, but one that needs no terminal
-                data.type(ID_ITEM_ARGUMENTS, "from-the-bar");
-                data.press(DID_OK);
-            });
-            items.press(ID_ADD_ITEM);
-            items.press(DID_OK);
-        });
-        menus.press(ID_EDIT_MENU);
-        menus.press(DID_OK);
+    MakeMenuWithItem(driver, "~Tools", "~Record", [](Dialog& data) {
+        data.press(ID_FIND_FILE);
+        data.click(ID_TYPE_PM);  // a script, but one that needs no terminal
+        data.type(ID_ITEM_ARGUMENTS, "from-the-bar");
+        data.press(DID_OK);
     });
     command(12);
     ASSERT_EQ(driver.pending(), 0u);
