@@ -358,6 +358,15 @@ TEST_F(EditItemDataTest, SettingsOpensTheStoredProgramsObjectOrSaysItIsNotThere)
     EXPECT_EQ(boxes.shown[0].title, "Pennant Error!");
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_ERROR | MB_OK);
     EXPECT_EQ(boxes.shown[0].owner, state.bar.frame);
+
+    // An object that nothing shows the settings of says so the same way.
+    item().flags = ITEM_PM | ITEM_WPS_SETTINGS;
+    objects.openSucceeds = false;
+    withDialog([](Dialog& d) {
+        d.replace(ID_ITEM_PROGRAM, "/usr/bin/xterm");
+        d.press(ID_ITEM_SETTINGS);
+    });
+    EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
 }  // namespace

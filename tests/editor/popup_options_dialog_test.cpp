@@ -68,6 +68,7 @@ TEST_F(PopupOptionsTest, HidingTheBarTakesItAwayAtOnceAndUncheckingBringsItBack)
     withDialog([](Dialog& d) {
         EXPECT_TRUE(d.checked(ID_HIDE_BAR));
         d.click(ID_HIDE_BAR);
+        d.pressEnter();
     });
     EXPECT_EQ(state.options.hideBar, 0);
     EXPECT_TRUE(barShown());
