@@ -2,6 +2,7 @@
 // the dialog's client area; the dialog layer builds real widgets from it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct ControlTemplate {
     bool readOnly = false;      // entry fields: shown and selectable, not editable
     bool rightAligned = false;  // static text: flush with its right edge
     bool disabled = false;      // created disabled, until the dialog enables it
+    // Entry fields: text and background as red * 65536 + green * 256 + blue;
+    // -1 keeps the desktop's.
+    std::int32_t textColor = -1;
+    std::int32_t backgroundColor = -1;
 };
 
 struct DialogTemplate {
@@ -48,6 +53,8 @@ struct DialogTemplate {
     // Files dragged over the dialog reach its procedure as DM_DRAGOVER and
     // DM_DROP.
     bool acceptsDrops = false;
+    // Kept above other windows, for what the user must see whatever they do.
+    bool keepAbove = false;
 };
 
 // The template with resource id `id`, or null.

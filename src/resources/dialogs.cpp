@@ -4,9 +4,9 @@ namespace pennant {
 
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const DialogTemplate*> all = {
-        &kProductInformationDialog, &kTimeDateOptionsDialog, &kEditMenusDialog,    &kAddMenuDialog,
-        &kEditItemsDialog,          &kEditItemDataDialog,    &kAddItemDialog,      &kParameterPromptDialog,
-        &kBackgroundBitmapDialog,   &kStartupListDialog,     &kPopupOptionsDialog,
+        &kProductInformationDialog, &kTimeDateOptionsDialog, &kEditMenusDialog,     &kAddMenuDialog,
+        &kEditItemsDialog,          &kEditItemDataDialog,    &kAddItemDialog,       &kParameterPromptDialog,
+        &kBackgroundBitmapDialog,   &kStartupListDialog,     &kReminderPopupDialog, &kPopupOptionsDialog,
     };
     return all;
 }

@@ -22,6 +22,7 @@ extern const DialogTemplate kAddItemDialog;             // 9
 extern const DialogTemplate kParameterPromptDialog;   // 11
 extern const DialogTemplate kBackgroundBitmapDialog;  // 12
 extern const DialogTemplate kStartupListDialog;       // 13
+extern const DialogTemplate kReminderPopupDialog;     // 16
 extern const DialogTemplate kPopupOptionsDialog;      // 20
 
 }  // namespace pennant

@@ -235,18 +235,32 @@ TEST_F(EditItemsTest, TheHookHearsForceOnTopOffOnlyWhileTheItemEditorIsOpen) {
     }
 }
 
-// A launch that comes in through the dialog's loop (a reminder's, at a
-// minute tick) takes what stands at its position then: a removed item's
-// place is launched no more, and the entry that moved up is.
+// Launch reminders that fall due at a minute tick while the dialog is open
+// (the tick comes through the dialog's loop) take what stands at their
+// position then: a removed item's place is launched no more, and the entry
+// that moved up is.
 TEST_F(EditItemsTest, ALaunchWhileTheDialogIsOpenFindsWhatStandsThereNow) {
+    localTime.set(2026, 12, 20, 9, 30);
+    for (const int itemIndex : {3, 2}) {
+        auto reminder = std::make_unique<Reminder>();
+        reminder->year = 126;
+        reminder->month = 11;
+        reminder->day = 19;
+        reminder->hour = 9;
+        reminder->minute = 30;
+        reminder->flags = REMIND_LAUNCH;
+        reminder->menuIndex = 0;
+        reminder->itemIndex = std::uint8_t(itemIndex);
+        state.reminders[state.reminderCount++] = std::move(reminder);
+    }
     withDialog([&](Dialog& d) {
         d.select(ID_ITEM_LIST, 2);
         boxes.answerNext(MBID_YES);
         d.press(ID_REMOVE_ITEM);
-        WinPostMsg(state.bar.client, WM_COMMAND, MPFROMSHORT(ItemCommandId(0, 3)), MPFROM2SHORT(CMDSRC_OTHER, 0));
-        WinPostMsg(state.bar.client, WM_COMMAND, MPFROMSHORT(ItemCommandId(0, 2)), MPFROM2SHORT(CMDSRC_OTHER, 0));
+        WinPostMsg(state.bar.client, WM_TIMER, MPFROMSHORT(1), 0);
         d.wait(50);
     });
+    EXPECT_EQ(state.reminderCount, 0);
     ASSERT_EQ(sessions.started.size(), 1u);
     EXPECT_EQ(sessions.started[0].PgmName, std::optional<std::string>("/usr/bin/Calc"));
 

@@ -17,6 +17,9 @@ EditorTest::EditorTest() {
     services.sleep = &sleep;
     services.fileDialog = &fileDialog;
     services.appTypes = &appTypes;
+    services.localTime = &localTime;
+    services.minuteTimer = &minuteTimer;
+    services.sound = &sound;
     scoped_.emplace(services);
     QueryScreenMetrics(state);
     CreateBar(state);

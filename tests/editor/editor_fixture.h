@@ -46,6 +46,9 @@ class EditorTest : public testing::Test {
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
     FakeFileDialog fileDialog;
+    FakeLocalTime localTime;
+    FakeMinuteTimer minuteTimer;
+    FakeSound sound;
     pm::posix::PosixAppTypeService appTypes;
     DialogDriver driver;
     State state;
