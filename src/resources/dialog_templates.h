@@ -50,11 +50,11 @@ struct DialogTemplate {
     int cx = 0;
     int cy = 0;
     std::vector<ControlTemplate> controls;
+    // Kept above other windows, for what the user must see whatever they do.
+    bool keepAbove = false;
     // Files dragged over the dialog reach its procedure as DM_DRAGOVER and
     // DM_DROP.
     bool acceptsDrops = false;
-    // Kept above other windows, for what the user must see whatever they do.
-    bool keepAbove = false;
 };
 
 // The template with resource id `id`, or null.
