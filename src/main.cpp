@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "pennant_version.h"
+#include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
+#include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
 #include "pm/posix/posix_files.h"
@@ -84,7 +86,8 @@ int main(int argc, char** argv) {
     // Without an X server these do nothing and say so once on stderr.
     const auto x11Backends = pm::x11::InstallX11Backends(wired);
     const auto shutdown = pm::dbus::InstallLogindShutdown(wired);
-    pm::posix::InstallLaunchBackends(wired);
+    pm::dbus::FileManagerProperties fileManager;
+    pm::posix::InstallLaunchBackends(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
 
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;
@@ -92,6 +95,7 @@ int main(int argc, char** argv) {
     pm::qt::MinuteTimerService minuteTimer;
     pm::sound::PulseSoundService sound;
     pm::qt::FileDialogService fileDialog;
+    pm::posix::PosixAppTypeService appTypes;
     pm::qt::QtSleepService sleep;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
     wired.minuteTimer = &minuteTimer;
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
+    wired.appTypes = &appTypes;
     wired.sleep = &sleep;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);

@@ -23,6 +23,7 @@ class LocalTimeService;
 class MinuteTimerService;
 class SoundService;
 class FileDialogService;
+class AppTypeService;
 class DesktopBackgroundService;
 
 struct Services {
@@ -43,6 +44,7 @@ struct Services {
     MinuteTimerService* minuteTimer = nullptr;
     SoundService* sound = nullptr;
     FileDialogService* fileDialog = nullptr;
+    AppTypeService* appTypes = nullptr;
     DesktopBackgroundService* desktopBackground = nullptr;
 };
 
