@@ -3,6 +3,7 @@
 // are their X window ids, which never collide with the program's own handles.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct SWENTRY {
     SWCNTRL swctl;
 };
 
+// How often a list that cannot be watched is looked at while waiting.
+inline constexpr ULONG SWITCH_LIST_POLL_MILLISECONDS = 150;
+
 namespace pm {
 
 class SwitchListService {
@@ -39,6 +43,14 @@ class SwitchListService {
     virtual ~SwitchListService() = default;
     // The entries in the order the system keeps them (oldest first).
     virtual std::vector<SWENTRY> querySwitchList() = 0;
+    // The newest `count` entries, oldest of them first: what querySwitchList
+    // ends with. A backend that can reads the facts of those windows only.
+    virtual std::vector<SWENTRY> queryNewestSwitchEntries(std::size_t count);
+    // Returns once the list may have changed since it was last queried, or
+    // after `milliseconds` at most. A backend that cannot watch the list
+    // sleeps SWITCH_LIST_POLL_MILLISECONDS at most, so the caller looks
+    // again.
+    virtual void waitForChange(ULONG milliseconds);
     virtual HSWITCH querySwitchHandle(HWND hwnd, PID pid) = 0;
     // 0 on success, an error number otherwise.
     virtual ULONG switchToProgram(HSWITCH hswitch) = 0;
@@ -60,6 +72,11 @@ class SwitchListService {
 }  // namespace pm
 
 std::vector<SWENTRY> WinQuerySwitchList();
+// The newest `count` entries of the switch list (see queryNewestSwitchEntries).
+std::vector<SWENTRY> WinQueryNewestSwitchEntries(ULONG count);
+// Waits, repainting, until the switch list may have changed, `milliseconds`
+// at most (see waitForChange).
+void WinWaitSwitchListChange(ULONG milliseconds);
 HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid);
 ULONG WinSwitchToProgram(HSWITCH hswitch);
 // Task Close: the request to close, then the bounded wait (see closeWindow).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "pm/x11/x11_switch_list.h"
@@ -110,6 +111,35 @@ TEST_F(SwitchListTest, SkipTaskbarWindowsAndTheProgramsOwnDialogsAreInvisible) {
     EXPECT_EQ(EntryOf(list, dialogWindow)->swctl.uchVisibility, SWL_INVISIBLE);
     ASSERT_NE(EntryOf(list, bar.frame()), nullptr);
     EXPECT_EQ(EntryOf(list, bar.frame())->swctl.uchVisibility, SWL_VISIBLE);
+}
+
+std::vector<HWND> HandlesOf(const std::vector<SWENTRY>& list) {
+    std::vector<HWND> handles;
+    for (const SWENTRY& entry : list) handles.push_back(entry.swctl.hwnd);
+    return handles;
+}
+
+// The Task List asks for the newest entries only: they are the list's end,
+// also when the window at its very end has gone since (one the bar hid,
+// which the list keeps itself), and the whole list when it is shorter.
+TEST_F(SwitchListTest, NewestEntriesAreTheEndOfTheListWithoutWindowsGoneMeanwhile) {
+    PENNANT_REQUIRE_X11();
+    Xterm first(probe, UniqueTitle("first"));
+    Xterm second(probe, UniqueTitle("second"));
+    auto hidden = std::make_unique<Xterm>(probe, UniqueTitle("hidden"));
+    const xcb_window_t hiddenWindow = hidden->window();
+    X11SwitchList switchList(*pm::xcb::QtXServer());
+    ASSERT_TRUE(switchList.showWindow(hiddenWindow, false));
+    hidden.reset();
+    ASSERT_TRUE(WaitUntil([&] { return !probe.exists(hiddenWindow); }));
+
+    const std::vector<HWND> newest = HandlesOf(switchList.queryNewestSwitchEntries(2));
+    const std::vector<HWND> all = HandlesOf(switchList.querySwitchList());
+
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(newest, std::vector<HWND>(all.end() - 2, all.end()));
+    EXPECT_EQ(newest, (std::vector<HWND>{first.window(), second.window()}));
+    EXPECT_EQ(HandlesOf(switchList.queryNewestSwitchEntries(all.size() + 5)), all);
 }
 
 }  // namespace

@@ -62,6 +62,30 @@ bool X11SwitchList::isListed(xcb_window_t window) {
 
 std::vector<SWENTRY> X11SwitchList::querySwitchList() {
     const std::vector<xcb_window_t> order = hidden_.mergeInto(ReadClientList(*server_));
+    return newestEntries(order, order.size());
+}
+
+std::vector<SWENTRY> X11SwitchList::queryNewestSwitchEntries(std::size_t count) {
+    return newestEntries(hidden_.mergeInto(ReadClientList(*server_)), count);
+}
+
+// The entries of the last `count` windows of `order` that still exist: the
+// facts of as many windows as are wanted are read, and of earlier ones only
+// in place of windows gone meanwhile.
+std::vector<SWENTRY> X11SwitchList::newestEntries(const std::vector<xcb_window_t>& order, std::size_t count) {
+    std::vector<SWENTRY> newest;
+    std::size_t end = order.size();
+    while (newest.size() < count && end > 0) {
+        const std::size_t begin = end - std::min(end, count - newest.size());
+        std::vector<SWENTRY> found =
+            entriesOf({order.begin() + std::ptrdiff_t(begin), order.begin() + std::ptrdiff_t(end)});
+        newest.insert(newest.begin(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        end = begin;
+    }
+    return newest;
+}
+
+std::vector<SWENTRY> X11SwitchList::entriesOf(const std::vector<xcb_window_t>& order) {
     const std::vector<WindowFacts> windows = ReadWindowFacts(*server_, order);
     const xcb_window_t bar = barWindow();
     const std::set<xcb_window_t> own = OwnWindows();

@@ -38,6 +38,7 @@ class X11SwitchList final : public pm::SwitchListService {
     ~X11SwitchList() override;
 
     std::vector<SWENTRY> querySwitchList() override;
+    std::vector<SWENTRY> queryNewestSwitchEntries(std::size_t count) override;
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override;
     ULONG switchToProgram(HSWITCH hswitch) override;
     bool setWindowState(HWND hwnd, ULONG fl) override;
@@ -51,6 +52,8 @@ class X11SwitchList final : public pm::SwitchListService {
     bool placeWindow(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) override;
 
   private:
+    std::vector<SWENTRY> newestEntries(const std::vector<xcb_window_t>& order, std::size_t count);
+    std::vector<SWENTRY> entriesOf(const std::vector<xcb_window_t>& order);
     xcb_window_t barWindow();
     xcb_window_t windowOf(HWND hwnd);
     bool isListed(xcb_window_t window);
