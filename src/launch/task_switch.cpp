@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "pm/sleep.h"
 #include "pm/switch_list.h"
 #include "pm/window.h"
 
@@ -26,7 +25,7 @@ std::optional<std::vector<SWENTRY>> WaitForChangedList(int count, int boundMilli
         const Clock::time_point now = Clock::now();
         if (now >= deadline) return std::nullopt;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-        DosSleep(static_cast<ULONG>(std::min<long long>(left, TASK_POLL_MILLISECONDS)));
+        WinWaitSwitchListChange(static_cast<ULONG>(left));
     }
 }
 

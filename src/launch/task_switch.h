@@ -3,12 +3,14 @@
 // change and switches to the windows that were not there before.
 #pragma once
 
+#include "pm/switch_list.h"
 #include "state/state.h"
 
 namespace pennant {
 
-// How often the switch list is asked while waiting.
-inline constexpr int TASK_POLL_MILLISECONDS = 150;
+// How often the switch list is asked while waiting, where it cannot be
+// watched for changes.
+inline constexpr int TASK_POLL_MILLISECONDS = int(SWITCH_LIST_POLL_MILLISECONDS);
 
 // Notes the switch list's count and first handles in state.taskSnapshot.
 void TakeTaskSnapshot(State& state);

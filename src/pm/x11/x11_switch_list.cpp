@@ -10,6 +10,7 @@
 #include <set>
 
 #include "pm/window.h"
+#include "pm/x11/client_list_watch.h"
 #include "pm/x11/close_watch.h"
 #include "pm/x11/no_x_server_switch_list.h"
 #include "pm/x11/process_check.h"
@@ -60,13 +61,29 @@ bool X11SwitchList::isListed(xcb_window_t window) {
     return hidden_.contains(window) || Contains(ReadClientList(*server_), window);
 }
 
+// The windows of the switch list, oldest first.
+std::vector<xcb_window_t> X11SwitchList::readOrder() {
+    if (watch_) watch_->listRead();
+    return hidden_.mergeInto(ReadClientList(*server_));
+}
+
 std::vector<SWENTRY> X11SwitchList::querySwitchList() {
-    const std::vector<xcb_window_t> order = hidden_.mergeInto(ReadClientList(*server_));
+    const std::vector<xcb_window_t> order = readOrder();
     return newestEntries(order, order.size());
 }
 
 std::vector<SWENTRY> X11SwitchList::queryNewestSwitchEntries(std::size_t count) {
-    return newestEntries(hidden_.mergeInto(ReadClientList(*server_)), count);
+    return newestEntries(readOrder(), count);
+}
+
+// The first wait only starts the watch: a change before it would go unseen,
+// so the caller looks at the list once more first.
+void X11SwitchList::waitForChange(ULONG milliseconds) {
+    if (!watch_) {
+        watch_ = std::make_unique<ClientListWatch>(*server_);
+        return;
+    }
+    watch_->waitForChange(milliseconds);
 }
 
 // The entries of the last `count` windows of `order` that still exist: the

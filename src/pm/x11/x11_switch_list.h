@@ -15,6 +15,8 @@
 
 namespace pm::x11 {
 
+class ClientListWatch;
+
 // What switchToProgram answers for a task that is not there.
 inline constexpr ULONG kNoSuchTask = 1;
 
@@ -39,6 +41,8 @@ class X11SwitchList final : public pm::SwitchListService {
 
     std::vector<SWENTRY> querySwitchList() override;
     std::vector<SWENTRY> queryNewestSwitchEntries(std::size_t count) override;
+    // Watches _NET_CLIENT_LIST instead of polling.
+    void waitForChange(ULONG milliseconds) override;
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override;
     ULONG switchToProgram(HSWITCH hswitch) override;
     bool setWindowState(HWND hwnd, ULONG fl) override;
@@ -52,6 +56,7 @@ class X11SwitchList final : public pm::SwitchListService {
     bool placeWindow(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) override;
 
   private:
+    std::vector<xcb_window_t> readOrder();
     std::vector<SWENTRY> newestEntries(const std::vector<xcb_window_t>& order, std::size_t count);
     std::vector<SWENTRY> entriesOf(const std::vector<xcb_window_t>& order);
     xcb_window_t barWindow();
@@ -66,6 +71,7 @@ class X11SwitchList final : public pm::SwitchListService {
     SwitchListWiring wiring_;
     CloseTimes times_;
     HiddenTasks hidden_;
+    std::unique_ptr<ClientListWatch> watch_;  // from the first wait on
 };
 
 // The switch list on Qt's X server, or without one the switch list that is
