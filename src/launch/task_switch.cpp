@@ -16,11 +16,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The switch list once its count differs from `count`, or nothing when the
-// bound passes first.
+// bound passes first. Each look reads the facts of new windows only.
 std::optional<std::vector<SWENTRY>> WaitForChangedList(int count, int boundMilliseconds) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
+    std::vector<SWENTRY> entries;
     while (true) {
-        std::vector<SWENTRY> entries = WinQuerySwitchList();
+        entries = WinQuerySwitchListSince(entries);
         if (static_cast<int>(entries.size()) != count) return entries;
         const Clock::time_point now = Clock::now();
         if (now >= deadline) return std::nullopt;

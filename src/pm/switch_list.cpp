@@ -15,12 +15,19 @@ std::vector<SWENTRY> pm::SwitchListService::queryNewestSwitchEntries(std::size_t
     return entries;
 }
 
+std::vector<SWENTRY> pm::SwitchListService::querySwitchListSince(const std::vector<SWENTRY>&) {
+    return querySwitchList();
+}
+
 void pm::SwitchListService::waitForChange(ULONG milliseconds) {
     DosSleep(std::min(milliseconds, SWITCH_LIST_POLL_MILLISECONDS));
 }
 
 std::vector<SWENTRY> WinQuerySwitchList() { return switchList().querySwitchList(); }
 std::vector<SWENTRY> WinQueryNewestSwitchEntries(ULONG count) { return switchList().queryNewestSwitchEntries(count); }
+std::vector<SWENTRY> WinQuerySwitchListSince(const std::vector<SWENTRY>& known) {
+    return switchList().querySwitchListSince(known);
+}
 void WinWaitSwitchListChange(ULONG milliseconds) { switchList().waitForChange(milliseconds); }
 HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid) { return switchList().querySwitchHandle(hwnd, pid); }
 ULONG WinSwitchToProgram(HSWITCH hswitch) { return switchList().switchToProgram(hswitch); }

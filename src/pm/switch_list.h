@@ -46,6 +46,10 @@ class SwitchListService {
     // The newest `count` entries, oldest of them first: what querySwitchList
     // ends with. A backend that can reads the facts of those windows only.
     virtual std::vector<SWENTRY> queryNewestSwitchEntries(std::size_t count);
+    // The list as querySwitchList gives it, taking what `known` (an earlier
+    // answer) holds for windows still listed: a backend that can reads the
+    // facts of new windows only, so their entries alone are current.
+    virtual std::vector<SWENTRY> querySwitchListSince(const std::vector<SWENTRY>& known);
     // Returns once the list may have changed since it was last queried, or
     // after `milliseconds` at most. A backend that cannot watch the list
     // sleeps SWITCH_LIST_POLL_MILLISECONDS at most, so the caller looks
@@ -74,6 +78,9 @@ class SwitchListService {
 std::vector<SWENTRY> WinQuerySwitchList();
 // The newest `count` entries of the switch list (see queryNewestSwitchEntries).
 std::vector<SWENTRY> WinQueryNewestSwitchEntries(ULONG count);
+// The switch list with only new windows' entries read afresh (see
+// querySwitchListSince).
+std::vector<SWENTRY> WinQuerySwitchListSince(const std::vector<SWENTRY>& known);
 // Waits, repainting, until the switch list may have changed, `milliseconds`
 // at most (see waitForChange).
 void WinWaitSwitchListChange(ULONG milliseconds);

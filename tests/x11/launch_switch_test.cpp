@@ -33,6 +33,10 @@ class NotingSwitchList : public pm::SwitchListService {
         ++queries;
         return real_.queryNewestSwitchEntries(count);
     }
+    std::vector<SWENTRY> querySwitchListSince(const std::vector<SWENTRY>& known) override {
+        ++queries;
+        return real_.querySwitchListSince(known);
+    }
     void waitForChange(ULONG milliseconds) override { real_.waitForChange(milliseconds); }
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override { return real_.querySwitchHandle(hwnd, pid); }
     ULONG switchToProgram(HSWITCH hswitch) override {

@@ -142,5 +142,27 @@ TEST_F(SwitchListTest, NewestEntriesAreTheEndOfTheListWithoutWindowsGoneMeanwhil
     EXPECT_EQ(HandlesOf(switchList.queryNewestSwitchEntries(all.size() + 5)), all);
 }
 
+// The wait for a new task looks again and again: what an earlier answer
+// holds is taken from it, and only windows new since are read.
+TEST_F(SwitchListTest, ListSinceAnEarlierAnswerReadsOnlyNewWindows) {
+    PENNANT_REQUIRE_X11();
+    Xterm first(probe, UniqueTitle("first"));
+    X11SwitchList switchList(*pm::xcb::QtXServer());
+    std::vector<SWENTRY> known = switchList.querySwitchList();
+    for (SWENTRY& entry : known) {
+        if (entry.swctl.hwnd == first.window()) entry.swctl.szSwtitle = "as known";
+    }
+    Xterm second(probe, UniqueTitle("second"));
+
+    const std::vector<SWENTRY> list = switchList.querySwitchListSince(known);
+
+    ASSERT_NE(EntryOf(list, first.window()), nullptr);
+    EXPECT_EQ(EntryOf(list, first.window())->swctl.szSwtitle, "as known");
+    ASSERT_NE(EntryOf(list, second.window()), nullptr);
+    EXPECT_EQ(EntryOf(list, second.window())->swctl.szSwtitle, second.title());
+    EXPECT_EQ(EntryOf(list, second.window())->swctl.idProcess, second.pid());
+    EXPECT_EQ(HandlesOf(list), HandlesOf(switchList.querySwitchList()));
+}
+
 }  // namespace
 }  // namespace pennant::test

@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -74,6 +75,28 @@ std::vector<SWENTRY> X11SwitchList::querySwitchList() {
 
 std::vector<SWENTRY> X11SwitchList::queryNewestSwitchEntries(std::size_t count) {
     return newestEntries(readOrder(), count);
+}
+
+std::vector<SWENTRY> X11SwitchList::querySwitchListSince(const std::vector<SWENTRY>& known) {
+    std::map<xcb_window_t, const SWENTRY*> knownByWindow;
+    for (const SWENTRY& entry : known) knownByWindow[xcb_window_t(entry.hswitch)] = &entry;
+    const std::vector<xcb_window_t> order = readOrder();
+    std::vector<xcb_window_t> fresh;
+    for (const xcb_window_t window : order) {
+        if (!knownByWindow.count(window)) fresh.push_back(window);
+    }
+    std::map<xcb_window_t, SWENTRY> read;
+    for (SWENTRY& entry : entriesOf(fresh)) read.emplace(xcb_window_t(entry.hswitch), std::move(entry));
+
+    std::vector<SWENTRY> entries;
+    for (const xcb_window_t window : order) {
+        if (const auto was = knownByWindow.find(window); was != knownByWindow.end()) {
+            entries.push_back(*was->second);
+        } else if (const auto now = read.find(window); now != read.end()) {
+            entries.push_back(std::move(now->second));
+        }
+    }
+    return entries;
 }
 
 // The first wait only starts the watch: a change before it would go unseen,

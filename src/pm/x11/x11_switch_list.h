@@ -41,6 +41,9 @@ class X11SwitchList final : public pm::SwitchListService {
 
     std::vector<SWENTRY> querySwitchList() override;
     std::vector<SWENTRY> queryNewestSwitchEntries(std::size_t count) override;
+    // A window still in the list is taken as known, its switch handle being
+    // its X window; what has gone has left the list.
+    std::vector<SWENTRY> querySwitchListSince(const std::vector<SWENTRY>& known) override;
     // Watches _NET_CLIENT_LIST instead of polling.
     void waitForChange(ULONG milliseconds) override;
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override;
