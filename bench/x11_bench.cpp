@@ -178,6 +178,18 @@ void BM_TaskListOpening(benchmark::State& bench) {
 }
 BENCHMARK(BM_TaskListOpening)->Unit(benchmark::kMillisecond);
 
+// The Task List filled from the switch list, not shown.
+void BM_TaskListFilling(benchmark::State& bench) {
+    static OtherWindows others;
+    WaitListed(*pm::xcb::QtXServer(), kWindows);
+    TaskListBar bar;
+    for (auto _ : bench) {
+        WinSendMsg(bar.state.bar.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TaskListFilling)->Unit(benchmark::kMillisecond);
+
 void BM_StaticMenuOfTheSameSize(benchmark::State& bench) {
     QMenu menu;
     for (int task = 0; task < 24; ++task) {
