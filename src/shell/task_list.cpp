@@ -1,6 +1,8 @@
 #include "shell/task_list.h"
 
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pm/switch_list.h"
@@ -31,20 +33,6 @@ std::string TaskItemText(const std::string& title) {
     return text;
 }
 
-// Takes the task items out of the pull-down, keeping their action menus for
-// the next items: a menu object is costly to make and to destroy.
-std::vector<HWND> TakeTaskItems(HWND pulldown) {
-    std::vector<HWND> actionMenus;
-    for (int p = 0; p < MAX_LISTED_TASKS; ++p) {
-        const USHORT id = USHORT(ID_FIRST_TASK + p);
-        const std::optional<MENUITEM> item = WinQueryMenuItem(pulldown, id, 0);
-        if (!item) continue;
-        if (item->hwndSubMenu != NULLHANDLE) actionMenus.push_back(item->hwndSubMenu);
-        WinRemoveMenuItem(pulldown, id, 0);
-    }
-    return actionMenus;
-}
-
 // An action menu as a fresh one shows it: Switch To its default, clicking
 // the task itself switches to it and its arrow opens the actions.
 HWND ActionMenu(State& state, std::vector<HWND>& spare) {
@@ -60,29 +48,62 @@ HWND ActionMenu(State& state, std::vector<HWND>& spare) {
     return actions;
 }
 
-void AddTaskItem(State& state, HWND pulldown, int position, const SWENTRY& entry, HWND actions) {
+// The task items stand at the top, the highest id first (the tasks show in
+// reverse switch-list order): a new one goes below those above it.
+SHORT PlaceOf(HWND pulldown, USHORT id) {
+    SHORT above = 0;
+    for (USHORT higher = USHORT(id + 1); higher < ID_FIRST_TASK + MAX_LISTED_TASKS; ++higher) {
+        if (WinQueryMenuItem(pulldown, higher, 0)) ++above;
+    }
+    return above;
+}
+
+void AddTaskItem(State& state, HWND pulldown, USHORT id, const std::string& text, std::vector<HWND>& spare) {
     MENUITEM item;
-    item.iPosition = 0;  // at the top: the tasks show in reverse switch-list order
+    item.iPosition = PlaceOf(pulldown, id);
     item.afStyle = MIS_TEXT | MIS_SUBMENU;
-    item.id = USHORT(ID_FIRST_TASK + position);
-    item.hwndSubMenu = actions;
-    WinInsertMenuItem(pulldown, item, TaskItemText(entry.swctl.szSwtitle));
-    state.taskWindows[position] = entry.swctl.hwnd;
-    state.taskProcesses[position] = entry.swctl.idProcess;
+    item.id = id;
+    item.hwndSubMenu = ActionMenu(state, spare);
+    WinInsertMenuItem(pulldown, item, text);
 }
 
 }  // namespace
 
+// Items (and their action menus) are kept from one opening to the next where
+// a task is listed at the same place again: menu objects are costly to make
+// and to destroy, and a menu whose items stay lays itself out again at once.
 void RebuildTaskList(State& state, HWND pulldown) {
-    std::vector<HWND> spare = TakeTaskItems(pulldown);
-
     // The window manager lists the oldest window first. When there are more
     // windows than items, the newest are the ones worth listing; positions
     // then count from the first one listed, so ids stay within the range.
     const std::vector<SWENTRY> tasks = WinQueryNewestSwitchEntries(MAX_LISTED_TASKS);
-    for (std::size_t index = 0; index < tasks.size(); ++index) {
-        if (IsShown(tasks[index], state))
-            AddTaskItem(state, pulldown, int(index), tasks[index], ActionMenu(state, spare));
+    std::array<const SWENTRY*, MAX_LISTED_TASKS> listed{};
+    for (std::size_t index = 0; index < tasks.size() && index < listed.size(); ++index) {
+        if (IsShown(tasks[index], state)) listed[index] = &tasks[index];
+    }
+
+    // What is not kept goes: items of tasks no longer listed there, and the
+    // template's placeholder (an item without an action menu).
+    std::vector<HWND> spare;
+    for (int position = 0; position < MAX_LISTED_TASKS; ++position) {
+        const USHORT id = USHORT(ID_FIRST_TASK + position);
+        const std::optional<MENUITEM> item = WinQueryMenuItem(pulldown, id, 0);
+        if (!item || (listed[position] && item->hwndSubMenu != NULLHANDLE)) continue;
+        if (item->hwndSubMenu != NULLHANDLE) spare.push_back(item->hwndSubMenu);
+        WinRemoveMenuItem(pulldown, id, 0);
+    }
+    for (int position = 0; position < MAX_LISTED_TASKS; ++position) {
+        const SWENTRY* entry = listed[position];
+        if (!entry) continue;
+        const USHORT id = USHORT(ID_FIRST_TASK + position);
+        const std::string text = TaskItemText(entry->swctl.szSwtitle);
+        if (WinQueryMenuItem(pulldown, id, 0)) {
+            if (WinQueryMenuItemText(pulldown, id) != text) WinSetMenuItemText(pulldown, id, text);
+        } else {
+            AddTaskItem(state, pulldown, id, text, spare);
+        }
+        state.taskWindows[position] = entry->swctl.hwnd;
+        state.taskProcesses[position] = entry->swctl.idProcess;
     }
     for (const HWND unused : spare) WinDestroyWindow(unused);
 }
