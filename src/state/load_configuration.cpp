@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
+#include "pm/files.h"
 #include "state/config_location.h"
 #include "state/config_reader.h"
 #include "state/configuration.h"
@@ -131,6 +133,8 @@ class Loader {
         const int read =
             readNumbers({&options_.resizeDesktopOnBoot, &options_.reminderRepeatSeconds, &options_.forceOnTop, &count});
         if (read == 4) reminderCount = count;
+        // The pop-up's timer takes 0..32767 seconds.
+        options_.reminderRepeatSeconds = std::clamp(options_.reminderRepeatSeconds, 0, MAX_REPEAT_SECONDS);
         return read != kEndOfFile;
     }
 
@@ -174,11 +178,15 @@ class Loader {
 
 LoadedGroups LoadConfiguration(State& state) {
     const std::string path = ConfigurationFilePath();
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const ReadableFile opened = DosOpenRegularFile(path);
+    if (opened.notRegular) {
+        std::fprintf(stderr, "pennant: %s is not a regular file; starting with the built-in settings\n", path.c_str());
+    }
+    std::FILE* file = opened.file.get();
     if (!file) return {};
-    ConfigReader reader(file.get());
+    ConfigReader reader(file, kMaxConfigurationBytes);
     // Opened but not readable (a folder in its place): as if missing.
-    if (reader.ended() && std::ferror(file.get())) return {};
+    if (reader.ended() && std::ferror(file)) return {};
     return Loader(state, reader).run();
 }
 
