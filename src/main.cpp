@@ -11,13 +11,13 @@
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
 #include "pm/posix/posix_files.h"
+#include "pm/posix/sound_module_service.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
-#include "pm/sound/pulse_sound_service.h"
 #include "pm/x11/x11_backends.h"
 #include "shell/start_up.h"
 #include "state/state.h"
@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     pm::FlockInstanceLock instanceLock;
     pm::qt::SessionEndNotices sessionEnd;
     pm::qt::MinuteTimerService minuteTimer;
-    pm::sound::PulseSoundService sound;
+    pm::posix::SoundModuleService sound(
+        pm::posix::SoundModuleService::ModuleBeside(QCoreApplication::applicationDirPath().toStdString()));
     pm::qt::FileDialogService fileDialog;
     pm::posix::PosixAppTypeService appTypes;
     pm::qt::QtSleepService sleep;
