@@ -8,12 +8,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(dirname "$here")"
 if [ "${PENNANT_SANITIZE:-0}" = 1 ]; then
   build="$top/build-asan"
-  "$here/setup.sh" "$build" -DPENNANT_SANITIZE=ON -DPENNANT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  "$here/setup.sh" --tests "$build" -DPENNANT_SANITIZE=ON -DPENNANT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
   build="$top/build"
-  "$here/setup.sh" "$build"
+  "$here/setup.sh" --tests "$build"
 fi
 
 # shellcheck source=desktop-services.sh

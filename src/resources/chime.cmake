@@ -10,4 +10,4 @@ add_custom_command(OUTPUT ${PENNANT_CHIME}
   DEPENDS make_chime
   COMMENT "Synthesising CHIME.WAV")
 add_custom_target(pennant_chime ALL DEPENDS ${PENNANT_CHIME})
-install(FILES ${PENNANT_CHIME} DESTINATION share/pennant)
+install(FILES ${PENNANT_CHIME} DESTINATION ${CMAKE_INSTALL_DATADIR}/pennant)
