@@ -6,6 +6,7 @@
 
 #include "pennant_version.h"
 #include "pm/dbus/logind_shutdown.h"
+#include "pm/gio/gio_applications.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
 #include "pm/posix/posix_files.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     pm::sound::PulseSoundService sound;
     pm::qt::FileDialogService fileDialog;
     pm::qt::QtSleepService sleep;
+    pm::gio::GioApplicationService applications;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     wired.sessionEnd = &sessionEnd;
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
     wired.sleep = &sleep;
+    wired.applications = &applications;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 

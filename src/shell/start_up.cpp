@@ -19,6 +19,7 @@
 #include "shell/bar_operations.h"
 #include "shell/data_directory.h"
 #include "shell/desktop_resize.h"
+#include "shell/first_run_menus.h"
 #include "shell/menu_bar_subclass.h"
 
 namespace pennant {
@@ -73,7 +74,9 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     EnterProgramDirectory(state, folder, DataDirectoryFor(arguments.executablePath));
     SetCalendarToToday(state);
 
-    LoadAndApplyConfiguration(state);
+    // A file, even one whose menus were all removed, means the user has
+    // chosen; only a first run is offered the installed applications.
+    if (!LoadAndApplyConfiguration(state).fileRead) OfferInstalledApplications(state);
     SortReminders(state, state.reminderCount);
     // Only now may the session's end save: before loading, a save would
     // overwrite PENNANT.INI with the defaults.

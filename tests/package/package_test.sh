@@ -16,7 +16,7 @@ deb="$work/out/pennant_${version}_$(dpkg --print-architecture).deb"
 
 # The libraries it links are named, and so is Qt's X11 platform plugin.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libqt6widgets6 libxcb1 libsndfile1 libpulse0 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libxcb1 libsndfile1 libpulse0 libglib2.0-0 qt6-qpa-plugins; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
