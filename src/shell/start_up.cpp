@@ -13,6 +13,7 @@
 #include "pm/local_time.h"
 #include "pm/message_box.h"
 #include "pm/session_end.h"
+#include "pm/system_values.h"
 #include "scheduler/reminders.h"
 #include "shell/apply_configuration.h"
 #include "shell/bar_creation.h"
@@ -81,6 +82,7 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     // Only now may the session's end save: before loading, a save would
     // overwrite PENNANT.INI with the defaults.
     RouteSessionEnd(state.bar.client);
+    RouteSysValueChanges(state.bar.client);
 
     StartMinuteTimer(state);
     UpdateClockText(state, state.bar.menu);
@@ -99,6 +101,7 @@ bool StartUp(State& state, const StartupArguments& arguments) {
 
 void ShutDown(State& state) {
     RouteSessionEnd(NULLHANDLE);
+    RouteSysValueChanges(NULLHANDLE);
     StopMinuteTimer(state);
     state.clockTimerId = 0;
     HookStop();
