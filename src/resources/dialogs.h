@@ -12,9 +12,9 @@ namespace pennant {
 const std::vector<const DialogTemplate*>& AllDialogTemplates();
 
 extern const DialogTemplate kProductInformationDialog;  // 2
-extern const DialogTemplate kTimeDateOptionsDialog;  // 4
+extern const DialogTemplate kTimeDateOptionsDialog;     // 4
 
 extern const DialogTemplate kParameterPromptDialog;  // 11
-extern const DialogTemplate kStartupListDialog;  // 13
+extern const DialogTemplate kStartupListDialog;      // 13
 
 }  // namespace pennant
