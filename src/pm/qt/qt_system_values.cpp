@@ -12,8 +12,9 @@ namespace pm::qt {
 namespace {
 
 // A monitor change comes as a burst of screen signals; one notice follows
-// once they have settled.
-constexpr int kSettleMilliseconds = 50;
+// once they have settled and the window manager has made its own moves
+// (openbox pulls windows that hang off a changed screen back onto it).
+constexpr int kSettleMilliseconds = 250;
 
 }  // namespace
 
