@@ -24,6 +24,7 @@ class MinuteTimerService;
 class SoundService;
 class FileDialogService;
 class ApplicationService;
+class DesktopBackgroundService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -44,6 +45,7 @@ struct Services {
     SoundService* sound = nullptr;
     FileDialogService* fileDialog = nullptr;
     ApplicationService* applications = nullptr;  // null: none installed
+    DesktopBackgroundService* desktopBackground = nullptr;
 };
 
 Services& services();

@@ -34,6 +34,7 @@ struct ControlTemplate {
     std::string_view font;  // a presentation font such as "17.Tms Rmn Bold Italic"
     USHORT textLimit = 0;   // entry fields: 0 keeps the default of 32
     bool readOnly = false;  // entry fields: shown and selectable, not editable
+    bool disabled = false;  // created disabled, until the dialog enables it
 };
 
 struct DialogTemplate {

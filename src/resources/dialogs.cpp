@@ -4,10 +4,8 @@ namespace pennant {
 
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const DialogTemplate*> all = {
-        &kProductInformationDialog,
-        &kTimeDateOptionsDialog,
-        &kParameterPromptDialog,
-        &kStartupListDialog,
+        &kProductInformationDialog, &kTimeDateOptionsDialog, &kParameterPromptDialog,
+        &kBackgroundBitmapDialog,   &kStartupListDialog,
     };
     return all;
 }

@@ -14,7 +14,8 @@ const std::vector<const DialogTemplate*>& AllDialogTemplates();
 extern const DialogTemplate kProductInformationDialog;  // 2
 extern const DialogTemplate kTimeDateOptionsDialog;     // 4
 
-extern const DialogTemplate kParameterPromptDialog;  // 11
-extern const DialogTemplate kStartupListDialog;      // 13
+extern const DialogTemplate kParameterPromptDialog;   // 11
+extern const DialogTemplate kBackgroundBitmapDialog;  // 12
+extern const DialogTemplate kStartupListDialog;       // 13
 
 }  // namespace pennant
