@@ -2,6 +2,7 @@
 // the dialog's client area; the dialog layer builds real widgets from it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct ControlTemplate {
     USHORT textLimit = 0;   // entry fields: 0 keeps the default of 32
     bool readOnly = false;  // entry fields: shown and selectable, not editable
     bool disabled = false;  // created disabled, until the dialog enables it
+    // Entry fields: text and background as red * 65536 + green * 256 + blue;
+    // -1 keeps the desktop's.
+    std::int32_t textColor = -1;
+    std::int32_t backgroundColor = -1;
 };
 
 struct DialogTemplate {
@@ -43,6 +48,8 @@ struct DialogTemplate {
     int cx = 0;
     int cy = 0;
     std::vector<ControlTemplate> controls;
+    // Kept above other windows, for what the user must see whatever they do.
+    bool keepAbove = false;
 };
 
 // The template with resource id `id`, or null.

@@ -5,7 +5,7 @@ namespace pennant {
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const DialogTemplate*> all = {
         &kProductInformationDialog, &kTimeDateOptionsDialog, &kParameterPromptDialog,
-        &kBackgroundBitmapDialog,   &kStartupListDialog,
+        &kBackgroundBitmapDialog,   &kStartupListDialog,     &kReminderPopupDialog,
     };
     return all;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -132,6 +133,8 @@ class Loader {
         const int read =
             readNumbers({&options_.resizeDesktopOnBoot, &options_.reminderRepeatSeconds, &options_.forceOnTop, &count});
         if (read == 4) reminderCount = count;
+        // The pop-up's timer takes 0..32767 seconds.
+        options_.reminderRepeatSeconds = std::clamp(options_.reminderRepeatSeconds, 0, MAX_REPEAT_SECONDS);
         return read != kEndOfFile;
     }
 

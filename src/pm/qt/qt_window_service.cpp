@@ -13,6 +13,7 @@
 #include "pm/qt/pm_dialog.h"
 #include "pm/qt/pm_menu.h"
 #include "pm/qt/pm_text.h"
+#include "pm/qt/window_attention.h"
 
 namespace pm::qt {
 
@@ -248,6 +249,13 @@ ULONG QtWindowService::nativeWindowId(HWND hwnd) {
     QWidget* w = widgetOf(hwnd);
     if (!w || QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
     return ULONG(w->window()->winId());
+}
+
+bool QtWindowService::flashWindow(HWND hwnd, bool flash) {
+    QWidget* w = widgetOf(hwnd);
+    if (!w) return false;
+    AskForAttention(w->window(), flash);
+    return true;
 }
 
 bool QtWindowService::postMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
