@@ -7,6 +7,7 @@
 #include "pennant_version.h"
 #include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
+#include "pm/gio/gio_applications.h"
 #include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     pm::qt::FileDialogService fileDialog;
     pm::posix::PosixAppTypeService appTypes;
     pm::qt::QtSleepService sleep;
+    pm::gio::GioApplicationService applications;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     wired.sessionEnd = &sessionEnd;
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
     wired.fileDialog = &fileDialog;
     wired.appTypes = &appTypes;
     wired.sleep = &sleep;
+    wired.applications = &applications;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 

@@ -24,6 +24,7 @@ class MinuteTimerService;
 class SoundService;
 class FileDialogService;
 class AppTypeService;
+class ApplicationService;
 class DesktopBackgroundService;
 
 struct Services {
@@ -45,6 +46,7 @@ struct Services {
     SoundService* sound = nullptr;
     FileDialogService* fileDialog = nullptr;
     AppTypeService* appTypes = nullptr;
+    ApplicationService* applications = nullptr;  // null: none installed
     DesktopBackgroundService* desktopBackground = nullptr;
 };
 
