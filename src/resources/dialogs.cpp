@@ -4,8 +4,9 @@ namespace pennant {
 
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const DialogTemplate*> all = {
-        &kProductInformationDialog, &kTimeDateOptionsDialog, &kParameterPromptDialog,
-        &kBackgroundBitmapDialog,   &kStartupListDialog,     &kReminderPopupDialog,
+        &kProductInformationDialog, &kTimeDateOptionsDialog, &kEditMenusDialog,     &kAddMenuDialog,
+        &kEditItemsDialog,          &kEditItemDataDialog,    &kAddItemDialog,       &kParameterPromptDialog,
+        &kBackgroundBitmapDialog,   &kStartupListDialog,     &kReminderPopupDialog, &kPopupOptionsDialog,
     };
     return all;
 }

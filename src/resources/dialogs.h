@@ -13,10 +13,16 @@ const std::vector<const DialogTemplate*>& AllDialogTemplates();
 
 extern const DialogTemplate kProductInformationDialog;  // 2
 extern const DialogTemplate kTimeDateOptionsDialog;     // 4
+extern const DialogTemplate kEditMenusDialog;           // 5
+extern const DialogTemplate kAddMenuDialog;             // 6
+extern const DialogTemplate kEditItemsDialog;           // 7
+extern const DialogTemplate kEditItemDataDialog;        // 8
+extern const DialogTemplate kAddItemDialog;             // 9
 
 extern const DialogTemplate kParameterPromptDialog;   // 11
 extern const DialogTemplate kBackgroundBitmapDialog;  // 12
 extern const DialogTemplate kStartupListDialog;       // 13
 extern const DialogTemplate kReminderPopupDialog;     // 16
+extern const DialogTemplate kPopupOptionsDialog;      // 20
 
 }  // namespace pennant

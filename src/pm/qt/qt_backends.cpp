@@ -3,14 +3,11 @@
 #include <QGuiApplication>
 #include <QPixmapCache>
 
-#include "pm/qt/program_icon.h"
-
 namespace pm::qt {
 
 QtBackends::QtBackends() : dialogs(windows) {
     // The bar may be hidden while a dialog closes: that must not end the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setWindowIcon(ProgramIcon());
     // Every pop-up copy of the menu is a new widget tree with a palette of
     // its own, and the style caches the pieces it paints under names that
     // hold the palette's key: names that are never asked for again, and that
