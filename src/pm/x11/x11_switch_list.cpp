@@ -221,7 +221,7 @@ void X11SwitchList::leaveMaximized(xcb_window_t window) {
     };
     if (!isMaximized()) return;
     RequestMaximized(*server_, window, false);
-    for (int attempt = 0; attempt < 100 && isMaximized(); ++attempt) usleep(3000);
+    for (int attempt = 0; attempt < 200 && isMaximized(); ++attempt) usleep(5000);
     // The frame is redrawn with the state; one more round trip lets it settle.
     std::free(xcb_get_input_focus_reply(server_->connection(), xcb_get_input_focus(server_->connection()), nullptr));
 }
