@@ -70,6 +70,36 @@ TEST(LaunchEnvironment, StartedProgramsGetTheBarsStartingEnvironmentOnly) {
     EXPECT_EQ(env.find("QT_QPA_PLATFORM"), std::string::npos);
 }
 
+// A program whose item names no folder starts in the home folder, not in
+// the configuration folder the bar works in.
+TEST(LaunchEnvironment, ItemWithoutAFolderStartsInTheHomeFolder) {
+    TempFolder config;
+    TempFolder userHome;
+    const std::string written = config / "where.txt";
+    const std::string script = config / "where.sh";
+    WriteWholeFile(script, "#!/bin/sh\npwd -P > " + written + ".part && mv " + written + ".part " + written + "\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    State state;
+    state.menuCount = 1;
+    state.menus[0].name = "Tools";
+    state.menus[0].itemCount = 1;
+    state.menus[0].items[0] = std::make_unique<MenuItem>();
+    MenuItem& item = *state.menus[0].items[0];
+    item.name = "Where";
+    item.program = script;
+    item.flags = ITEM_PM;
+    state.options.launchStartupList = 1;
+    state.startupCount = 1;
+    state.startupList[0] = {0, 0};
+    WriteConfigurationFile(config / "pennant", state);
+
+    BarProcess bar(config.path(), {{"HOME", userHome.path()}, {"PENNANT_TASK_WAIT_MS", "100"}});
+    ASSERT_TRUE(WaitForFile(written, 10s)) << bar.stderrText();
+    bar.signal(SIGTERM);
+    EXPECT_EQ(bar.waitEnded(10s), 0) << bar.stderrText();
+    EXPECT_EQ(ReadWholeFile(written), std::filesystem::canonical(userHome.path()).string() + "\n");
+}
+
 // A started program that ends is reaped then, not at the next launch.
 TEST(LaunchEnvironment, StartedProgramsThatEndLeaveNoZombie) {
     TempFolder home;
