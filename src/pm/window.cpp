@@ -29,6 +29,7 @@ BOOL WinSetWindowText(HWND hwnd, const std::string& text) { return windows().set
 void WinSetWindowPtr(HWND hwnd, void* pointer) { windows().setWindowPtr(hwnd, pointer); }
 void* WinQueryWindowPtr(HWND hwnd) { return windows().queryWindowPtr(hwnd); }
 ULONG WinQueryNativeWindowId(HWND hwnd) { return windows().nativeWindowId(hwnd); }
+BOOL WinFlashWindow(HWND hwnd, BOOL flash) { return windows().flashWindow(hwnd, flash != 0); }
 
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return windows().postMsg(hwnd, msg, mp1, mp2); }
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return windows().sendMsg(hwnd, msg, mp1, mp2); }

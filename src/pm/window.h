@@ -70,6 +70,9 @@ class WindowService {
     // The X11 window id behind one of the program's own top-level windows
     // (0 when there is none, e.g. on the offscreen platform).
     virtual ULONG nativeWindowId(HWND hwnd) = 0;
+    // Asks for the user's attention to one of the program's own windows (the
+    // urgency hint) until it is next activated; false does nothing.
+    virtual bool flashWindow(HWND hwnd, bool flash) = 0;
 
     // Messages. postMsg queues; sendMsg calls the window procedure now.
     virtual bool postMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) = 0;
@@ -129,6 +132,7 @@ BOOL WinSetWindowText(HWND hwnd, const std::string& text);
 void WinSetWindowPtr(HWND hwnd, void* pointer);
 void* WinQueryWindowPtr(HWND hwnd);
 ULONG WinQueryNativeWindowId(HWND hwnd);
+BOOL WinFlashWindow(HWND hwnd, BOOL flash);
 
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -2,6 +2,7 @@
 // the dialog's client area; the dialog layer builds real widgets from it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct ControlTemplate {
     std::string_view font;  // a presentation font such as "17.Tms Rmn Bold Italic"
     USHORT textLimit = 0;   // entry fields: 0 keeps the default of 32
     bool readOnly = false;  // entry fields: shown and selectable, not editable
+    // Entry fields: text and background as red * 65536 + green * 256 + blue;
+    // -1 keeps the desktop's.
+    std::int32_t textColor = -1;
+    std::int32_t backgroundColor = -1;
 };
 
 struct DialogTemplate {
@@ -42,6 +47,8 @@ struct DialogTemplate {
     int cx = 0;
     int cy = 0;
     std::vector<ControlTemplate> controls;
+    // Kept above other windows, for what the user must see whatever they do.
+    bool keepAbove = false;
 };
 
 // The template with resource id `id`, or null.

@@ -8,6 +8,7 @@ const std::vector<const DialogTemplate*>& AllDialogTemplates() {
         &kTimeDateOptionsDialog,
         &kParameterPromptDialog,
         &kStartupListDialog,
+        &kReminderPopupDialog,
     };
     return all;
 }

@@ -16,5 +16,6 @@ extern const DialogTemplate kTimeDateOptionsDialog;  // 4
 
 extern const DialogTemplate kParameterPromptDialog;  // 11
 extern const DialogTemplate kStartupListDialog;  // 13
+extern const DialogTemplate kReminderPopupDialog;  // 16
 
 }  // namespace pennant

@@ -1,16 +1,10 @@
-// The reminder engine: keeps the table in date order and acts on reminders
-// that fall due.
+// The reminder engine, for the shell and the scheduler's dialogs: the order
+// of the table, the due check of every minute tick, rescheduling, the hidden
+// table and the texts shown for a reminder.
 #pragma once
 
-#include "state/state.h"
-
-namespace pennant {
-
-// Sorts the first `count` reminders by their date and time.
-void SortReminders(State& state, int count);
-
-// Runs the reminders due at the given local time (month 0..11, day 1..31,
-// year as years since 1900); called by every minute tick.
-void CheckDueReminders(State& state, int hour, int minute, int month, int day, int year);
-
-}  // namespace pennant
+#include "scheduler/check_due_reminders.h"
+#include "scheduler/reminder_table.h"
+#include "scheduler/reminder_texts.h"
+#include "scheduler/reschedule.h"
+#include "scheduler/sort_reminders.h"

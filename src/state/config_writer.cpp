@@ -65,8 +65,9 @@ void WriteStartupList(std::string& out, const State& state) {
     }
 }
 
+// The whole table, also while a dialog hides it from the due check.
 int ReminderCountToWrite(const State& state) {
-    const int limit = Clamp(state.reminderCount, MAX_REMINDERS);
+    const int limit = Clamp(state.reminderTableCount(), MAX_REMINDERS);
     int count = 0;
     while (count < limit && state.reminders[count]) ++count;
     return count;

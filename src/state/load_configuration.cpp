@@ -1,4 +1,5 @@
 #include <array>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -131,6 +132,8 @@ class Loader {
         const int read =
             readNumbers({&options_.resizeDesktopOnBoot, &options_.reminderRepeatSeconds, &options_.forceOnTop, &count});
         if (read == 4) reminderCount = count;
+        // The pop-up's timer takes 0..32767 seconds.
+        options_.reminderRepeatSeconds = std::clamp(options_.reminderRepeatSeconds, 0, MAX_REPEAT_SECONDS);
         return read != kEndOfFile;
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "state/calendar.h"
 #include "state/delimited_string.h"
 
 namespace pennant {
@@ -62,6 +63,9 @@ bool ReadReminder(ConfigReader& reader, Reminder& reminder) {
         reminder.text = DecodeStoredText(raw);
     }
     ReadDelimitedString(reader, reminder.soundFile);
+    // A damaged file's minute 200 or month 13 would run the due check and
+    // the dialogs past their tables.
+    NormalizeReminderDate(reminder);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "pm/file_dialog.h"
 #include "pm/types.h"
@@ -22,6 +23,8 @@ inline constexpr int MAX_REMINDERS = 32;
 inline constexpr int MENU_COLOR_COUNT = 20;
 inline constexpr std::size_t PATH_FIELD = 261;
 inline constexpr int TASK_TABLE_SIZE = 30;  // task item ids 31 + p
+// The Reminder pop-up repeats its sound every 0..32767 seconds.
+inline constexpr std::int32_t MAX_REPEAT_SECONDS = 32767;
 
 // Clock display modes: the ids of the Time/Date Options radio buttons.
 inline constexpr int CLOCK_NONE = 101;
@@ -152,8 +155,15 @@ struct State {
     int startupCount = 0;
     std::array<StartupEntry, MAX_STARTUP> startupList;
 
+    // While a dialog that changes the table is open the due check must find
+    // it empty: reminderCount reads 0 and the real count is kept aside in
+    // hiddenReminderCount, where a save still finds it (reminderTableCount).
     int reminderCount = 0;
     std::array<std::unique_ptr<Reminder>, MAX_REMINDERS> reminders;
+    int reminderTableHidden = 0;  // how many hide the table now
+    int hiddenReminderCount = 0;
+    // The reminders in the table, also while it is hidden.
+    int reminderTableCount() const { return reminderTableHidden > 0 ? hiddenReminderCount : reminderCount; }
 
     // Run-time values, never stored.
     FrameWindows bar;  // the bar frame, its client and its menu bar
@@ -186,6 +196,11 @@ struct State {
     std::array<HWND, TASK_TABLE_SIZE> taskWindows{};
     std::array<std::int32_t, TASK_TABLE_SIZE> taskProcesses{};
     int selectedTask = 0;
+    // The reminder engine's values shared with the Reminder pop-up: the sound
+    // it repeats (none: silent) and whether the due check still has to
+    // reschedule the reminder it showed (cleared by OK alone).
+    std::optional<std::string> popupSoundFile;
+    bool popupHandledReminder = false;
 
     // The item at (m, i), or null when that position holds none.
     MenuItem* itemAt(int menuIndex, int itemIndex);

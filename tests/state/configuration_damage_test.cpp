@@ -8,6 +8,7 @@
 
 #include "configuration_fixture.h"
 #include "shell/apply_configuration.h"
+#include "state/calendar.h"
 #include "state/configuration.h"
 
 namespace pennant::test {
@@ -25,6 +26,16 @@ void ExpectTablesWithinLimits(const State& s) {
     ASSERT_GE(s.reminderCount, 0);
     ASSERT_LE(s.reminderCount, MAX_REMINDERS);
     for (int k = 0; k < MAX_REMINDERS; ++k) ASSERT_EQ(s.reminders[k] != nullptr, k < s.reminderCount);
+    // The due check and the dialogs index month tables with these.
+    for (int k = 0; k < s.reminderCount; ++k) {
+        const Reminder& r = *s.reminders[k];
+        ASSERT_LE(r.minute, 59);
+        ASSERT_LE(r.hour, 23);
+        ASSERT_LE(r.month, 11);
+        ASSERT_LT(r.day, DaysInMonth(r.month, r.year));
+    }
+    ASSERT_GE(s.options.reminderRepeatSeconds, 0);
+    ASSERT_LE(s.options.reminderRepeatSeconds, 32767);
 }
 
 struct CountCase {
@@ -111,6 +122,56 @@ TEST_F(ConfigurationTest, HugeCountsOverAShortFileEndAtOnce) {
     LoadAndApplyConfiguration(*state_);
     ExpectTablesWithinLimits(*state_);
     EXPECT_EQ(state_->startupCount, 0);
+}
+
+// Fields past their range are carried the way a clock carries them, so a
+// reminder keeps the moment it stood for; an earlier version's 32nd of
+// January (its Next Day on the 31st) is 1 February.
+struct ReminderFieldCase {
+    const char* name;
+    const char* numbers;  // hour minute month day year flags, as the file has them
+    int hour, minute, month, day, year;
+};
+void PrintTo(const ReminderFieldCase& c, std::ostream* out) { *out << c.name; }
+
+class ReminderFieldDamage : public ConfigurationTest, public ::testing::WithParamInterface<ReminderFieldCase> {};
+
+TEST_P(ReminderFieldDamage, LoadsCarriedIntoRange) {
+    const ReminderFieldCase& c = GetParam();
+    IniText ini;
+    ini.line("104 1").number(0).str("").line("1 1 0 67").str("").colors().number(0).number(0).number(1).str("C.WAV");
+    ini.line("0 99999 1 1").line(c.numbers).str("Text").str("");
+    writeConfig(ini.bytes());
+    LoadConfiguration(*state_);
+    ExpectTablesWithinLimits(*state_);
+    ASSERT_EQ(state_->reminderCount, 1);
+    const Reminder& r = *state_->reminders[0];
+    EXPECT_EQ((std::vector<int>{r.hour, r.minute, r.month, r.day, r.year}),
+              (std::vector<int>{c.hour, c.minute, c.month, c.day, c.year}));
+    EXPECT_EQ(r.text, "Text");
+    EXPECT_EQ(state_->options.reminderRepeatSeconds, 32767);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ReminderFieldDamage,
+    ::testing::Values(ReminderFieldCase{"InRange", "9 30 5 14 126 0", 9, 30, 5, 14, 126},
+                      ReminderFieldCase{"Minute200", "9 200 5 14 126 0", 12, 20, 5, 14, 126},
+                      ReminderFieldCase{"Hour30", "30 0 11 30 126 0", 6, 0, 0, 0, 127},
+                      ReminderFieldCase{"Day40InJanuary", "9 0 0 40 126 0", 9, 0, 1, 9, 126},
+                      ReminderFieldCase{"Month13", "9 0 13 3 126 0", 9, 0, 1, 3, 127},
+                      ReminderFieldCase{"ThirtySecondOfJanuary", "9 0 0 31 94 2", 9, 0, 1, 0, 94},
+                      ReminderFieldCase{"TwentyNinthFebruaryOfACommonYear", "9 0 1 28 127 2", 9, 0, 2, 0, 127},
+                      ReminderFieldCase{"TwentyNinthFebruaryOfALeapYear", "9 0 1 28 128 2", 9, 0, 1, 28, 128},
+                      ReminderFieldCase{"EveryByteAtItsLast", "255 255 255 255 255 127", 23, 59, 11, 30, 255}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigurationTest, RepeatSecondsBelowZeroLoadAsZero) {
+    IniText ini;
+    ini.line("104 1").number(0).str("").line("1 1 0 67").str("").colors().number(0).number(0).number(1).str("C.WAV");
+    ini.line("0 -5 1 0");
+    writeConfig(ini.bytes());
+    LoadConfiguration(*state_);
+    EXPECT_EQ(state_->options.reminderRepeatSeconds, 0);
 }
 
 TEST_F(ConfigurationTest, OverlongStringsAreCutAtACharacterAndTheRestReadPast) {

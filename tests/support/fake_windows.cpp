@@ -165,6 +165,7 @@ void* FakeWindows::queryWindowPtr(HWND hwnd) {
 }
 
 ULONG FakeWindows::nativeWindowId(HWND) { return 0; }
+bool FakeWindows::flashWindow(HWND hwnd, bool) { return window(hwnd) != nullptr; }
 
 bool FakeWindows::postMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     posted.push_back({hwnd, msg, mp1, mp2});

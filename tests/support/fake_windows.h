@@ -109,6 +109,7 @@ class FakeWindows : public pm::WindowService {
     void setWindowPtr(HWND hwnd, void* pointer) override;
     void* queryWindowPtr(HWND hwnd) override;
     ULONG nativeWindowId(HWND hwnd) override;
+    bool flashWindow(HWND hwnd, bool flash) override;
 
     bool postMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) override;
     MRESULT sendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) override;

@@ -42,6 +42,7 @@ class RecordingWindows : public pm::WindowService {
     bool setFocus(HWND) override { return false; }
     bool setWindowText(HWND, const std::string&) override { return false; }
     ULONG nativeWindowId(HWND) override { return 0; }
+    bool flashWindow(HWND, bool) override { return false; }
     bool postMsg(HWND, ULONG, MPARAM, MPARAM) override { return false; }
     MRESULT sendMsg(HWND, ULONG, MPARAM, MPARAM) override { return 0; }
     MRESULT defWindowProc(HWND, ULONG, MPARAM, MPARAM) override { return 0; }

@@ -2,11 +2,13 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColor>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +44,17 @@ void KeepWithinLimit(QPlainTextEdit* edit) {
     edit->moveCursor(QTextCursor::End);
 }
 
+// An entry's own text and background colours, where its template gives them.
+void ApplyEntryColors(QWidget* entry, const ControlTemplate& source) {
+    QPalette palette = entry->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (source.textColor >= 0) palette.setColor(group, QPalette::Text, QColor::fromRgb(QRgb(source.textColor)));
+        if (source.backgroundColor >= 0)
+            palette.setColor(group, QPalette::Base, QColor::fromRgb(QRgb(source.backgroundColor)));
+    }
+    entry->setPalette(palette);
+}
+
 }  // namespace
 
 void PmListBox::keyPressEvent(QKeyEvent* event) {
@@ -59,6 +72,7 @@ PmDialog::PmDialog(const pennant::DialogTemplate& source, QWidget* parent)
     setWindowTitle(ToQt(source.title));
     setWindowIcon(ProgramIcon());
     setFixedSize(source.cx, source.cy);
+    if (source.keepAbove) setWindowFlag(Qt::WindowStaysOnTopHint);
 
     std::vector<std::pair<const ControlTemplate*, QWidget*>> built;
     for (const ControlTemplate& control : source.controls) {
@@ -124,6 +138,7 @@ QWidget* PmDialog::buildEntry(const ControlTemplate& source) {
     entry->setMaxLength(source.textLimit ? source.textLimit : kDefaultEntryLimit);
     entry->setText(ToQt(source.text));
     entry->setReadOnly(source.readOnly);
+    ApplyEntryColors(entry, source);
     const USHORT id = source.id;
     connect(entry, &QLineEdit::textChanged, this, [this, id] { notify(id, EN_CHANGE); });
     return entry;
@@ -135,6 +150,7 @@ QWidget* PmDialog::buildMultiLineEntry(const ControlTemplate& source) {
     entry->setProperty(kTextLimitProperty, int(source.textLimit));
     entry->setPlainText(ToQt(source.text));
     entry->setReadOnly(source.readOnly);
+    ApplyEntryColors(entry, source);
     // Tab moves on to the next control, as in a dialog it should.
     entry->setTabChangesFocus(true);
     const USHORT id = source.id;

@@ -88,7 +88,10 @@ ULONG QtMessageBox::messageBox(HWND, HWND, const std::string& text, const std::s
     box.setWindowTitle(ToQt(title));
     box.setText(ToQt(text));
     box.setTextFormat(Qt::PlainText);
-    if (style & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A question asked from a window kept above the others must not open behind it.
+    const QWidget* asking = QApplication::activeModalWidget();
+    if ((style & MB_SYSTEMMODAL) || (asking && (asking->windowFlags() & Qt::WindowStaysOnTopHint)))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
 
     std::vector<QAbstractButton*> buttons;
     for (const Button& button : ButtonsOf(style)) {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QWindow>
 #include <algorithm>
 
 #include "pm/qt/bar_frame.h"
@@ -248,6 +249,15 @@ ULONG QtWindowService::nativeWindowId(HWND hwnd) {
     QWidget* w = widgetOf(hwnd);
     if (!w || QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
     return ULONG(w->window()->winId());
+}
+
+// Qt keeps the hint until the window is next activated; it cannot be taken
+// back before that.
+bool QtWindowService::flashWindow(HWND hwnd, bool flash) {
+    QWidget* w = widgetOf(hwnd);
+    if (!w || !w->window()->windowHandle()) return false;
+    if (flash) w->window()->windowHandle()->alert(0);
+    return true;
 }
 
 bool QtWindowService::postMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

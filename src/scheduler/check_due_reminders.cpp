@@ -1,0 +1,70 @@
+#include "scheduler/check_due_reminders.h"
+
+#include <tuple>
+
+#include "clock/sound_player.h"
+#include "launch/launch_item.h"
+#include "pm/local_time.h"
+#include "scheduler/reminder_popup.h"
+#include "scheduler/reminder_table.h"
+#include "scheduler/reschedule.h"
+#include "scheduler/sort_reminders.h"
+
+namespace pennant {
+
+namespace {
+
+struct Moment {
+    int year, month, day, hour, minute;
+};
+
+bool IsDue(const Reminder& r, const Moment& now) {
+    return std::tie(r.year, r.month, r.day, r.hour, r.minute) <=
+           std::tie(now.year, now.month, now.day, now.hour, now.minute);
+}
+
+void RescheduleOrDelete(State& state) {
+    if (RepeatRuleOf(*state.reminders[0]) == 0) {
+        RemoveReminder(state, 0);
+        return;
+    }
+    RescheduleFirstReminder(state, QueryLocalTime());
+    SortReminders(state, RealReminderCount(state));
+}
+
+// False when the pop-up could not be shown, or was ended because the
+// program is: then the reminder stays due for the next start.
+bool ActOnFirstReminder(State& state) {
+    // Launches, sounds and the pop-up run nested loops: ticks that come
+    // meanwhile must not act on the same reminder again.
+    const HiddenReminderTable hidden(state);
+    const Reminder& r = *state.reminders[0];
+    if ((r.flags & REMIND_LAUNCH) && !(r.flags & REMIND_SOUND_ONLY)) {
+        LaunchItem(state, r.menuIndex, r.itemIndex);
+    } else {
+        state.popupSoundFile.reset();
+        if (r.flags & REMIND_PLAY_SOUND) state.popupSoundFile = r.soundFile.str();
+        const char* sound = state.popupSoundFile ? state.popupSoundFile->c_str() : nullptr;
+        if (r.flags & REMIND_SOUND_ONLY) {
+            PlaySoundFile(state, sound);
+        } else {
+            state.popupHandledReminder = true;
+            if (ShowReminderPopup(state, r.text.str()) == DID_ERROR) return false;
+            // Snooze, Revise and Erase have moved or removed it already.
+            if (state.popupHandledReminder) return true;
+        }
+    }
+    RescheduleOrDelete(state);
+    return true;
+}
+
+}  // namespace
+
+void CheckDueReminders(State& state, int hour, int minute, int month, int dayOfMonth, int year) {
+    const Moment now{year, month, dayOfMonth - 1, hour, minute};
+    while (state.reminderCount > 0 && state.reminders[0] && IsDue(*state.reminders[0], now)) {
+        if (!ActOnFirstReminder(state)) return;
+    }
+}
+
+}  // namespace pennant

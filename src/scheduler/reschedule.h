@@ -1,0 +1,24 @@
+// Moving the reminder in slot 0: on by its repeat rule after it has fallen
+// due, and its overflowing fields carried.
+#pragma once
+
+#include <ctime>
+
+#include "state/state.h"
+
+namespace pennant {
+
+// The first repeat bit set, in the order hour, day, week, month, year; 0
+// for a reminder deleted when done.
+std::uint8_t RepeatRuleOf(const Reminder& reminder);
+
+// Sets the reminder in slot 0 to its next time after `now` by its repeat
+// rule (which it must have), then carries what overflows.
+void RescheduleFirstReminder(State& state, const std::tm& now);
+
+// Carries the fields of the reminder in slot 0 that went past their range:
+// minute past 59, hour past 23, a day at or past its month's length (29 days
+// in a leap year's February), month past 11.
+void NormalizeFirstReminder(State& state);
+
+}  // namespace pennant

@@ -1,0 +1,233 @@
+// The reminder engine on a fake clock: which reminders are due, what a due
+// one does, where its repeat rule moves it, the table's order and texts.
+#include <gtest/gtest.h>
+
+#include "scheduler/reminders.h"
+#include "scheduler_fixture.h"
+
+namespace pennant::test {
+namespace {
+
+constexpr std::uint8_t SOUND_ONLY = REMIND_SOUND_ONLY;
+
+struct RescheduleCase {
+    const char* name;
+    std::vector<int> now;       // year, month, day, hour, minute
+    std::vector<int> reminder;  // year, month, day, hour, minute
+    std::uint8_t flags;
+    std::vector<int> expected;
+};
+void PrintTo(const RescheduleCase& c, std::ostream* out) { *out << c.name; }
+
+class Reschedule : public SchedulerTest, public ::testing::WithParamInterface<RescheduleCase> {};
+
+// Sound-only reminders, so that the due check acts without a dialog.
+TEST_P(Reschedule, MovesTheDueReminderByItsRule) {
+    const RescheduleCase& c = GetParam();
+    clock.set(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);
+    const auto& r = c.reminder;
+    add(MakeReminder(r[0], r[1], r[2], r[3], r[4], std::uint8_t(c.flags | SOUND_ONLY), "moved"));
+    tick();
+    ASSERT_EQ(state.reminderCount, 1);
+    EXPECT_EQ(MomentOf(*state.reminders[0]), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Reschedule,
+    ::testing::Values(
+        RescheduleCase{"NextHourCarriesMidnight",
+                       {2027, 3, 15, 23, 40},
+                       {2027, 3, 15, 23, 15},
+                       REMIND_NEXT_HOUR,
+                       {2027, 3, 16, 0, 15}},
+        RescheduleCase{"NextHourFromTheTimeOfTheAnswer",
+                       {2026, 12, 20, 9, 10},
+                       {2026, 12, 20, 9, 0},
+                       REMIND_NEXT_HOUR,
+                       {2026, 12, 20, 10, 0}},
+        RescheduleCase{"NextHourAnsweredAnHourLate",
+                       {2026, 12, 20, 10, 5},
+                       {2026, 12, 20, 9, 0},
+                       REMIND_NEXT_HOUR,
+                       {2026, 12, 20, 11, 0}},
+        RescheduleCase{"NextDayFromLastWeekIsTomorrow",
+                       {2026, 12, 20, 9, 30},
+                       {2026, 12, 13, 8, 0},
+                       REMIND_NEXT_DAY,
+                       {2026, 12, 21, 8, 0}},
+        RescheduleCase{
+            "NextDayOnThe31stOfJanuary", {2027, 1, 31, 9, 0}, {2027, 1, 31, 9, 0}, REMIND_NEXT_DAY, {2027, 2, 1, 9, 0}},
+        RescheduleCase{"NextDayOnThe28thOfFebruaryInALeapYear",
+                       {2028, 2, 28, 9, 0},
+                       {2028, 2, 28, 9, 0},
+                       REMIND_NEXT_DAY,
+                       {2028, 2, 29, 9, 0}},
+        RescheduleCase{"NextDayOnThe28thOfFebruaryInACommonYear",
+                       {2027, 2, 28, 9, 0},
+                       {2027, 2, 28, 9, 0},
+                       REMIND_NEXT_DAY,
+                       {2027, 3, 1, 9, 0}},
+        RescheduleCase{
+            "NextDayOnNewYearsEve", {2026, 12, 31, 9, 0}, {2026, 12, 31, 9, 0}, REMIND_NEXT_DAY, {2027, 1, 1, 9, 0}},
+        RescheduleCase{"NextWeekIntoTheNextYear",
+                       {2026, 12, 28, 9, 0},
+                       {2026, 12, 28, 9, 0},
+                       REMIND_NEXT_WEEK,
+                       {2027, 1, 4, 9, 0}},
+        RescheduleCase{
+            "NextMonthInDecember", {2026, 12, 20, 9, 0}, {2026, 12, 5, 9, 0}, REMIND_NEXT_MONTH, {2027, 1, 5, 9, 0}},
+        RescheduleCase{"NextMonthOnThe31stOfJanuaryCarriesPastFebruary",
+                       {2027, 1, 31, 9, 0},
+                       {2027, 1, 31, 9, 0},
+                       REMIND_NEXT_MONTH,
+                       {2027, 3, 3, 9, 0}},
+        RescheduleCase{"NextMonthOnThe31stOfJanuaryOfALeapYear",
+                       {2028, 1, 31, 9, 0},
+                       {2028, 1, 31, 9, 0},
+                       REMIND_NEXT_MONTH,
+                       {2028, 3, 2, 9, 0}},
+        RescheduleCase{
+            "NextYearFrom29February", {2028, 2, 29, 9, 0}, {2028, 2, 29, 9, 0}, REMIND_NEXT_YEAR, {2029, 3, 1, 9, 0}},
+        RescheduleCase{"TheLowestRepeatBitCounts",
+                       {2026, 12, 20, 9, 30},
+                       {2026, 12, 20, 9, 30},
+                       REMIND_NEXT_DAY | REMIND_NEXT_MONTH | REMIND_NEXT_YEAR,
+                       {2026, 12, 21, 9, 30}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DueCheck : public SchedulerTest {};
+
+TEST_F(DueCheck, EmptyTableDoesNothing) {
+    tick();
+    EXPECT_EQ(state.reminderCount, 0);
+    EXPECT_TRUE(sound.played.empty());
+}
+
+TEST_F(DueCheck, WholeDateIsComparedBeforeTheTime) {
+    clock.set(2026, 12, 20, 9, 10);
+    add(MakeReminder(2026, 12, 19, 9, 30, SOUND_ONLY | REMIND_PLAY_SOUND, "yesterday")).soundFile = "yesterday.wav";
+    add(MakeReminder(2026, 12, 20, 9, 30, SOUND_ONLY | REMIND_PLAY_SOUND, "today")).soundFile = "today.wav";
+    tick();
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"yesterday.wav"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"today"}));
+
+    clock.set(2026, 12, 20, 9, 29);
+    tick();
+    EXPECT_EQ(sound.played.size(), 1u);
+    clock.set(2026, 12, 20, 9, 30);
+    tick();
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"yesterday.wav", "today.wav"}));
+    EXPECT_EQ(state.reminderCount, 0);
+}
+
+TEST_F(DueCheck, RemindersOfOneMinuteRunInTableOrderWithinOneTick) {
+    for (const char* name : {"first", "second", "third"}) {
+        add(MakeReminder(2026, 12, 20, 9, 30, SOUND_ONLY | REMIND_PLAY_SOUND | REMIND_NEXT_DAY, name)).soundFile = name;
+    }
+    add(MakeReminder(2026, 12, 20, 9, 31, SOUND_ONLY | REMIND_PLAY_SOUND, "later")).soundFile = "later";
+    tick();
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(texts().front(), "later");
+}
+
+TEST_F(DueCheck, WhatADueReminderDoesFollowsItsFlags) {
+    addItem(0, "~Editor", "/usr/bin/editor");
+    addItem(0, "Mail", "/usr/bin/mail");
+    // Sound Only without Play Sound: silent, and still deleted.
+    add(MakeReminder(2026, 12, 20, 9, 0, SOUND_ONLY, "silent")).soundFile = "silent.wav";
+    // Launch with Sound Only takes the sound road.
+    Reminder& both = add(MakeReminder(2026, 12, 20, 9, 1, REMIND_LAUNCH | SOUND_ONLY | REMIND_PLAY_SOUND));
+    both.soundFile = "launch-sound.wav";
+    both.itemIndex = 1;
+    // Launch with Play Sound launches and is silent; menu 0 item 0 too.
+    Reminder& launch = add(MakeReminder(2026, 12, 20, 9, 2, REMIND_LAUNCH | REMIND_PLAY_SOUND | REMIND_NEXT_DAY));
+    launch.soundFile = "never.wav";
+    tick();
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"launch-sound.wav"}));
+    EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/editor"}));
+    ASSERT_EQ(state.reminderCount, 1);
+    EXPECT_EQ(MomentOf(*state.reminders[0]), (std::vector<int>{2026, 12, 21, 9, 2}));
+}
+
+TEST_F(DueCheck, AHiddenTableHasNothingDueAndKeepsItsCount) {
+    add(MakeReminder(2026, 12, 20, 9, 0, SOUND_ONLY | REMIND_PLAY_SOUND)).soundFile = "first.wav";
+    add(MakeReminder(2026, 12, 20, 9, 5, SOUND_ONLY | REMIND_PLAY_SOUND)).soundFile = "second.wav";
+    {
+        const HiddenReminderTable hidden(state);
+        const HiddenReminderTable nested(state);
+        tick();
+        EXPECT_TRUE(sound.played.empty());
+        EXPECT_EQ(state.reminderCount, 0);
+        EXPECT_EQ(state.reminderTableCount(), 2);
+        RemoveReminder(state, 0);
+        EXPECT_EQ(state.reminderTableCount(), 1);
+    }
+    EXPECT_EQ(state.reminderCount, 1);
+    tick();
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"second.wav"}));
+}
+
+TEST_F(DueCheck, ALaunchThatWaitsLetsTicksThroughWithoutLaunchingTwice) {
+    addItem(0, "Slow", "/usr/bin/slow");
+    add(MakeReminder(2026, 12, 20, 9, 0, REMIND_LAUNCH));
+    // The launch's wait for its window runs ticks of its own.
+    sessions.onStart = [this] { tick(); };
+    tick();
+    EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/slow"}));
+    EXPECT_EQ(state.reminderCount, 0);
+}
+
+TEST(SortReminders, OrdersByMomentAndKeepsTiesInTheirOrder) {
+    State state;
+    const std::vector<std::tuple<int, int, int, int, int, const char*>> table = {
+        {2027, 1, 1, 0, 0, "next year"}, {2026, 12, 20, 9, 30, "tie 1"},     {2026, 12, 20, 9, 29, "earlier minute"},
+        {2026, 12, 20, 9, 30, "tie 2"},  {2026, 11, 30, 23, 59, "november"}, {2026, 12, 20, 9, 30, "tie 3"},
+    };
+    for (const auto& [y, mo, d, h, mi, text] : table) {
+        state.reminders[state.reminderCount++] = MakeReminder(y, mo, d, h, mi, 0, text);
+    }
+    SortReminders(state, state.reminderCount);
+    std::vector<std::string> order;
+    for (int k = 0; k < state.reminderCount; ++k) order.push_back(state.reminders[k]->text.str());
+    EXPECT_EQ(order, (std::vector<std::string>{"november", "earlier minute", "tie 1", "tie 2", "tie 3", "next year"}));
+    // Only the first two: the rest stays where it is.
+    std::swap(state.reminders[0], state.reminders[5]);
+    SortReminders(state, 2);
+    EXPECT_EQ(state.reminders[0]->text, "earlier minute");
+    EXPECT_EQ(state.reminders[5]->text, "november");
+}
+
+struct TimeTextCase {
+    int hour, minute;
+    const char* text;
+};
+
+TEST(ReminderTexts, TimeReadsInBothClocks) {
+    for (const TimeTextCase& c : {TimeTextCase{21, 5, " 9:05pm (21:05)"}, TimeTextCase{0, 0, "12:00am ( 0:00)"},
+                                  TimeTextCase{12, 30, "12:30pm (12:30)"}, TimeTextCase{9, 45, " 9:45am ( 9:45)"},
+                                  TimeTextCase{11, 59, "11:59am (11:59)"}, TimeTextCase{23, 9, "11:09pm (23:09)"}}) {
+        const auto r = MakeReminder(2026, 12, 20, c.hour, c.minute);
+        EXPECT_EQ(FormatReminderTime(*r), c.text) << c.hour << ":" << c.minute;
+    }
+}
+
+TEST(ReminderTexts, DateShowsTheFullYearBothWays) {
+    EXPECT_EQ(FormatReminderDate(*MakeReminder(2026, 12, 20, 9, 0)), " 12/20/2026 (20/12/2026) ");
+    EXPECT_EQ(FormatReminderDate(*MakeReminder(1994, 6, 15, 9, 0)), " 6/15/1994 (15/6/1994) ");
+    EXPECT_EQ(FormatReminderDate(*MakeReminder(2005, 1, 1, 9, 0)), " 1/1/2005 (1/1/2005) ");
+}
+
+TEST(ReminderTexts, LaunchLabelNamesTheItemWithoutItsMarks) {
+    State state;
+    state.menuCount = 1;
+    state.menus[0].items[0] = std::make_unique<MenuItem>();
+    state.menus[0].items[0]->name = "~Mail ~~ News";
+    state.menus[0].itemCount = 1;
+    Reminder r;
+    EXPECT_EQ(MakeLaunchLabel(state, r), "Launch >> Mail  News");
+    r.itemIndex = 5;
+    EXPECT_EQ(MakeLaunchLabel(state, r), "Launch >> ");
+}
+
+}  // namespace
+}  // namespace pennant::test

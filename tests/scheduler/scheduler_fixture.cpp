@@ -1,0 +1,84 @@
+#include "scheduler_fixture.h"
+
+#include "pm/window.h"
+#include "scheduler/reminders.h"
+
+namespace pennant::test {
+
+namespace {
+
+MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+
+}  // namespace
+
+std::unique_ptr<Reminder> MakeReminder(int year, int month, int day, int hour, int minute, std::uint8_t flags,
+                                       const std::string& text) {
+    auto r = std::make_unique<Reminder>();
+    r->year = std::uint8_t(year - 1900);
+    r->month = std::uint8_t(month - 1);
+    r->day = std::uint8_t(day - 1);
+    r->hour = std::uint8_t(hour);
+    r->minute = std::uint8_t(minute);
+    r->flags = flags;
+    r->text = text;
+    return r;
+}
+
+std::vector<int> MomentOf(const Reminder& r) { return {r.year + 1900, r.month + 1, r.day + 1, r.hour, r.minute}; }
+
+SchedulerTest::SchedulerTest() {
+    pm::Services services;
+    qt_ = pm::qt::InstallQtBackends(services);
+    services.localTime = &clock;
+    services.sound = &sound;
+    services.sessions = &sessions;
+    services.objects = &objects;
+    services.switchList = &switchList;
+    services.sleep = &sleep;
+    scoped_.emplace(services);
+    state.bar = WinCreateStdWindow("Pennant", BarClientProc, 1);
+    state.startupQuiet = 0;
+    state.taskWaitMilliseconds = 400;
+    sessions.onStart = [this] { switchList.addWindow(nextWindow_++, "started"); };
+    clock.set(2026, 12, 20, 9, 30);
+}
+
+SchedulerTest::~SchedulerTest() {
+    WinDestroyWindow(state.bar.frame);
+    scoped_.reset();
+}
+
+Reminder& SchedulerTest::add(std::unique_ptr<Reminder> reminder) {
+    Reminder& added = *reminder;
+    state.reminders[state.reminderCount++] = std::move(reminder);
+    return added;
+}
+
+void SchedulerTest::addItem(int menu, const std::string& name, const std::string& program) {
+    while (state.menuCount <= menu) state.menus[state.menuCount++].name = "Menu";
+    UserMenu& userMenu = state.menus[menu];
+    auto item = std::make_unique<MenuItem>();
+    item->name = name;
+    item->program = program;
+    item->flags = ITEM_PM;
+    userMenu.items[userMenu.itemCount++] = std::move(item);
+}
+
+void SchedulerTest::tick() {
+    const std::tm& now = clock.now;
+    CheckDueReminders(state, now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
+}
+
+std::vector<std::string> SchedulerTest::texts() {
+    std::vector<std::string> out;
+    for (int k = 0; k < state.reminderCount; ++k) out.push_back(state.reminders[k]->text.str());
+    return out;
+}
+
+std::vector<std::string> SchedulerTest::startedPrograms() const {
+    std::vector<std::string> out;
+    for (const STARTDATA& start : sessions.started) out.push_back(start.PgmName.value_or(""));
+    return out;
+}
+
+}  // namespace pennant::test

@@ -1,0 +1,60 @@
+// A bar for the reminder engine: real Qt windows, dialogs and message boxes
+// on the offscreen platform, a clock the test sets, and doubles where a due
+// reminder meets the desktop (the sound, the started programs).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pm/qt/qt_backends.h"
+#include "pm/services.h"
+#include "state/state.h"
+#include "support/dialog_driver.h"
+#include "support/fake_clock_services.h"
+#include "support/fake_launch.h"
+
+namespace pennant::test {
+
+// A reminder at the given local time (month 1..12, day 1..31, as people
+// write dates).
+std::unique_ptr<Reminder> MakeReminder(int year, int month, int day, int hour, int minute, std::uint8_t flags = 0,
+                                       const std::string& text = "");
+
+// (year, month 1..12, day 1..31, hour, minute) of a reminder.
+std::vector<int> MomentOf(const Reminder& reminder);
+
+class SchedulerTest : public ::testing::Test {
+  protected:
+    SchedulerTest();
+    ~SchedulerTest() override;
+
+    // Appends a reminder to the table (not sorted) and returns it.
+    Reminder& add(std::unique_ptr<Reminder> reminder);
+    // A menu item that a launch reminder can start; its program is `program`.
+    void addItem(int menu, const std::string& name, const std::string& program);
+    // The due check at the fake clock's time.
+    void tick();
+    // Texts of the table's reminders in order.
+    std::vector<std::string> texts();
+    std::vector<std::string> startedPrograms() const;
+
+    FakeLocalTime clock;
+    FakeSound sound;
+    FakeSessions sessions;
+    FakeObjects objects;
+    ScriptedSwitchList switchList;
+    RecordingSleep sleep;
+    DialogDriver driver;
+    State state;
+
+  private:
+    std::unique_ptr<pm::qt::QtBackends> qt_;
+    std::optional<pm::ScopedServices> scoped_;
+    HWND nextWindow_ = 0x400001;
+};
+
+}  // namespace pennant::test
