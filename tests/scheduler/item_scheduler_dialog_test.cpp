@@ -31,6 +31,8 @@ struct MonthCase {
     int firstId, lastDay;
 };
 
+void PrintTo(const MonthCase& c, std::ostream* out) { *out << c.title; }
+
 class CalendarMonths : public ItemSchedulerTest, public testing::WithParamInterface<MonthCase> {};
 
 TEST_P(CalendarMonths, LayOutTheirDaysFromTheFirstWeekday) {

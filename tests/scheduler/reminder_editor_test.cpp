@@ -20,6 +20,8 @@ struct StepCase {
     std::vector<int> after;
 };
 
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+
 class ReminderSteps : public testing::TestWithParam<StepCase> {};
 
 TEST_P(ReminderSteps, WrapWithinTheirFieldAndKeepTheDateReal) {
