@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "configuration_fixture.h"
 #include "shell/apply_configuration.h"
@@ -150,8 +151,9 @@ TEST_F(FormatTest, ValuesAreKeptModuloTheirWidth) {
     ASSERT_EQ(state_->menus[0].itemCount, 1);
     EXPECT_EQ(state_->itemAt(0, 0)->flags, 6);
     const Reminder& r = *state_->reminders[0];
-    EXPECT_EQ(r.hour, 44);
-    EXPECT_EQ(r.minute, 255);
+    // Hour 300 is 44 and minute -1 is 255, which then carry past 31 December
+    // 2025 into 00:15 on 2 January 2026.
+    EXPECT_EQ((std::vector<int>{r.year, r.month, r.day, r.hour, r.minute}), (std::vector<int>{126, 0, 1, 0, 15}));
     EXPECT_EQ(r.flags, 255);
     // Colour 1 is "not set"; 0 is black; a 64-bit value wraps to 32 bits.
     const auto& params = menuWindow().presParams;
