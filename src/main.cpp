@@ -12,6 +12,7 @@
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
+#include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
 #include "pm/sound/pulse_sound_service.h"
@@ -91,12 +92,14 @@ int main(int argc, char** argv) {
     pm::qt::MinuteTimerService minuteTimer;
     pm::sound::PulseSoundService sound;
     pm::qt::FileDialogService fileDialog;
+    pm::qt::QtSleepService sleep;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     wired.sessionEnd = &sessionEnd;
     wired.minuteTimer = &minuteTimer;
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
+    wired.sleep = &sleep;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 

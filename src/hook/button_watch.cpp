@@ -5,32 +5,28 @@
 #include <QSocketNotifier>
 #include <cstdlib>
 
-#include "pm/x11/xcb_reply.h"
+#include "pm/xcb/reply.h"
 
 namespace hook {
 namespace {
 
-using pm::x11::Reply;
+using pm::xcb::Reply;
 
 }  // namespace
 
 std::unique_ptr<ButtonWatch> ButtonWatch::Open(Handler handler) {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (!c || xcb_connection_has_error(c)) {
-        if (c) xcb_disconnect(c);
-        return nullptr;
-    }
-    std::unique_ptr<ButtonWatch> watch(new ButtonWatch(c, std::move(handler)));
+    std::unique_ptr<pm::xcb::OwnConnection> connection = pm::xcb::OwnConnection::Open();
+    if (!connection) return nullptr;
+    std::unique_ptr<ButtonWatch> watch(new ButtonWatch(std::move(connection), std::move(handler)));
     if (!watch->listen()) return nullptr;
     return watch;
 }
 
-ButtonWatch::ButtonWatch(xcb_connection_t* c, Handler handler) : c_(c), handler_(std::move(handler)) {}
+ButtonWatch::ButtonWatch(std::unique_ptr<pm::xcb::OwnConnection> connection, Handler handler)
+    : connection_(std::move(connection)), c_(connection_->get()), handler_(std::move(handler)) {}
 
-ButtonWatch::~ButtonWatch() {
-    notifier_.reset();
-    xcb_disconnect(c_);
-}
+// The notifier goes before the connection it reads.
+ButtonWatch::~ButtonWatch() { notifier_.reset(); }
 
 bool ButtonWatch::listen() {
     const xcb_query_extension_reply_t* input = xcb_get_extension_data(c_, &xcb_input_id);

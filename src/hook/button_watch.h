@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "pm/xcb/connection.h"
+
 class QSocketNotifier;
 
 namespace hook {
@@ -26,11 +28,12 @@ class ButtonWatch {
     ButtonWatch& operator=(const ButtonWatch&) = delete;
 
   private:
-    ButtonWatch(xcb_connection_t* c, Handler handler);
+    ButtonWatch(std::unique_ptr<pm::xcb::OwnConnection> connection, Handler handler);
     bool listen();
     void readEvents();
     int mapped(std::uint32_t physical) const;
 
+    std::unique_ptr<pm::xcb::OwnConnection> connection_;
     xcb_connection_t* c_;
     Handler handler_;
     std::uint8_t inputOpcode_ = 0;

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "pm/x11/xcb_reply.h"
+#include "pm/xcb/property.h"
+#include "pm/xcb/reply.h"
+#include "pm/xcb/requests.h"
 
 namespace hook {
 namespace {
 
-using pm::x11::Reply;
+using pm::xcb::Reply;
 
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
 
@@ -23,32 +25,28 @@ bool Has(const std::vector<xcb_atom_t>& atoms, xcb_atom_t atom) {
 }  // namespace
 
 std::vector<xcb_atom_t> DockWindow::readAtoms(xcb_atom_t property) {
-    xcb_connection_t* c = atoms_.connection();
-    Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window_, property, XCB_ATOM_ATOM, 0, 64), nullptr));
-    if (!reply || reply->format != 32) return {};
-    const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    return std::vector<xcb_atom_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
+    return pm::xcb::LongsOf(
+        pm::xcb::PropertyRequest(server_.connection(), window_, property, XCB_ATOM_ATOM, 64).take());
 }
 
 void DockWindow::writeAtoms(xcb_atom_t property, const std::vector<xcb_atom_t>& atoms) {
-    xcb_change_property(atoms_.connection(), XCB_PROP_MODE_REPLACE, window_, property, XCB_ATOM_ATOM, 32,
+    xcb_change_property(server_.connection(), XCB_PROP_MODE_REPLACE, window_, property, XCB_ATOM_ATOM, 32,
                         std::uint32_t(atoms.size()), atoms.data());
 }
 
 bool DockWindow::isMapped() {
-    xcb_connection_t* c = atoms_.connection();
+    xcb_connection_t* c = server_.connection();
     Reply<xcb_get_window_attributes_reply_t> reply(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window_), nullptr));
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
 DockWindow::Geometry DockWindow::rootGeometry() {
-    xcb_connection_t* c = atoms_.connection();
+    xcb_connection_t* c = server_.connection();
     Geometry g;
     Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, window_), nullptr));
     Reply<xcb_translate_coordinates_reply_t> place(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window_, atoms_.root(), 0, 0), nullptr));
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window_, server_.root(), 0, 0), nullptr));
     if (size) {
         g.width = size->width;
         g.height = size->height;
@@ -63,47 +61,39 @@ DockWindow::Geometry DockWindow::rootGeometry() {
 // Unmaps the window and waits (briefly, bounded) until the window manager
 // has let go of it: back on the root with no WM_STATE of Normal or Iconic.
 void DockWindow::withdrawAndWait() {
-    xcb_connection_t* c = atoms_.connection();
-    xcb_unmap_window(c, window_);
-    char wire[32] = {};
-    auto* unmap = reinterpret_cast<xcb_unmap_notify_event_t*>(wire);
-    unmap->response_type = XCB_UNMAP_NOTIFY;
-    unmap->event = atoms_.root();
-    unmap->window = window_;
-    xcb_send_event(c, 0, atoms_.root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   wire);
-    xcb_flush(c);
+    xcb_connection_t* c = server_.connection();
+    pm::xcb::Withdraw(server_, window_);
     for (int attempt = 0; attempt < 150; ++attempt) {
         Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window_), nullptr));
-        Reply<xcb_get_property_reply_t> state(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, window_, atoms_.wmState, atoms_.wmState, 0, 2), nullptr));
+        Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, window_, server_.wmState, server_.wmState, 0, 2), nullptr));
         if (!tree) return;
         const bool released =
             !state || xcb_get_property_value_length(state.get()) < 4 ||
             *static_cast<const std::uint32_t*>(xcb_get_property_value(state.get())) == XCB_ICCCM_WM_STATE_WITHDRAWN;
-        if (tree->parent == atoms_.root() && released) return;
+        if (tree->parent == server_.root() && released) return;
         usleep(2000);
     }
 }
 
 void DockWindow::retype(const Retype& change) {
-    xcb_connection_t* c = atoms_.connection();
+    xcb_connection_t* c = server_.connection();
     const bool mapped = isMapped();
     Geometry g;
     if (mapped) {
         g = rootGeometry();
         withdrawAndWait();
     }
-    writeAtoms(atoms_.ewmh._NET_WM_WINDOW_TYPE, change.types);
-    std::vector<xcb_atom_t> states = readAtoms(atoms_.ewmh._NET_WM_STATE);
+    writeAtoms(server_.ewmh._NET_WM_WINDOW_TYPE, change.types);
+    std::vector<xcb_atom_t> states = readAtoms(server_.ewmh._NET_WM_STATE);
     std::erase_if(states, [&](xcb_atom_t a) { return Has(change.removeStates, a) || Has(change.addStates, a); });
     states.insert(states.end(), change.addStates.begin(), change.addStates.end());
-    writeAtoms(atoms_.ewmh._NET_WM_STATE, states);
+    writeAtoms(server_.ewmh._NET_WM_STATE, states);
     if (change.allDesktops) {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, atoms_.ewmh._NET_WM_DESKTOP, XCB_ATOM_CARDINAL, 32, 1,
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, server_.ewmh._NET_WM_DESKTOP, XCB_ATOM_CARDINAL, 32, 1,
                             &kAllDesktops);
     } else {
-        xcb_delete_property(c, window_, atoms_.ewmh._NET_WM_DESKTOP);
+        xcb_delete_property(c, window_, server_.ewmh._NET_WM_DESKTOP);
     }
     if (mapped) {
         const std::uint32_t values[] = {std::uint32_t(std::int32_t(g.x)), std::uint32_t(std::int32_t(g.y)), g.width,
@@ -120,33 +110,33 @@ void DockWindow::retype(const Retype& change) {
 // unmapped one are its property, read when it is mapped.
 void DockWindow::changeStates(const std::vector<xcb_atom_t>& add, const std::vector<xcb_atom_t>& remove,
                               bool allDesktops) {
-    xcb_connection_t* c = atoms_.connection();
-    std::vector<xcb_atom_t> states = readAtoms(atoms_.ewmh._NET_WM_STATE);
+    xcb_connection_t* c = server_.connection();
+    std::vector<xcb_atom_t> states = readAtoms(server_.ewmh._NET_WM_STATE);
     if (!isMapped()) {
-        Retype change{readAtoms(atoms_.ewmh._NET_WM_WINDOW_TYPE), add, remove, allDesktops};
+        Retype change{readAtoms(server_.ewmh._NET_WM_WINDOW_TYPE), add, remove, allDesktops};
         retype(change);
         return;
     }
     for (const xcb_atom_t state : add) {
         if (!Has(states, state)) {
-            xcb_ewmh_request_change_wm_state(&atoms_.ewmh, 0, window_, XCB_EWMH_WM_STATE_ADD, state, XCB_ATOM_NONE,
+            xcb_ewmh_request_change_wm_state(&server_.ewmh, 0, window_, XCB_EWMH_WM_STATE_ADD, state, XCB_ATOM_NONE,
                                              XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
         }
     }
     for (const xcb_atom_t state : remove) {
         if (Has(states, state)) {
-            xcb_ewmh_request_change_wm_state(&atoms_.ewmh, 0, window_, XCB_EWMH_WM_STATE_REMOVE, state, XCB_ATOM_NONE,
+            xcb_ewmh_request_change_wm_state(&server_.ewmh, 0, window_, XCB_EWMH_WM_STATE_REMOVE, state, XCB_ATOM_NONE,
                                              XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
         }
     }
     if (allDesktops) {
-        xcb_ewmh_request_change_wm_desktop(&atoms_.ewmh, 0, window_, kAllDesktops, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+        xcb_ewmh_request_change_wm_desktop(&server_.ewmh, 0, window_, kAllDesktops, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
     }
     xcb_flush(c);
 }
 
 void DockWindow::writeStrut(const DockPlace& place) {
-    const std::uint32_t right = atoms_.screen().width_in_pixels ? atoms_.screen().width_in_pixels - 1u : 0u;
+    const std::uint32_t right = server_.screen().width_in_pixels ? server_.screen().width_in_pixels - 1u : 0u;
     // left, right, top, bottom, then the start and end of each on its edge.
     std::uint32_t partial[12] = {};
     if (place.atTop) {
@@ -158,24 +148,24 @@ void DockWindow::writeStrut(const DockPlace& place) {
         partial[10] = 0;
         partial[11] = right;
     }
-    xcb_connection_t* c = atoms_.connection();
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, atoms_.ewmh._NET_WM_STRUT_PARTIAL, XCB_ATOM_CARDINAL, 32, 12,
-                        partial);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, atoms_.ewmh._NET_WM_STRUT, XCB_ATOM_CARDINAL, 32, 4,
+    xcb_connection_t* c = server_.connection();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, server_.ewmh._NET_WM_STRUT_PARTIAL, XCB_ATOM_CARDINAL, 32,
+                        12, partial);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, server_.ewmh._NET_WM_STRUT, XCB_ATOM_CARDINAL, 32, 4,
                         partial);
 }
 
 void DockWindow::eraseStrut() {
-    xcb_connection_t* c = atoms_.connection();
-    xcb_delete_property(c, window_, atoms_.ewmh._NET_WM_STRUT_PARTIAL);
-    xcb_delete_property(c, window_, atoms_.ewmh._NET_WM_STRUT);
+    xcb_connection_t* c = server_.connection();
+    xcb_delete_property(c, window_, server_.ewmh._NET_WM_STRUT_PARTIAL);
+    xcb_delete_property(c, window_, server_.ewmh._NET_WM_STRUT);
 }
 
 void DockWindow::makeDock(const DockPlace& place) {
     writeStrut(place);
-    const std::vector<xcb_atom_t> above = {atoms_.ewmh._NET_WM_STATE_ABOVE, atoms_.ewmh._NET_WM_STATE_STICKY};
-    const std::vector<xcb_atom_t> types = readAtoms(atoms_.ewmh._NET_WM_WINDOW_TYPE);
-    if (types == std::vector<xcb_atom_t>{atoms_.ewmh._NET_WM_WINDOW_TYPE_DOCK}) {
+    const std::vector<xcb_atom_t> above = {server_.ewmh._NET_WM_STATE_ABOVE, server_.ewmh._NET_WM_STATE_STICKY};
+    const std::vector<xcb_atom_t> types = readAtoms(server_.ewmh._NET_WM_WINDOW_TYPE);
+    if (types == std::vector<xcb_atom_t>{server_.ewmh._NET_WM_WINDOW_TYPE_DOCK}) {
         changeStates(above, {}, true);
         return;
     }
@@ -183,18 +173,18 @@ void DockWindow::makeDock(const DockPlace& place) {
         ownTypes_ = types;
         haveOwnTypes_ = true;
     }
-    retype({{atoms_.ewmh._NET_WM_WINDOW_TYPE_DOCK}, above, {}, true});
+    retype({{server_.ewmh._NET_WM_WINDOW_TYPE_DOCK}, above, {}, true});
 }
 
 void DockWindow::makeNormal() {
     eraseStrut();
-    const std::vector<xcb_atom_t> above = {atoms_.ewmh._NET_WM_STATE_ABOVE, atoms_.ewmh._NET_WM_STATE_STICKY};
-    if (!Has(readAtoms(atoms_.ewmh._NET_WM_WINDOW_TYPE), atoms_.ewmh._NET_WM_WINDOW_TYPE_DOCK)) {
+    const std::vector<xcb_atom_t> above = {server_.ewmh._NET_WM_STATE_ABOVE, server_.ewmh._NET_WM_STATE_STICKY};
+    if (!Has(readAtoms(server_.ewmh._NET_WM_WINDOW_TYPE), server_.ewmh._NET_WM_WINDOW_TYPE_DOCK)) {
         changeStates({}, above, false);
         return;
     }
     std::vector<xcb_atom_t> types = ownTypes_;
-    if (types.empty()) types = {atoms_.ewmh._NET_WM_WINDOW_TYPE_NORMAL};
+    if (types.empty()) types = {server_.ewmh._NET_WM_WINDOW_TYPE_NORMAL};
     retype({types, {}, above, false});
 }
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hook/hook_x11.h"
+#include "pm/xcb/x_server.h"
 
 namespace hook {
 
@@ -19,7 +19,7 @@ struct DockPlace {
 
 class DockWindow {
   public:
-    DockWindow(HookAtoms& atoms, xcb_window_t window) : atoms_(atoms), window_(window) {}
+    DockWindow(pm::xcb::XServer& server, xcb_window_t window) : server_(server), window_(window) {}
 
     xcb_window_t window() const { return window_; }
     void makeDock(const DockPlace& place);
@@ -47,7 +47,7 @@ class DockWindow {
     void writeStrut(const DockPlace& place);
     void eraseStrut();
 
-    HookAtoms& atoms_;
+    pm::xcb::XServer& server_;
     xcb_window_t window_;
     std::vector<xcb_atom_t> ownTypes_;  // Qt's, put back by makeNormal
     bool haveOwnTypes_ = false;

@@ -2,24 +2,14 @@
 
 #include "hook/button_watch.h"
 #include "hook/dock_window.h"
-#include "hook/hook_x11.h"
 #include "pm/window.h"
 
 namespace hook {
 
-X11Hook::X11Hook() = default;
+X11Hook::X11Hook(pm::xcb::XServer& server) : server_(server) {}
 
 // Only lets go: by now the bar and Qt's connection may be gone.
 X11Hook::~X11Hook() = default;
-
-bool X11Hook::haveX11() {
-    if (!triedAtoms_) {
-        triedAtoms_ = true;
-        if (xcb_connection_t* c = QtConnection()) atoms_ = HookAtoms::Intern(c);
-    }
-    if (!atoms_) ReportNoX11Once();
-    return atoms_ != nullptr;
-}
 
 void X11Hook::setOptions(const pm::HookOptions& options) {
     options_ = options;
@@ -32,7 +22,6 @@ void X11Hook::setOptions(const pm::HookOptions& options) {
 
 void X11Hook::start(HWND barFrame) {
     stop();
-    if (!haveX11()) return;
     frame_ = barFrame;
     client_ = WinWindowFromID(barFrame, FID_CLIENT);
     if (!haveOptions_) return;
@@ -52,7 +41,7 @@ void X11Hook::applyDock() {
     // The toolkit may have made a new X window for the frame meanwhile.
     const xcb_window_t window = WinQueryNativeWindowId(frame_);
     if (window == XCB_WINDOW_NONE) return;
-    if (!dock_ || dock_->window() != window) dock_ = std::make_unique<DockWindow>(*atoms_, window);
+    if (!dock_ || dock_->window() != window) dock_ = std::make_unique<DockWindow>(server_, window);
     if (options_.forceOnTop == 1) {
         // The bar hangs one row off the screen's edge; the rest is reserved.
         const LONG reserve = options_.barHeight > 1 ? options_.barHeight - 1 : 0;
@@ -75,12 +64,6 @@ void X11Hook::onButton(int x11Button, bool pressed) {
     if (fire && client_ != NULLHANDLE) {
         WinPostMsg(client_, WM_COMMAND, MPFROMSHORT(kPopupRequest), MPFROM2SHORT(CMDSRC_OTHER, 0));
     }
-}
-
-std::unique_ptr<X11Hook> InstallHook(pm::Services& services) {
-    auto hook = std::make_unique<X11Hook>();
-    services.hook = hook.get();
-    return hook;
 }
 
 }  // namespace hook

@@ -3,55 +3,46 @@
 // screen, so that maximised windows size around it. While the pop-up is
 // enabled, the pointer's buttons are heard everywhere (without taking the
 // clicks) and the chosen action posts WM_COMMAND 9999 to the bar's client.
-// The task switch request 9998 is never posted. Without an X server it does
-// nothing.
+// The task switch request 9998 is never posted.
 #pragma once
 
 #include <memory>
 
+#include "hook/bar_hook.h"
 #include "hook/popup_trigger.h"
-#include "pm/hook.h"
-#include "pm/services.h"
+#include "pm/xcb/x_server.h"
 
 namespace hook {
 
 class ButtonWatch;
 class DockWindow;
-class HookAtoms;
 
 inline constexpr USHORT kPopupRequest = 9999;
 
-class X11Hook final : public pm::HookService {
+class X11Hook final : public BarHook {
   public:
-    X11Hook();
+    explicit X11Hook(pm::xcb::XServer& server);
     ~X11Hook() override;
 
     void setOptions(const pm::HookOptions& options) override;
     void start(HWND barFrame) override;
     void stop() override;
 
-    // The frame given to start, 0 before it and after stop.
-    HWND barFrame() const { return frame_; }
+    HWND barFrame() const override { return frame_; }
 
   private:
-    bool haveX11();
     void applyDock();
     void applyPopupWatch();
     void onButton(int x11Button, bool pressed);
 
+    pm::xcb::XServer& server_;
     pm::HookOptions options_;
     bool haveOptions_ = false;
     HWND frame_ = NULLHANDLE;
     HWND client_ = NULLHANDLE;
-    std::unique_ptr<HookAtoms> atoms_;
-    bool triedAtoms_ = false;
     std::unique_ptr<DockWindow> dock_;
     std::unique_ptr<ButtonWatch> buttons_;
     PopupTrigger trigger_;
 };
-
-// Wires an X11Hook as the hook service; the returned object must outlive
-// the wiring.
-std::unique_ptr<X11Hook> InstallHook(pm::Services& services);
 
 }  // namespace hook

@@ -1,7 +1,6 @@
 #include "pm/switch_list.h"
 
 #include "pm/services.h"
-#include "pm/window.h"
 
 namespace {
 pm::SwitchListService& switchList() { return pm::require(pm::services().switchList, "switch list"); }
@@ -10,8 +9,4 @@ pm::SwitchListService& switchList() { return pm::require(pm::services().switchLi
 std::vector<SWENTRY> WinQuerySwitchList() { return switchList().querySwitchList(); }
 HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid) { return switchList().querySwitchHandle(hwnd, pid); }
 ULONG WinSwitchToProgram(HSWITCH hswitch) { return switchList().switchToProgram(hswitch); }
-BOOL WinFocusChange(HWND, HWND hwnd, ULONG) {
-    if (IsForeignWindow(hwnd)) return switchList().focusChange(hwnd);
-    return WinSetFocus(HWND_DESKTOP, hwnd);
-}
 BOOL WinCloseTask(HWND hwnd, PID pid) { return switchList().closeWindow(hwnd, pid); }

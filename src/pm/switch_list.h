@@ -59,12 +59,8 @@ class SwitchListService {
 
 }  // namespace pm
 
-// True for a handle of another program's window (an X window id).
-constexpr bool IsForeignWindow(HWND hwnd) { return hwnd > HWND_DESKTOP && hwnd <= 0xFFFFFFFFu; }
-
 std::vector<SWENTRY> WinQuerySwitchList();
 HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid);
 ULONG WinSwitchToProgram(HSWITCH hswitch);
-BOOL WinFocusChange(HWND desktop, HWND hwnd, ULONG flags);
 // Task Close: the request to close, then the bounded wait (see closeWindow).
 BOOL WinCloseTask(HWND hwnd, PID pid);

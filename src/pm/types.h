@@ -18,6 +18,9 @@ using HWND = std::uintptr_t;
 inline constexpr HWND NULLHANDLE = 0;
 inline constexpr HWND HWND_DESKTOP = 1;
 
+// True for a handle of another program's window (an X window id).
+constexpr bool IsForeignWindow(HWND hwnd) { return hwnd > HWND_DESKTOP && hwnd <= 0xFFFFFFFFu; }
+
 using PFNWP = MRESULT (*)(HWND, ULONG, MPARAM, MPARAM);
 
 // Parameter packing, as the message tables expect it.

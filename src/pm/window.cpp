@@ -25,6 +25,10 @@ BOOL WinShowWindow(HWND hwnd, BOOL show) {
 }
 BOOL WinDestroyWindow(HWND hwnd) { return windows().destroyWindow(hwnd); }
 BOOL WinSetFocus(HWND, HWND hwnd) { return windows().setFocus(hwnd); }
+BOOL WinFocusChange(HWND, HWND hwnd, ULONG) {
+    if (IsForeignWindow(hwnd)) return pm::require(pm::services().switchList, "switch list").focusChange(hwnd);
+    return windows().setFocus(hwnd);
+}
 BOOL WinSetWindowText(HWND hwnd, const std::string& text) { return windows().setWindowText(hwnd, text); }
 void WinSetWindowPtr(HWND hwnd, void* pointer) { windows().setWindowPtr(hwnd, pointer); }
 void* WinQueryWindowPtr(HWND hwnd) { return windows().queryWindowPtr(hwnd); }

@@ -128,6 +128,9 @@ SWP WinQueryWindowPos(HWND hwnd);
 BOOL WinShowWindow(HWND hwnd, BOOL show);
 BOOL WinDestroyWindow(HWND hwnd);
 BOOL WinSetFocus(HWND desktop, HWND hwnd);
+// Brings a window to the front: the program's own, or another program's
+// through the switch list.
+BOOL WinFocusChange(HWND desktop, HWND hwnd, ULONG flags);
 BOOL WinSetWindowText(HWND hwnd, const std::string& text);
 void WinSetWindowPtr(HWND hwnd, void* pointer);
 void* WinQueryWindowPtr(HWND hwnd);

@@ -2,6 +2,7 @@
 
 #include "pm/sleep.h"
 #include "pm/switch_list.h"
+#include "pm/window.h"
 
 namespace pennant {
 

@@ -8,17 +8,17 @@ namespace {
 
 TEST(SwitchListWithoutX11, IsEmptyAndEveryActionFails) {
     testing::internal::CaptureStderr();
-    pm::x11::X11SwitchList switchList;
+    const std::unique_ptr<pm::SwitchListService> switchList = pm::x11::OpenSwitchList();
     const HWND w = 0x00400001;
-    EXPECT_TRUE(switchList.querySwitchList().empty());
-    EXPECT_EQ(switchList.querySwitchHandle(w, 42), 0u);
-    EXPECT_NE(switchList.switchToProgram(HSWITCH(w)), 0u);
+    EXPECT_TRUE(switchList->querySwitchList().empty());
+    EXPECT_EQ(switchList->querySwitchHandle(w, 42), 0u);
+    EXPECT_NE(switchList->switchToProgram(HSWITCH(w)), 0u);
     for (const ULONG fl : {SWP_MINIMIZE, SWP_MAXIMIZE, SWP_HIDE, SWP_SHOW, SWP_RESTORE}) {
-        EXPECT_FALSE(switchList.setWindowState(w, fl)) << fl;
+        EXPECT_FALSE(switchList->setWindowState(w, fl)) << fl;
     }
-    EXPECT_FALSE(switchList.showWindow(w, true));
-    EXPECT_FALSE(switchList.focusChange(w));
-    EXPECT_FALSE(switchList.closeWindow(w, 42));
+    EXPECT_FALSE(switchList->showWindow(w, true));
+    EXPECT_FALSE(switchList->focusChange(w));
+    EXPECT_FALSE(switchList->closeWindow(w, 42));
     const std::string said = testing::internal::GetCapturedStderr();
 
     const auto first = said.find("no X server");

@@ -14,13 +14,13 @@ namespace pennant::test {
 namespace {
 
 using namespace std::chrono_literals;
-using pm::x11::X11SwitchList;
 
 class CloseTest : public ::testing::Test {
   protected:
     ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
-    X11SwitchList switchList{{}, {700ms, 700ms}};
+    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList({}, {700ms, 700ms});
+    pm::SwitchListService& switchList = *opened_;
 };
 
 TEST_F(CloseTest, AnApplicationThatAnswersPingsIsLeftAlone) {

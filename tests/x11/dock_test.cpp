@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "hook/x11_hook.h"
+#include "hook/bar_hook.h"
 #include "support/test_environment.h"
 #include "x11/test_bar.h"
 #include "x11/x11_clients.h"
@@ -22,7 +22,8 @@ class DockTest : public ::testing::Test {
   protected:
     ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
-    hook::X11Hook hook;
+    std::unique_ptr<hook::BarHook> opened_ = ::hook::OpenHook();
+    hook::BarHook& hook = *opened_;
 
     bool isDock(xcb_window_t w) {
         return probe.longs(w, probe.ewmh._NET_WM_WINDOW_TYPE) ==

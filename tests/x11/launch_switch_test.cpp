@@ -38,7 +38,8 @@ class NotingSwitchList : public pm::SwitchListService {
     std::vector<HSWITCH> switched;
 
   private:
-    pm::x11::X11SwitchList real_;
+    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList();
+    pm::SwitchListService& real_ = *opened_;
 };
 
 class LaunchSwitchTest : public ::testing::Test {

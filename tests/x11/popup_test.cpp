@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "hook/x11_hook.h"
+#include "hook/bar_hook.h"
 #include "support/test_environment.h"
 #include "x11/test_bar.h"
 #include "x11/x11_probe.h"
@@ -44,7 +44,8 @@ class PopupTest : public ::testing::TestWithParam<TriggerCase> {
   protected:
     ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
-    hook::X11Hook hook;
+    std::unique_ptr<hook::BarHook> opened_ = ::hook::OpenHook();
+    hook::BarHook& hook = *opened_;
 };
 
 TEST_P(PopupTest, PostsThePopupRequestOnTheChosenAction) {

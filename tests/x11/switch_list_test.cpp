@@ -40,7 +40,7 @@ TEST_F(SwitchListTest, ListsWindowsOldestFirstWithTheBarUnderItsFrameHandle) {
     TestBar bar(probe, {});
     Xterm first(probe, UniqueTitle("first"));
     Xterm second(probe, UniqueTitle("second"));
-    X11SwitchList switchList({[&] { return bar.frame(); }, {}});
+    X11SwitchList switchList(*pm::xcb::QtXServer(), {[&] { return bar.frame(); }, {}});
 
     const std::vector<SWENTRY> list = switchList.querySwitchList();
 
@@ -62,7 +62,8 @@ TEST_F(SwitchListTest, ListsWindowsOldestFirstWithTheBarUnderItsFrameHandle) {
 TEST_F(SwitchListTest, TitlesComeFromNetWmNameThenFromWmName) {
     PENNANT_REQUIRE_X11();
     Xterm xterm(probe, UniqueTitle("title"));
-    X11SwitchList switchList;
+    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList();
+    pm::SwitchListService& switchList = *opened_;
     struct Case {
         const char* what;
         std::function<void()> set;
@@ -100,7 +101,7 @@ TEST_F(SwitchListTest, SkipTaskbarWindowsAndTheProgramsOwnDialogsAreInvisible) {
     ASSERT_TRUE(WaitUntil([&] { return probe.listed(dialogWindow); }));
     probe.requestState(xterm.window(), true, probe.ewmh._NET_WM_STATE_SKIP_TASKBAR);
     ASSERT_TRUE(WaitUntil([&] { return probe.hasState(xterm.window(), probe.ewmh._NET_WM_STATE_SKIP_TASKBAR); }));
-    X11SwitchList switchList({[&] { return bar.frame(); }, {}});
+    X11SwitchList switchList(*pm::xcb::QtXServer(), {[&] { return bar.frame(); }, {}});
 
     const std::vector<SWENTRY> list = switchList.querySwitchList();
 

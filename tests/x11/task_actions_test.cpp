@@ -15,8 +15,6 @@
 namespace pennant::test {
 namespace {
 
-using pm::x11::X11SwitchList;
-
 constexpr std::uint32_t kNormal = 1;
 constexpr std::uint32_t kIconic = 3;
 
@@ -30,7 +28,8 @@ class TaskActionsTest : public ::testing::Test {
   protected:
     ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
-    X11SwitchList switchList;
+    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList();
+    pm::SwitchListService& switchList = *opened_;
 
     bool iconic(xcb_window_t w) {
         return probe.wmState(w) == kIconic && probe.hasState(w, probe.ewmh._NET_WM_STATE_HIDDEN);

@@ -15,12 +15,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "pm/x11/xcb_reply.h"
+#include "pm/xcb/reply.h"
 
 namespace pennant::test {
 namespace {
 
-using pm::x11::Reply;
+using pm::xcb::Reply;
 
 }  // namespace
 

@@ -2,17 +2,14 @@
 
 #include "pm/posix/posix_object_service.h"
 #include "pm/posix/posix_session_service.h"
-#include "pm/qt/qt_sleep_service.h"
 
 namespace pm::posix {
 
 void InstallLaunchBackends(Services& services) {
     static PosixSessionService sessions;
     static PosixObjectService objects;
-    static qt::QtSleepService sleep;
     services.sessions = &sessions;
     services.objects = &objects;
-    services.sleep = &sleep;
 }
 
 }  // namespace pm::posix

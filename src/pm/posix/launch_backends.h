@@ -1,5 +1,5 @@
-// Wires the backends the launcher needs: sessions, desktop objects and the
-// repainting sleep.
+// Wires the POSIX backends the launcher needs: sessions and desktop objects.
+// Its repainting sleep is Qt's (pm/qt/qt_sleep_service.h), wired by main.cpp.
 #pragma once
 
 #include "pm/services.h"

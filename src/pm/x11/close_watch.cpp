@@ -12,30 +12,22 @@
 namespace pm::x11 {
 
 std::unique_ptr<CloseWatch> CloseWatch::Open(xcb_window_t window, bool listed) {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (!c || xcb_connection_has_error(c)) {
-        if (c) xcb_disconnect(c);
-        return nullptr;
-    }
-    std::unique_ptr<CloseWatch> watch(new CloseWatch(c, window, listed));
-    if (!watch->atoms_) return nullptr;
+    std::unique_ptr<xcb::XServer> server = xcb::XServer::OnOwnConnection();
+    if (!server) return nullptr;
+    xcb_connection_t* c = server->connection();
+    std::unique_ptr<CloseWatch> watch(new CloseWatch(std::move(server), window, listed));
     // The root tells of client-list changes and carries ping answers; the
     // window itself tells of its destruction.
     const std::uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, watch->atoms_->root(), XCB_CW_EVENT_MASK, &rootMask);
+    xcb_change_window_attributes(c, watch->server_->root(), XCB_CW_EVENT_MASK, &rootMask);
     const std::uint32_t windowMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_discard_reply(c, xcb_change_window_attributes_checked(c, window, XCB_CW_EVENT_MASK, &windowMask).sequence);
     watch->gone_ = watch->checkGone();
     return watch;
 }
 
-CloseWatch::CloseWatch(xcb_connection_t* c, xcb_window_t window, bool listed)
-    : c_(c), atoms_(X11Atoms::Intern(c)), window_(window), listed_(listed) {}
-
-CloseWatch::~CloseWatch() {
-    atoms_.reset();
-    xcb_disconnect(c_);
-}
+CloseWatch::CloseWatch(std::unique_ptr<xcb::XServer> server, xcb_window_t window, bool listed)
+    : server_(std::move(server)), c_(server_->connection()), window_(window), listed_(listed) {}
 
 bool CloseWatch::waitGone(std::chrono::milliseconds timeout) {
     runUntil(timeout, [this] { return gone_; });
@@ -45,7 +37,7 @@ bool CloseWatch::waitGone(std::chrono::milliseconds timeout) {
 CloseWatch::Ping CloseWatch::ping(std::chrono::milliseconds timeout) {
     if (gone_) return Ping::Gone;
     pingAnswered_ = false;
-    SendPing(*atoms_, window_);
+    SendPing(*server_, window_);
     runUntil(timeout, [this] { return gone_ || pingAnswered_; });
     if (gone_) return Ping::Gone;
     return pingAnswered_ ? Ping::Answered : Ping::Unanswered;
@@ -94,14 +86,14 @@ void CloseWatch::note(const xcb_generic_event_t* event) {
             if (reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == window_) maybeGone_ = true;
             break;
         case XCB_PROPERTY_NOTIFY:
-            if (reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == atoms_->ewmh._NET_CLIENT_LIST) {
+            if (reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == server_->ewmh._NET_CLIENT_LIST) {
                 maybeGone_ = true;
             }
             break;
         case XCB_CLIENT_MESSAGE: {
             const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-            if (message->format == 32 && message->type == atoms_->ewmh.WM_PROTOCOLS &&
-                message->data.data32[0] == atoms_->ewmh._NET_WM_PING && message->data.data32[2] == window_) {
+            if (message->format == 32 && message->type == server_->ewmh.WM_PROTOCOLS &&
+                message->data.data32[0] == server_->ewmh._NET_WM_PING && message->data.data32[2] == window_) {
                 pingAnswered_ = true;
             }
             break;
@@ -112,10 +104,10 @@ void CloseWatch::note(const xcb_generic_event_t* event) {
 }
 
 bool CloseWatch::checkGone() {
-    const WindowFacts facts = ReadWindowFacts(*atoms_, window_);
+    const WindowFacts facts = ReadWindowFacts(*server_, window_);
     if (!facts.exists) return true;
     if (!listed_) return false;
-    const std::vector<xcb_window_t> clients = ReadClientList(*atoms_);
+    const std::vector<xcb_window_t> clients = ReadClientList(*server_);
     return std::find(clients.begin(), clients.end(), window_) == clients.end();
 }
 

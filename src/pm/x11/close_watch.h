@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-#include "pm/x11/x11_atoms.h"
+#include "pm/xcb/x_server.h"
 
 namespace pm::x11 {
 
@@ -17,7 +17,6 @@ class CloseWatch {
     // `listed`: the window is in the window manager's client list, so
     // leaving it counts as closing; otherwise only its destruction does.
     static std::unique_ptr<CloseWatch> Open(xcb_window_t window, bool listed);
-    ~CloseWatch();
     CloseWatch(const CloseWatch&) = delete;
     CloseWatch& operator=(const CloseWatch&) = delete;
 
@@ -29,15 +28,15 @@ class CloseWatch {
     Ping ping(std::chrono::milliseconds timeout);
 
   private:
-    CloseWatch(xcb_connection_t* c, xcb_window_t window, bool listed);
+    CloseWatch(std::unique_ptr<xcb::XServer> server, xcb_window_t window, bool listed);
     template <typename Done>
     void runUntil(std::chrono::milliseconds timeout, Done done);
     void pump();
     void note(const xcb_generic_event_t* event);
     bool checkGone();
 
+    std::unique_ptr<xcb::XServer> server_;
     xcb_connection_t* c_;
-    std::unique_ptr<X11Atoms> atoms_;
     xcb_window_t window_;
     bool listed_;
     bool gone_ = false;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pm/x11/x11_atoms.h"
+#include "pm/xcb/x_server.h"
 
 namespace pm::x11 {
 
@@ -31,10 +31,10 @@ struct WindowFacts {
 };
 
 // The window manager's _NET_CLIENT_LIST, oldest window first.
-std::vector<xcb_window_t> ReadClientList(const X11Atoms& atoms);
+std::vector<xcb_window_t> ReadClientList(const xcb::XServer& server);
 
-std::vector<WindowFacts> ReadWindowFacts(const X11Atoms& atoms, const std::vector<xcb_window_t>& windows);
-WindowFacts ReadWindowFacts(const X11Atoms& atoms, xcb_window_t window);
+std::vector<WindowFacts> ReadWindowFacts(const xcb::XServer& server, const std::vector<xcb_window_t>& windows);
+WindowFacts ReadWindowFacts(const xcb::XServer& server, xcb_window_t window);
 
 // A window's place on the root with the window manager's frame around it
 // (_NET_FRAME_EXTENTS), and those extents (left, right, top, bottom).
@@ -42,9 +42,9 @@ struct OuterGeometry {
     int x = 0, y = 0, width = 0, height = 0;
     std::uint32_t left = 0, right = 0, top = 0, bottom = 0;
 };
-std::optional<OuterGeometry> ReadOuterGeometry(const X11Atoms& atoms, xcb_window_t window);
+std::optional<OuterGeometry> ReadOuterGeometry(const xcb::XServer& server, xcb_window_t window);
 
 // The atoms of the root's _NET_SUPPORTED.
-std::vector<xcb_atom_t> ReadSupported(const X11Atoms& atoms);
+std::vector<xcb_atom_t> ReadSupported(const xcb::XServer& server);
 
 }  // namespace pm::x11

@@ -4,25 +4,23 @@
 // gone meanwhile are dropped rather than reported.
 #pragma once
 
-#include "pm/x11/x11_atoms.h"
+#include "pm/xcb/x_server.h"
 
 namespace pm::x11 {
 
 // Raises, focuses and un-minimises the window (as a pager does).
-void RequestActivate(X11Atoms& atoms, xcb_window_t window);
-void RequestIconify(X11Atoms& atoms, xcb_window_t window);
-void RequestMaximized(X11Atoms& atoms, xcb_window_t window, bool maximized);
+void RequestActivate(xcb::XServer& server, xcb_window_t window);
+void RequestIconify(xcb::XServer& server, xcb_window_t window);
+void RequestMaximized(xcb::XServer& server, xcb_window_t window, bool maximized);
 // Places the window's frame at (x, y) on the root and sizes its client area
 // to width x height.
-void RequestMoveResize(X11Atoms& atoms, xcb_window_t window, int x, int y, int width, int height);
-// Unmaps the window and tells the window manager to let go of it.
-void Withdraw(X11Atoms& atoms, xcb_window_t window);
-void Map(X11Atoms& atoms, xcb_window_t window);
+void RequestMoveResize(xcb::XServer& server, xcb_window_t window, int x, int y, int width, int height);
+void Map(xcb::XServer& server, xcb_window_t window);
 // _NET_CLOSE_WINDOW through the window manager.
-void RequestClose(X11Atoms& atoms, xcb_window_t window);
+void RequestClose(xcb::XServer& server, xcb_window_t window);
 // WM_DELETE_WINDOW straight to the window, for windows no manager holds.
-void SendDeleteWindow(X11Atoms& atoms, xcb_window_t window);
+void SendDeleteWindow(xcb::XServer& server, xcb_window_t window);
 // _NET_WM_PING straight to the window; the answer comes back on the root.
-void SendPing(X11Atoms& atoms, xcb_window_t window);
+void SendPing(xcb::XServer& server, xcb_window_t window);
 
 }  // namespace pm::x11

@@ -1,20 +1,17 @@
 #include "pm/x11/x11_backends.h"
 
-#include "hook/x11_hook.h"
 #include "pm/x11/x11_switch_list.h"
 
 namespace pm::x11 {
 
-X11Backends::X11Backends() = default;
-X11Backends::~X11Backends() = default;
-
 std::unique_ptr<X11Backends> InstallX11Backends(pm::Services& services) {
     auto backends = std::make_unique<X11Backends>();
-    backends->hook = hook::InstallHook(services);
+    backends->hook = hook::OpenHook();
     SwitchListWiring wiring;
-    hook::X11Hook* bar = backends->hook.get();
+    hook::BarHook* bar = backends->hook.get();
     wiring.barFrame = [bar] { return bar->barFrame(); };
-    backends->switchList = std::make_unique<X11SwitchList>(wiring);
+    backends->switchList = OpenSwitchList(wiring);
+    services.hook = backends->hook.get();
     services.switchList = backends->switchList.get();
     return backends;
 }

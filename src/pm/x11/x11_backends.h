@@ -1,28 +1,24 @@
 // Wires the X11 backends: the switch list with its task actions, and the
-// hook library, which tells the switch list which window is the bar.
+// hook library, which tells the switch list which window is the bar. Both
+// share the one X server on Qt's connection; without it both are the null
+// backends, which do nothing and say so once.
 #pragma once
 
 #include <memory>
 
+#include "hook/bar_hook.h"
 #include "pm/services.h"
-
-namespace hook {
-class X11Hook;
-}
+#include "pm/switch_list.h"
 
 namespace pm::x11 {
 
-class X11SwitchList;
-
 struct X11Backends {
-    X11Backends();
-    ~X11Backends();
-    std::unique_ptr<hook::X11Hook> hook;
-    std::unique_ptr<X11SwitchList> switchList;
+    std::unique_ptr<hook::BarHook> hook;
+    std::unique_ptr<pm::SwitchListService> switchList;
 };
 
 // Sets services.hook and services.switchList; keep the result alive while
-// they are in use. Without an X server both do nothing and say so once.
+// they are in use.
 std::unique_ptr<X11Backends> InstallX11Backends(pm::Services& services);
 
 }  // namespace pm::x11

@@ -9,17 +9,16 @@
 #include <optional>
 #include <set>
 
-#include "hook/hook_x11.h"
 #include "pm/window.h"
 #include "pm/x11/close_watch.h"
+#include "pm/x11/no_x_server_switch_list.h"
 #include "pm/x11/process_check.h"
 #include "pm/x11/window_facts.h"
 #include "pm/x11/window_requests.h"
+#include "pm/xcb/requests.h"
 
 namespace pm::x11 {
 namespace {
-
-constexpr ULONG kNoSuchTask = 1;
 
 // The X windows of the program's own top-level windows.
 std::set<xcb_window_t> OwnWindows() {
@@ -36,21 +35,13 @@ bool Contains(const std::vector<xcb_window_t>& windows, xcb_window_t window) {
 
 }  // namespace
 
-X11SwitchList::X11SwitchList(SwitchListWiring wiring, CloseTimes times) : wiring_(std::move(wiring)), times_(times) {
+X11SwitchList::X11SwitchList(xcb::XServer& server, SwitchListWiring wiring, CloseTimes times)
+    : server_(&server), wiring_(std::move(wiring)), times_(times) {
     if (!wiring_.nativeWindowId) wiring_.nativeWindowId = [](HWND hwnd) { return WinQueryNativeWindowId(hwnd); };
     if (!wiring_.barFrame) wiring_.barFrame = [] { return HWND(NULLHANDLE); };
 }
 
 X11SwitchList::~X11SwitchList() = default;
-
-X11Atoms* X11SwitchList::atoms() {
-    if (!triedAtoms_) {
-        triedAtoms_ = true;
-        if (xcb_connection_t* c = hook::QtConnection()) atoms_ = X11Atoms::Intern(c);
-    }
-    if (!atoms_) hook::ReportNoX11Once();
-    return atoms_.get();
-}
 
 xcb_window_t X11SwitchList::barWindow() {
     const HWND frame = wiring_.barFrame();
@@ -66,13 +57,12 @@ xcb_window_t X11SwitchList::windowOf(HWND hwnd) {
 }
 
 bool X11SwitchList::isListed(xcb_window_t window) {
-    return hidden_.contains(window) || Contains(ReadClientList(*atoms_), window);
+    return hidden_.contains(window) || Contains(ReadClientList(*server_), window);
 }
 
 std::vector<SWENTRY> X11SwitchList::querySwitchList() {
-    if (!atoms()) return {};
-    const std::vector<xcb_window_t> order = hidden_.mergeInto(ReadClientList(*atoms_));
-    const std::vector<WindowFacts> windows = ReadWindowFacts(*atoms_, order);
+    const std::vector<xcb_window_t> order = hidden_.mergeInto(ReadClientList(*server_));
+    const std::vector<WindowFacts> windows = ReadWindowFacts(*server_, order);
     const xcb_window_t bar = barWindow();
     const std::set<xcb_window_t> own = OwnWindows();
 
@@ -91,7 +81,7 @@ std::vector<SWENTRY> X11SwitchList::querySwitchList() {
         // The program's dialogs are not tasks; neither is what asks to stay
         // off task bars.
         const bool invisible =
-            facts.hasState(atoms_->ewmh._NET_WM_STATE_SKIP_TASKBAR) || (!isBar && own.count(facts.window));
+            facts.hasState(server_->ewmh._NET_WM_STATE_SKIP_TASKBAR) || (!isBar && own.count(facts.window));
         entry.swctl.uchVisibility = invisible ? SWL_INVISIBLE : SWL_VISIBLE;
         entry.swctl.bProgType = 0;
         entries.push_back(std::move(entry));
@@ -100,44 +90,41 @@ std::vector<SWENTRY> X11SwitchList::querySwitchList() {
 }
 
 HSWITCH X11SwitchList::querySwitchHandle(HWND hwnd, PID pid) {
-    if (!atoms()) return 0;
     const xcb_window_t window = windowOf(hwnd);
     if (window == XCB_WINDOW_NONE || !isListed(window)) return 0;
-    const WindowFacts facts = ReadWindowFacts(*atoms_, window);
+    const WindowFacts facts = ReadWindowFacts(*server_, window);
     if (!facts.exists) return 0;
     if (pid != 0 && facts.pid != 0 && PID(facts.pid) != pid) return 0;
     return HSWITCH(window);
 }
 
 ULONG X11SwitchList::switchToProgram(HSWITCH hswitch) {
-    if (!atoms()) return kNoSuchTask;
     const xcb_window_t window = hswitch;
     if (window == XCB_WINDOW_NONE || !isListed(window)) return kNoSuchTask;
-    const WindowFacts facts = ReadWindowFacts(*atoms_, window);
+    const WindowFacts facts = ReadWindowFacts(*server_, window);
     if (!facts.exists) return kNoSuchTask;
     if (hidden_.contains(window)) show(window);
-    RequestActivate(*atoms_, window);
+    RequestActivate(*server_, window);
     return 0;
 }
 
 bool X11SwitchList::focusChange(HWND hwnd) {
-    if (!atoms()) return false;
     const xcb_window_t window = windowOf(hwnd);
-    if (window == XCB_WINDOW_NONE || !ReadWindowFacts(*atoms_, window).exists) return false;
-    RequestActivate(*atoms_, window);
+    if (window == XCB_WINDOW_NONE || !ReadWindowFacts(*server_, window).exists) return false;
+    RequestActivate(*server_, window);
     return true;
 }
 
 bool X11SwitchList::setWindowState(HWND hwnd, ULONG fl) {
-    if (!atoms() || !IsForeignWindow(hwnd)) return false;
+    if (!IsForeignWindow(hwnd)) return false;
     const xcb_window_t window = xcb_window_t(hwnd);
-    if (!ReadWindowFacts(*atoms_, window).exists) return false;
+    if (!ReadWindowFacts(*server_, window).exists) return false;
     if (fl & SWP_HIDE) hide(window);
     if (fl & SWP_SHOW) show(window);
-    if (fl & SWP_MINIMIZE) RequestIconify(*atoms_, window);
-    if (fl & SWP_MAXIMIZE) RequestMaximized(*atoms_, window, true);
+    if (fl & SWP_MINIMIZE) RequestIconify(*server_, window);
+    if (fl & SWP_MAXIMIZE) RequestMaximized(*server_, window, true);
     if (fl & SWP_RESTORE) restore(window);
-    if (fl & SWP_ACTIVATE) RequestActivate(*atoms_, window);
+    if (fl & SWP_ACTIVATE) RequestActivate(*server_, window);
     return true;
 }
 
@@ -146,15 +133,15 @@ bool X11SwitchList::placeWindow(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULO
     if (!(fl & (SWP_MOVE | SWP_SIZE))) return true;
     const xcb_window_t window = xcb_window_t(hwnd);
     leaveMaximized(window);
-    const std::optional<OuterGeometry> now = ReadOuterGeometry(*atoms_, window);
+    const std::optional<OuterGeometry> now = ReadOuterGeometry(*server_, window);
     if (!now) return false;
-    const int screenHeight = atoms_->ewmh.screens[0]->height_in_pixels;
+    const int screenHeight = server_->ewmh.screens[0]->height_in_pixels;
     // PM keeps the bottom left corner when only the size changes.
     const int width = (fl & SWP_SIZE) ? int(cx) : now->width;
     const int height = (fl & SWP_SIZE) ? int(cy) : now->height;
     const int left = (fl & SWP_MOVE) ? int(x) : now->x;
     const int bottom = (fl & SWP_MOVE) ? int(y) : screenHeight - (now->y + now->height);
-    RequestMoveResize(*atoms_, window, left, screenHeight - (bottom + height), width - int(now->left + now->right),
+    RequestMoveResize(*server_, window, left, screenHeight - (bottom + height), width - int(now->left + now->right),
                       height - int(now->top + now->bottom));
     return true;
 }
@@ -164,59 +151,59 @@ bool X11SwitchList::placeWindow(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULO
 // waited for; this happens once, at start-up).
 void X11SwitchList::leaveMaximized(xcb_window_t window) {
     const auto isMaximized = [&] {
-        const WindowFacts facts = ReadWindowFacts(*atoms_, window);
-        return facts.hasState(atoms_->ewmh._NET_WM_STATE_MAXIMIZED_VERT) ||
-               facts.hasState(atoms_->ewmh._NET_WM_STATE_MAXIMIZED_HORZ);
+        const WindowFacts facts = ReadWindowFacts(*server_, window);
+        return facts.hasState(server_->ewmh._NET_WM_STATE_MAXIMIZED_VERT) ||
+               facts.hasState(server_->ewmh._NET_WM_STATE_MAXIMIZED_HORZ);
     };
     if (!isMaximized()) return;
-    RequestMaximized(*atoms_, window, false);
+    RequestMaximized(*server_, window, false);
     for (int attempt = 0; attempt < 100 && isMaximized(); ++attempt) usleep(3000);
     // The frame is redrawn with the state; one more round trip lets it settle.
-    std::free(xcb_get_input_focus_reply(atoms_->connection(), xcb_get_input_focus(atoms_->connection()), nullptr));
+    std::free(xcb_get_input_focus_reply(server_->connection(), xcb_get_input_focus(server_->connection()), nullptr));
 }
 
 bool X11SwitchList::showWindow(HWND hwnd, bool visible) {
-    if (!atoms() || !IsForeignWindow(hwnd)) return false;
+    if (!IsForeignWindow(hwnd)) return false;
     const xcb_window_t window = xcb_window_t(hwnd);
-    if (!ReadWindowFacts(*atoms_, window).exists) return false;
+    if (!ReadWindowFacts(*server_, window).exists) return false;
     visible ? show(window) : hide(window);
     return true;
 }
 
 void X11SwitchList::hide(xcb_window_t window) {
     if (hidden_.contains(window)) return;
-    hidden_.remember(window, ReadClientList(*atoms_));
-    Withdraw(*atoms_, window);
+    hidden_.remember(window, ReadClientList(*server_));
+    xcb::Withdraw(*server_, window);
 }
 
 // Maps a withdrawn window; a minimised one stays minimised, as showing a
 // window does not restore it.
 void X11SwitchList::show(xcb_window_t window) {
-    const WindowFacts facts = ReadWindowFacts(*atoms_, window);
-    if (facts.exists && !facts.mapped && facts.wmState != WmState::Iconic) Map(*atoms_, window);
+    const WindowFacts facts = ReadWindowFacts(*server_, window);
+    if (facts.exists && !facts.mapped && facts.wmState != WmState::Iconic) Map(*server_, window);
 }
 
 void X11SwitchList::restore(xcb_window_t window) {
-    const WindowFacts facts = ReadWindowFacts(*atoms_, window);
+    const WindowFacts facts = ReadWindowFacts(*server_, window);
     if (!facts.exists) return;
     // ICCCM: a client leaves the iconic state by mapping its window again.
-    if (!facts.mapped) Map(*atoms_, window);
-    RequestMaximized(*atoms_, window, false);
+    if (!facts.mapped) Map(*server_, window);
+    RequestMaximized(*server_, window, false);
 }
 
 bool X11SwitchList::closeWindow(HWND hwnd, PID pid) {
-    if (!atoms() || !IsForeignWindow(hwnd)) return false;
+    if (!IsForeignWindow(hwnd)) return false;
     const xcb_window_t window = xcb_window_t(hwnd);
-    const WindowFacts facts = ReadWindowFacts(*atoms_, window);
+    const WindowFacts facts = ReadWindowFacts(*server_, window);
     if (!facts.exists) return true;
     const bool hiddenByUs = hidden_.contains(window);
     std::unique_ptr<CloseWatch> watch = CloseWatch::Open(window, !hiddenByUs);
 
     // A window the manager does not hold (hidden by the bar) is asked itself.
     if (hiddenByUs) {
-        if (facts.speaks(atoms_->wmDeleteWindow)) SendDeleteWindow(*atoms_, window);
+        if (facts.speaks(server_->wmDeleteWindow)) SendDeleteWindow(*server_, window);
     } else {
-        RequestClose(*atoms_, window);
+        RequestClose(*server_, window);
     }
     if (!watch) return false;
     if (watch->waitGone(times_.close)) return true;
@@ -224,15 +211,21 @@ bool X11SwitchList::closeWindow(HWND hwnd, PID pid) {
     // Still there: end the process only when the application is not
     // answering at all. One asking "save changes?" answers and stays; one
     // that cannot be asked is left alone too.
-    if (!facts.speaks(atoms_->ewmh._NET_WM_PING)) return false;
+    if (!facts.speaks(server_->ewmh._NET_WM_PING)) return false;
     const CloseWatch::Ping answer = watch->ping(times_.ping);
     if (answer == CloseWatch::Ping::Gone) return true;
     if (answer == CloseWatch::Ping::Answered) return false;
-    const WindowFacts now = ReadWindowFacts(*atoms_, window);
+    const WindowFacts now = ReadWindowFacts(*server_, window);
     if (!now.exists) return true;
     if (pid <= 0 || now.pid != std::uint32_t(pid) || !MayEndProcess(now.pid, now.clientMachine)) return false;
     if (!EndProcess(now.pid)) return false;
     return watch->waitGone(times_.close);
+}
+
+std::unique_ptr<pm::SwitchListService> OpenSwitchList(SwitchListWiring wiring, CloseTimes times) {
+    if (xcb::XServer* server = xcb::QtXServer())
+        return std::make_unique<X11SwitchList>(*server, std::move(wiring), times);
+    return std::make_unique<NoXServerSwitchList>();
 }
 
 }  // namespace pm::x11

@@ -11,9 +11,12 @@
 
 #include "pm/switch_list.h"
 #include "pm/x11/hidden_tasks.h"
-#include "pm/x11/x11_atoms.h"
+#include "pm/xcb/x_server.h"
 
 namespace pm::x11 {
+
+// What switchToProgram answers for a task that is not there.
+inline constexpr ULONG kNoSuchTask = 1;
 
 // How the switch list finds the bar.
 struct SwitchListWiring {
@@ -31,7 +34,7 @@ struct CloseTimes {
 
 class X11SwitchList final : public pm::SwitchListService {
   public:
-    explicit X11SwitchList(SwitchListWiring wiring = {}, CloseTimes times = {});
+    explicit X11SwitchList(xcb::XServer& server, SwitchListWiring wiring = {}, CloseTimes times = {});
     ~X11SwitchList() override;
 
     std::vector<SWENTRY> querySwitchList() override;
@@ -48,7 +51,6 @@ class X11SwitchList final : public pm::SwitchListService {
     bool placeWindow(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) override;
 
   private:
-    X11Atoms* atoms();
     xcb_window_t barWindow();
     xcb_window_t windowOf(HWND hwnd);
     bool isListed(xcb_window_t window);
@@ -57,11 +59,14 @@ class X11SwitchList final : public pm::SwitchListService {
     void restore(xcb_window_t window);
     void leaveMaximized(xcb_window_t window);
 
+    xcb::XServer* server_;
     SwitchListWiring wiring_;
     CloseTimes times_;
-    std::unique_ptr<X11Atoms> atoms_;
-    bool triedAtoms_ = false;
     HiddenTasks hidden_;
 };
+
+// The switch list on Qt's X server, or without one the switch list that is
+// empty and whose every action fails, saying so once.
+std::unique_ptr<pm::SwitchListService> OpenSwitchList(SwitchListWiring wiring = {}, CloseTimes times = {});
 
 }  // namespace pm::x11

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace pm::x11 {
+namespace pm::xcb {
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
@@ -13,4 +13,4 @@ struct FreeReply {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-}  // namespace pm::x11
+}  // namespace pm::xcb

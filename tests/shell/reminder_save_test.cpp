@@ -1,0 +1,63 @@
+// A save while a reminder's pop-up hides the table from the due check writes
+// every reminder: the session's end does not wait for an answer.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "bar_fixture.h"
+#include "pm/window.h"
+#include "support/dialog_driver.h"
+
+namespace pennant::test {
+namespace {
+
+std::unique_ptr<Reminder> ReminderOn(int year, const std::string& text) {
+    auto r = std::make_unique<Reminder>();
+    r->year = std::uint8_t(year - 1900);
+    r->month = 5;
+    r->day = 14;
+    r->hour = 9;
+    r->flags = REMIND_NEXT_DAY;
+    r->text = text;
+    return r;
+}
+
+class ReminderSave : public BarTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReminderSave, EndingWithAPopupOpenKeepsEveryReminder) {
+    writeConfiguration([](State& s) {
+        s.reminders[0] = ReminderOn(2020, "Due long ago");
+        s.reminders[1] = ReminderOn(2100, "Far ahead");
+        s.reminders[2] = ReminderOn(2101, "Further ahead");
+        s.reminderCount = 3;
+    });
+    startBar();
+    DialogDriver driver;
+    bool popupWasOpen = false;
+    driver.onNextDialog([&](Dialog& d) {
+        popupWasOpen = d.title() == "Pennant Reminder...";
+        EXPECT_EQ(state->reminderCount, 0);
+        std::raise(GetParam());
+        d.wait(500);
+        EXPECT_FALSE(d.isOpen());
+    });
+    WinPostMsg(state->bar.client, WM_TIMER, MPFROMSHORT(1), 0);
+    EXPECT_TRUE(runLoop());
+    EXPECT_TRUE(popupWasOpen);
+    EXPECT_EQ(state->reminderCount, 3);
+    stopBar();
+
+    const auto loaded = reloadConfiguration();
+    ASSERT_EQ(loaded->reminderCount, 3);
+    EXPECT_EQ(loaded->reminders[0]->text, "Due long ago");
+    EXPECT_EQ(loaded->reminders[0]->year, 120);  // still due at the next start
+    EXPECT_EQ(loaded->reminders[2]->text, "Further ahead");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ReminderSave, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
+
+}  // namespace
+}  // namespace pennant::test
