@@ -2,6 +2,8 @@
 # manager, a PulseAudio server with a null sink, and cleans them up on exit.
 #   start_x11        -> exports DISPLAY
 #   start_pulseaudio -> exports PULSE_SERVER, PENNANT_TEST_SINK
+# A service that does not come up is reported with its log; under CI=true
+# the call then fails, elsewhere the tests that need it skip.
 # shellcheck shell=bash
 
 PENNANT_SERVICE_PIDS=()
@@ -16,6 +18,14 @@ stop_services() {
 }
 trap stop_services EXIT
 
+# service_missing NAME LOG: says so, and fails under CI=true.
+service_missing() {
+  echo "desktop-services: $1 did not start; its log:" >&2
+  sed 's/^/  /' "$2" >&2 || true
+  if [ "${CI:-}" = true ]; then return 1; fi
+  return 0
+}
+
 start_x11() {
   local n
   for n in $(seq 90 120); do
@@ -25,13 +35,20 @@ start_x11() {
     >"$PENNANT_SERVICE_DIR/xvfb.log" 2>&1 &
   PENNANT_SERVICE_PIDS+=($!)
   export DISPLAY=":$n"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  local up=0
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && up=1 && break; sleep 0.1; done
+  if [ "$up" = 0 ]; then
+    service_missing Xvfb "$PENNANT_SERVICE_DIR/xvfb.log" || return 1
+    return 0
+  fi
   openbox --sm-disable >"$PENNANT_SERVICE_DIR/openbox.log" 2>&1 &
   PENNANT_SERVICE_PIDS+=($!)
+  up=0
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && up=1 && break
     sleep 0.1
   done
+  if [ "$up" = 0 ]; then service_missing openbox "$PENNANT_SERVICE_DIR/openbox.log" || return 1; fi
 }
 
 start_pulseaudio() {
@@ -47,6 +64,12 @@ start_pulseaudio() {
   PENNANT_SERVICE_PIDS+=($!)
   export PULSE_SERVER="unix:$socket"
   export PENNANT_TEST_SINK=pennant_null
-  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  local up=0
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && up=1 && break; sleep 0.1; done
+  if [ "$up" = 0 ]; then
+    unset PULSE_SERVER PENNANT_TEST_SINK
+    service_missing PulseAudio "$PENNANT_SERVICE_DIR/pulse.log" || return 1
+    return 0
+  fi
   pactl set-default-sink pennant_null >/dev/null 2>&1 || true
 }

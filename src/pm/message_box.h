@@ -11,8 +11,8 @@ class MessageBoxService {
   public:
     virtual ~MessageBoxService() = default;
     // Shows a modal box and returns the MBID_* of the button pressed.
-    virtual ULONG messageBox(HWND parent, HWND owner, const std::string& text, const std::string& title,
-                             USHORT helpId, ULONG style) = 0;
+    virtual ULONG messageBox(HWND parent, HWND owner, const std::string& text, const std::string& title, USHORT helpId,
+                             ULONG style) = 0;
     virtual void alarm(HWND desktop, ULONG type) = 0;
 };
 

@@ -10,9 +10,7 @@ Services& services() {
     return current;
 }
 
-ScopedServices::ScopedServices(const Services& replacement) : saved_(services()) {
-    services() = replacement;
-}
+ScopedServices::ScopedServices(const Services& replacement) : saved_(services()) { services() = replacement; }
 
 ScopedServices::~ScopedServices() { services() = saved_; }
 

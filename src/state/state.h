@@ -65,13 +65,27 @@ inline constexpr std::uint8_t REMIND_LAUNCH = 0x80;
 
 // The 20 colour presentation parameters of the bar's menu, in file order.
 inline constexpr std::array<ULONG, MENU_COLOR_COUNT> kMenuColorIds = {
-    PP_FOREGROUNDCOLOR,         PP_BACKGROUNDCOLOR,       PP_HILITEFOREGROUNDCOLOR,
-    PP_HILITEBACKGROUNDCOLOR,   PP_DISABLEDFOREGROUNDCOLOR, PP_DISABLEDBACKGROUNDCOLOR,
-    PP_BORDERCOLOR,             PP_ACTIVECOLOR,           PP_INACTIVECOLOR,
-    PP_ACTIVETEXTFGNDCOLOR,     PP_ACTIVETEXTBGNDCOLOR,   PP_INACTIVETEXTFGNDCOLOR,
-    PP_INACTIVETEXTBGNDCOLOR,   PP_SHADOW,                PP_MENUFOREGROUNDCOLOR,
-    PP_MENUBACKGROUNDCOLOR,     PP_MENUHILITEFGNDCOLOR,   PP_MENUHILITEBGNDCOLOR,
-    PP_MENUDISABLEDFGNDCOLOR,   PP_MENUDISABLEDBGNDCOLOR};
+    PP_FOREGROUNDCOLOR,
+    PP_BACKGROUNDCOLOR,
+    PP_HILITEFOREGROUNDCOLOR,
+    PP_HILITEBACKGROUNDCOLOR,
+    PP_DISABLEDFOREGROUNDCOLOR,
+    PP_DISABLEDBACKGROUNDCOLOR,
+    PP_BORDERCOLOR,
+    PP_ACTIVECOLOR,
+    PP_INACTIVECOLOR,
+    PP_ACTIVETEXTFGNDCOLOR,
+    PP_ACTIVETEXTBGNDCOLOR,
+    PP_INACTIVETEXTFGNDCOLOR,
+    PP_INACTIVETEXTBGNDCOLOR,
+    PP_SHADOW,
+    PP_MENUFOREGROUNDCOLOR,
+    PP_MENUBACKGROUNDCOLOR,
+    PP_MENUHILITEFGNDCOLOR,
+    PP_MENUHILITEBGNDCOLOR,
+    PP_MENUDISABLEDFGNDCOLOR,
+    PP_MENUDISABLEDBGNDCOLOR,
+};
 
 // A colour value stored as red * 65536 + green * 256 + blue; 1 means "not set".
 inline constexpr std::int32_t COLOR_NOT_SET = 1;
@@ -214,9 +228,7 @@ struct State {
 // Command ids of the bar: user menu m is (m + 1) * 100, its item i is
 // (m + 1) * 100 + i + 1.
 constexpr USHORT MenuCommandId(int menuIndex) { return USHORT((menuIndex + 1) * 100); }
-constexpr USHORT ItemCommandId(int menuIndex, int itemIndex) {
-    return USHORT((menuIndex + 1) * 100 + itemIndex + 1);
-}
+constexpr USHORT ItemCommandId(int menuIndex, int itemIndex) { return USHORT((menuIndex + 1) * 100 + itemIndex + 1); }
 
 struct ItemPosition {
     int menuIndex;

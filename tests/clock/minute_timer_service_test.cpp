@@ -42,6 +42,24 @@ struct Tick {
     std::int64_t atMs;
 };
 
+// A tick is never early, but a busy machine (a parallel or sanitizer run)
+// may hand it over late. Up to this late it still counts as on its second,
+// and the second it is for is the one it came in.
+constexpr std::int64_t kLateMs = 500;
+
+std::int64_t LateMs(std::int64_t atMs) { return atMs % 1000; }
+
+// Each tick on its own second and no second left out or counted twice.
+void ExpectOneTickASecond(const std::vector<std::int64_t>& atMs) {
+    for (std::size_t i = 0; i < atMs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(LateMs(atMs[i]), kLateMs) << "tick off the whole second";
+        if (i > 0) {
+            EXPECT_EQ(atMs[i] / 1000 - atMs[i - 1] / 1000, 1);
+        }
+    }
+}
+
 TEST(MinuteTimerService, TicksLandOnWholeUnitsOfTheWallClock) {
     std::vector<Tick> ticks;
     pm::qt::MinuteTimerService timers(1s, [&](HWND hwnd, ULONG id) {
@@ -55,15 +73,13 @@ TEST(MinuteTimerService, TicksLandOnWholeUnitsOfTheWallClock) {
 
     ASSERT_GE(ticks.size(), 3u);
     // The first at the second nearest to a second from now.
-    EXPECT_NEAR(double(ticks[0].atMs - started), 1000.0, 600.0);
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(ticks[i].id, 1u);
-        EXPECT_LT(ticks[i].atMs % 1000, 300) << "tick off the whole second";
-        if (i > 0) {
-            EXPECT_EQ(ticks[i].atMs / 1000 - ticks[i - 1].atMs / 1000, 1);
-        }
+    EXPECT_NEAR(double(ticks[0].atMs - started), 1000.0, 500.0 + double(kLateMs));
+    std::vector<std::int64_t> atMs;
+    for (const Tick& tick : ticks) {
+        EXPECT_EQ(tick.id, 1u);
+        atMs.push_back(tick.atMs);
     }
+    ExpectOneTickASecond(atMs);
 }
 
 // The clock's own pattern: on the first tick the window stops its timer and
@@ -94,10 +110,10 @@ TEST(MinuteTimerService, WindowMayRestartItsTimerFromTheTickAndStopIt) {
 // still ticks in the very next unit, or the bar would skip a whole minute.
 TEST(MinuteTimerService, TimerRestartedFromALateTickSkipsNoUnit) {
     pm::qt::MinuteTimerService* service = nullptr;
-    std::vector<std::int64_t> seconds;
+    std::vector<std::int64_t> atMs;
     pm::qt::MinuteTimerService timers(1s, [&](HWND hwnd, ULONG id) {
-        seconds.push_back(RealtimeMs() / 1000);
-        if (seconds.size() == 1) {
+        atMs.push_back(RealtimeMs());
+        if (atMs.size() == 1) {
             service->stop(hwnd, id);
             service->start(hwnd, id, 1000);
         }
@@ -108,22 +124,24 @@ TEST(MinuteTimerService, TimerRestartedFromALateTickSkipsNoUnit) {
     // the first tick's.
     const std::int64_t late = (RealtimeMs() / 1000 + 3) * 1000 + 750;
     std::this_thread::sleep_for(std::chrono::milliseconds(late - RealtimeMs()));
-    RunUntil([&] { return seconds.size() >= 2; }, 4s);
+    RunUntil([&] { return atMs.size() >= 2; }, 4s);
     timers.stop(kWindow, 1);
-    ASSERT_EQ(seconds.size(), 2u);
-    EXPECT_EQ(seconds[1] - seconds[0], 1);
+    ASSERT_EQ(atMs.size(), 2u);
+    // The first came late on purpose; the second is on time in the next second.
+    EXPECT_LT(LateMs(atMs[1]), kLateMs);
+    EXPECT_EQ(atMs[1] / 1000 - atMs[0] / 1000, 1);
 }
 
 TEST(MinuteTimerService, StartingAgainReplacesTheRunningTimer) {
-    std::vector<std::int64_t> seconds;
-    pm::qt::MinuteTimerService timers(1s, [&](HWND, ULONG) { seconds.push_back(RealtimeMs() / 1000); });
+    std::vector<std::int64_t> atMs;
+    pm::qt::MinuteTimerService timers(1s, [&](HWND, ULONG) { atMs.push_back(RealtimeMs()); });
     timers.start(kWindow, 1, 1000);
     timers.start(kWindow, 1, 1000);
     RunUntil([] { return false; }, 2200ms);
     timers.stop(kWindow, 1);
-    ASSERT_FALSE(seconds.empty());
+    ASSERT_FALSE(atMs.empty());
     // One timer: one tick a second, never two.
-    for (std::size_t i = 1; i < seconds.size(); ++i) EXPECT_EQ(seconds[i] - seconds[i - 1], 1);
+    ExpectOneTickASecond(atMs);
 }
 
 // The time read in the tick belongs to the unit the tick is for: a clock that

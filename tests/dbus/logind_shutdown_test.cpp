@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "support/logind_mock.h"
+#include "support/test_environment.h"
 
 namespace pennant::test {
 namespace {
 
 TEST(LogindShutdown, AsksLogindToPowerOffInteractively) {
     LogindMock logind;
-    if (!logind.unavailable().empty()) GTEST_SKIP() << logind.unavailable();
+    PENNANT_REQUIRE_SERVICE(logind.unavailable().empty(), logind.unavailable());
     logind.becomeSystemBus();
     pm::dbus::LogindShutdown shutdown;
 

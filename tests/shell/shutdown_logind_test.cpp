@@ -7,6 +7,7 @@
 #include "bar_fixture.h"
 #include "pm/dbus/logind_shutdown.h"
 #include "support/logind_mock.h"
+#include "support/test_environment.h"
 
 namespace pennant::test {
 namespace {
@@ -30,7 +31,7 @@ class ShutdownThroughLogind : public BarTest {};
 
 TEST_F(ShutdownThroughLogind, AsksLogindToPowerOffInteractivelyAfterSaving) {
     LogindMock logind;
-    if (!logind.unavailable().empty()) GTEST_SKIP() << logind.unavailable();
+    PENNANT_REQUIRE_SERVICE(logind.unavailable().empty(), logind.unavailable());
     logind.becomeSystemBus();
     startBar();
     NotingLogindShutdown shutdownRequest(iniPath());

@@ -20,6 +20,7 @@
 #include "support/fake_platform.h"
 #include "support/recording_windows.h"
 #include "support/sound_sink.h"
+#include "support/test_environment.h"
 
 namespace pennant {
 namespace {
@@ -75,7 +76,7 @@ class PlaySoundFileTest : public testing::Test {
 
 TEST_F(PlaySoundFileTest, PlaysTheWholeSoundIntoTheSinkBeforeReturning) {
     const std::string sink = test::TestSink();
-    if (sink.empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
+    PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
     const std::string tone = File("tone.wav");
     test::WriteTone(tone, 1.2, 440);
     test::QuietStream keepAwake(sink);
@@ -98,7 +99,7 @@ TEST_F(PlaySoundFileTest, PlaysTheWholeSoundIntoTheSinkBeforeReturning) {
 // tick and no second sound), while posted work such as repaints goes on.
 TEST_F(PlaySoundFileTest, TimersWaitUntilTheSoundIsOver) {
     const std::string sink = test::TestSink();
-    if (sink.empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
+    PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
     const std::string tone = File("tone.wav");
     test::WriteTone(tone, 0.5, 660);
 

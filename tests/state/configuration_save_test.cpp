@@ -67,74 +67,108 @@ void AsUnprivileged(const std::function<void()>& step) {
     }
 }
 
-TEST_F(SaveTest, UnwritableFolderKeepsTheOldFile) {
-    writeConfig(kOldFile);
-    fillState();
-    chmod(temp_.path().c_str(), 0755);
-    chmod(configFolder().c_str(), 0555);
+// The failures below as one table; their cases reach into the fixture.
+class SaveFailureTest;
+using Step = std::function<void(SaveFailureTest&)>;
+
+// One way a save can fail: how it is set up, how the save is run, how
+// things are put back, and what must be left as it was.
+struct SaveFailure {
+    const char* what;
+    bool oldFile;  // a file and a state worth saving are there first
+    Step arrange;  // the obstacle
+    std::function<bool(SaveFailureTest&)> save;
+    Step putBack;             // what the fixture's clean-up needs
+    bool onlyTheFileRemains;  // the folder holds PENNANT.INI and nothing else
+    Step expectAlso;          // the checks of this case alone
+};
+
+void PrintTo(const SaveFailure& c, std::ostream* out) { *out << c.what; }
+
+class SaveFailureTest : public SaveTest, public ::testing::WithParamInterface<SaveFailure> {
+  public:
+    using SaveTest::configFolder;
+    using SaveTest::configPath;
+    using SaveTest::state_;
+    using SaveTest::temp_;
+};
+
+bool PlainSave(SaveFailureTest& t) { return SaveConfiguration(*t.state_); }
+
+bool UnprivilegedSave(SaveFailureTest& t) {
     bool saved = true;
-    AsUnprivileged([&] { saved = SaveConfiguration(*state_); });
-    chmod(configFolder().c_str(), 0700);
-
-    EXPECT_FALSE(saved);
-    expectFailureBox();
-    EXPECT_EQ(readConfig(), kOldFile);
-    EXPECT_EQ(FolderEntries(configFolder()), std::set<std::string>{"PENNANT.INI"});
-    EXPECT_TRUE(state_->options.menuFont.empty());  // the state is unchanged
+    AsUnprivileged([&] { saved = PlainSave(t); });
+    return saved;
 }
 
-TEST_F(SaveTest, ReadOnlyFileInAWritableFolderIsNotReplaced) {
-    writeConfig(kOldFile);
-    fillState();
-    chmod(temp_.path().c_str(), 0755);
-    chmod(configFolder().c_str(), 0777);
-    chmod(configPath().c_str(), 0444);
-    bool saved = true;
-    AsUnprivileged([&] { saved = SaveConfiguration(*state_); });
-    chmod(configFolder().c_str(), 0700);
-
-    EXPECT_FALSE(saved);
-    expectFailureBox();
-    EXPECT_EQ(readConfig(), kOldFile);
-    EXPECT_EQ(ModeOf(configPath()), 0444u);
-    EXPECT_EQ(FolderEntries(configFolder()), std::set<std::string>{"PENNANT.INI"});
-}
-
-TEST_F(SaveTest, FolderThatIsAFileFails) {
-    WriteWholeFile(configFolder(), "not a folder");
-    EXPECT_FALSE(SaveConfiguration(*state_));
-    expectFailureBox();
-    EXPECT_EQ(ReadWholeFile(configFolder()), "not a folder");
-}
-
-TEST_F(SaveTest, FullFileSystemKeepsTheOldFile) {
-    writeConfig(kOldFile);
-    fillState();
-    // Writes past the limit fail with EFBIG, as on a full disk.
+// Writes past the limit fail with EFBIG, as on a full disk.
+bool SaveOnAFullFileSystem(SaveFailureTest& t) {
     struct rlimit saved {};
     getrlimit(RLIMIT_FSIZE, &saved);
     struct rlimit small = saved;
     small.rlim_cur = 40;
     const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = SaveConfiguration(*state_);
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = PlainSave(t);
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(written);
-    expectFailureBox();
-    EXPECT_EQ(readConfig(), kOldFile);
-    EXPECT_EQ(FolderEntries(configFolder()), std::set<std::string>{"PENNANT.INI"});
+    return written;
 }
 
-TEST_F(SaveTest, FolderInThePlaceOfTheFileIsLeftAlone) {
-    mkdir(configFolder().c_str(), 0700);
-    mkdir(configPath().c_str(), 0700);
-    EXPECT_FALSE(SaveConfiguration(*state_));
+void Nothing(SaveFailureTest&) {}
+void PrivateFolderAgain(SaveFailureTest& t) { chmod(t.configFolder().c_str(), 0700); }
+
+TEST_P(SaveFailureTest, ShowsTheBoxReturnsFalseAndKeepsTheOldFile) {
+    const SaveFailure& c = GetParam();
+    if (c.oldFile) {
+        writeConfig(kOldFile);
+        fillState();
+    }
+    c.arrange(*this);
+    const bool saved = c.save(*this);
+    c.putBack(*this);
+
+    EXPECT_FALSE(saved);
     expectFailureBox();
-    EXPECT_EQ(FolderEntries(configFolder()), std::set<std::string>{"PENNANT.INI"});
-    EXPECT_TRUE(FolderEntries(configPath()).empty());
+    if (c.oldFile) {
+        EXPECT_EQ(readConfig(), kOldFile);
+        EXPECT_TRUE(state_->options.menuFont.empty());  // the state is unchanged
+    }
+    if (c.onlyTheFileRemains) {
+        EXPECT_EQ(FolderEntries(configFolder()), std::set<std::string>{"PENNANT.INI"});
+    }
+    c.expectAlso(*this);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, SaveFailureTest,
+    ::testing::Values(
+        SaveFailure{"UnwritableFolder", true,
+                    [](SaveFailureTest& t) {
+                        chmod(t.temp_.path().c_str(), 0755);
+                        chmod(t.configFolder().c_str(), 0555);
+                    },
+                    UnprivilegedSave, PrivateFolderAgain, true, Nothing},
+        SaveFailure{"ReadOnlyFileInAWritableFolder", true,
+                    [](SaveFailureTest& t) {
+                        chmod(t.temp_.path().c_str(), 0755);
+                        chmod(t.configFolder().c_str(), 0777);
+                        chmod(t.configPath().c_str(), 0444);
+                    },
+                    UnprivilegedSave, PrivateFolderAgain, true,
+                    [](SaveFailureTest& t) { EXPECT_EQ(ModeOf(t.configPath()), 0444u); }},
+        SaveFailure{"FolderThatIsAFile", false,
+                    [](SaveFailureTest& t) { WriteWholeFile(t.configFolder(), "not a folder"); }, PlainSave, Nothing,
+                    false, [](SaveFailureTest& t) { EXPECT_EQ(ReadWholeFile(t.configFolder()), "not a folder"); }},
+        SaveFailure{"FullFileSystem", true, Nothing, SaveOnAFullFileSystem, Nothing, true, Nothing},
+        SaveFailure{"FolderInThePlaceOfTheFile", false,
+                    [](SaveFailureTest& t) {
+                        mkdir(t.configFolder().c_str(), 0700);
+                        mkdir(t.configPath().c_str(), 0700);
+                    },
+                    PlainSave, Nothing, true,
+                    [](SaveFailureTest& t) { EXPECT_TRUE(FolderEntries(t.configPath()).empty()); }}),
+    [](const ::testing::TestParamInfo<SaveFailure>& info) { return std::string(info.param.what); });
 
 TEST_F(SaveTest, NewFileIsPrivateInAPrivateFolder) {
     ASSERT_TRUE(SaveConfiguration(*state_));

@@ -1,6 +1,7 @@
+#include "state/fixed_string.h"
+
 #include <gtest/gtest.h>
 
-#include "state/fixed_string.h"
 #include "state/state.h"
 
 namespace pennant {

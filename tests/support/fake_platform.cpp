@@ -5,15 +5,22 @@ namespace pennant::test {
 namespace {
 ULONG FirstButtonOf(ULONG style) {
     switch (style & MB_BUTTONMASK) {
-        case MB_OKCANCEL: return MBID_OK;
-        case MB_RETRYCANCEL: return MBID_RETRY;
-        case MB_ABORTRETRYIGNORE: return MBID_ABORT;
+        case MB_OKCANCEL:
+            return MBID_OK;
+        case MB_RETRYCANCEL:
+            return MBID_RETRY;
+        case MB_ABORTRETRYIGNORE:
+            return MBID_ABORT;
         case MB_YESNO:
-        case MB_YESNOCANCEL: return MBID_YES;
-        case MB_CANCEL: return MBID_CANCEL;
+        case MB_YESNOCANCEL:
+            return MBID_YES;
+        case MB_CANCEL:
+            return MBID_CANCEL;
         case MB_ENTER:
-        case MB_ENTERCANCEL: return MBID_ENTER;
-        default: return MBID_OK;
+        case MB_ENTERCANCEL:
+            return MBID_ENTER;
+        default:
+            return MBID_OK;
     }
 }
 }  // namespace
@@ -31,10 +38,14 @@ void FakeMessageBox::alarm(HWND, ULONG type) { alarms.push_back(type); }
 
 LONG FakeSystemValues::querySysValue(LONG id) {
     switch (id) {
-        case SV_CXSCREEN: return cxScreen;
-        case SV_CYSCREEN: return cyScreen;
-        case SV_CYMENU: return cyMenu;
-        default: return 0;
+        case SV_CXSCREEN:
+            return cxScreen;
+        case SV_CYSCREEN:
+            return cyScreen;
+        case SV_CYMENU:
+            return cyMenu;
+        default:
+            return 0;
     }
 }
 

@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 
 class CloseTest : public ::testing::Test {
   protected:
-    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
     std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList({}, {700ms, 700ms});
     pm::SwitchListService& switchList = *opened_;

@@ -20,7 +20,6 @@ pm::HookOptions Options(bool atTop, LONG forceOnTop) { return {atTop ? 1 : 0, kB
 
 class DockTest : public ::testing::Test {
   protected:
-    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
     std::unique_ptr<hook::BarHook> opened_ = ::hook::OpenHook();
     hook::BarHook& hook = *opened_;

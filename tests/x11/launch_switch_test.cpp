@@ -83,7 +83,6 @@ class LaunchSwitchTest : public ::testing::Test {
         if (pid > 0) started_.push_back(pid);
     }
 
-    ScreenLock screen;  // windows of other tests would end the waits early
     XProbe probe;
     NotingSwitchList switchList;
     pm::posix::PosixSessionService sessions;

@@ -1,6 +1,7 @@
 // The pop-up trigger heard through XInput 2 raw events, driven with XTEST.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -42,7 +43,6 @@ void PrintTo(const TriggerCase& c, std::ostream* out) { *out << c.what; }
 
 class PopupTest : public ::testing::TestWithParam<TriggerCase> {
   protected:
-    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
     std::unique_ptr<hook::BarHook> opened_ = ::hook::OpenHook();
     hook::BarHook& hook = *opened_;
@@ -64,16 +64,29 @@ TEST_P(PopupTest, PostsThePopupRequestOnTheChosenAction) {
     probe.movePointer(place.x + place.width / 2, place.y + place.height / 2);
     ASSERT_TRUE(WaitUntil([&] { return target.windowHandle()->isExposed() && target.underMouse(); }));
 
-    for (const Press& press : c.presses) probe.button(press.button, press.down);
-
     const auto posts = [&] { return std::count(TestBar::commands().begin(), TestBar::commands().end(), 9999); };
-    if (c.posts > 0) {
-        EXPECT_TRUE(WaitUntil([&] { return posts() >= c.posts; }));
-        // The program under the pointer got its click all the same.
-        EXPECT_TRUE(WaitUntil([&] { return target.presses > 0; }));
-    }
-    RunEventsFor(300ms);
-    EXPECT_EQ(posts(), c.posts);
+    const auto downs = [](const std::vector<Press>& presses) {
+        return int(std::count_if(presses.begin(), presses.end(), [](const Press& p) { return p.down; }));
+    };
+    for (const Press& press : c.presses) probe.button(press.button, press.down);
+    // The program under the pointer gets every click all the same.
+    ASSERT_TRUE(WaitUntil([&] { return target.presses == downs(c.presses); }));
+
+    // Then the action that must post, once more: the hook hears the buttons
+    // in order, so when its request has come, any the case's own presses
+    // would have made has come before it.
+    if (c.popupEnabled != 1) hook.setOptions({1, 24, 0, 1, LONG(WM_CHORD)});
+    const ULONG sentinelTrigger = c.popupEnabled == 1 ? c.trigger : WM_CHORD;
+    const std::vector<Press> sentinel = sentinelTrigger == WM_CHORD
+                                            ? std::vector<Press>{{1, true}, {3, true}, {3, false}, {1, false}}
+                                            : std::vector<Press>{{2, true}, {2, false}};
+    for (const Press& press : sentinel) probe.button(press.button, press.down);
+    ASSERT_TRUE(WaitUntil([&] { return target.presses == downs(c.presses) + downs(sentinel); }));
+    EXPECT_TRUE(WaitUntil([&] { return posts() >= c.posts + 1; }));
+    // The X server has handed the hook every press by now; a few rounds of
+    // the event loop let it read them and deliver what it posts.
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+    EXPECT_EQ(posts(), c.posts + 1) << "the case's presses made " << posts() - 1 << " requests";
     EXPECT_EQ(std::count(TestBar::commands().begin(), TestBar::commands().end(), 9998), 0);
     hook.stop();
 }

@@ -25,11 +25,11 @@ using namespace std::chrono_literals;
 
 TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
     PENNANT_REQUIRE_X11();
-    if (test::TestSink().empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
-    test::ScreenLock screen;
+    const std::string sink = test::TestSink();
+    PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
     test::TempFolder folder;
     const std::string tone = folder / "tone.wav";
-    test::WriteTone(tone, 1.5, 440);
+    test::WriteTone(tone, 1.0, 440);
 
     test::RecordingWindows windows;
     pm::sound::PulseSoundService player;
@@ -55,15 +55,22 @@ TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
         if (playing) ++clicksWhilePlaying;
     });
 
-    // A person clicks a little after the chime has begun.
+    // A person clicks once the chime is heard. The sink's monitor tells
+    // whether the sound was still going when the X server had the click.
+    test::MonitorRecorder monitor(sink);
+    ASSERT_TRUE(monitor.connected());
+    std::atomic<double> heardBeforeClick{-1};
     std::thread person([&] {
-        while (!playing) std::this_thread::sleep_for(10ms);
-        std::this_thread::sleep_for(400ms);
+        const auto limit = std::chrono::steady_clock::now() + 3s;
+        while (monitor.loudSeconds() < 0.2 && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(10ms);
+        }
         test::XProbe own;
         own.movePointer(centre.x(), centre.y());
         own.button(1, true);
         own.button(1, false);
         own.sync();
+        heardBeforeClick = monitor.loudSeconds();
     });
     State state;
     playing = true;
@@ -72,6 +79,8 @@ TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
     person.join();
     test::WaitUntil([&] { return clicks > 0; }, 2s);
 
+    ASSERT_GE(heardBeforeClick, 0.2) << "the click came before the sound was heard";
+    EXPECT_GT(monitor.loudSeconds() - heardBeforeClick, 0.3) << "the sound was over before the click";
     EXPECT_EQ(clicksWhilePlaying, 0);
     EXPECT_EQ(clicks, 1) << "the click should be kept for after the sound";
     EXPECT_TRUE(boxes.alarms.empty());

@@ -31,7 +31,6 @@ const SWENTRY* EntryOf(const std::vector<SWENTRY>& list, HWND hwnd) {
 
 class SwitchListTest : public ::testing::Test {
   protected:
-    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
 };
 

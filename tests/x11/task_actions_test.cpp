@@ -26,7 +26,6 @@ std::vector<xcb_window_t> Windows(const std::vector<SWENTRY>& list) {
 
 class TaskActionsTest : public ::testing::Test {
   protected:
-    ScreenLock screen;  // windows of other tests would disturb the checks
     XProbe probe;
     std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList();
     pm::SwitchListService& switchList = *opened_;
@@ -84,7 +83,12 @@ TEST_F(TaskActionsTest, ShowKeepsAMinimisedWindowMinimised) {
 
     EXPECT_TRUE(switchList.showWindow(xterm.window(), true));
 
-    RunEventsFor(std::chrono::milliseconds(200));
+    // A round trip puts whatever the show asked of the server before what
+    // comes next; then a pager's request that must come: once the window
+    // manager has carried it out, it has had its chance to restore.
+    switchList.querySwitchList();
+    probe.requestState(xterm.window(), true, probe.ewmh._NET_WM_STATE_ABOVE);
+    ASSERT_TRUE(WaitUntil([&] { return probe.hasState(xterm.window(), probe.ewmh._NET_WM_STATE_ABOVE); }));
     EXPECT_TRUE(iconic(xterm.window()));
 }
 

@@ -1,9 +1,6 @@
 #include "x11/x11_probe.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <xcb/xtest.h>
 
 #include <QCoreApplication>
@@ -12,10 +9,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "pm/xcb/reply.h"
+#include "support/test_environment.h"
 
 namespace pennant::test {
 namespace {
@@ -26,12 +23,16 @@ using pm::xcb::Reply;
 
 XProbe::XProbe() {
     c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) ADD_FAILURE() << "the probe cannot reach the X server";
+    if (xcb_connection_has_error(c)) {
+        // Without a server the test itself skips (or fails under CI=true).
+        if (HaveX11()) ADD_FAILURE() << "the probe cannot reach the X server";
+        return;
+    }
     xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(c, &ewmh), nullptr);
 }
 
 XProbe::~XProbe() {
-    xcb_ewmh_connection_wipe(&ewmh);
+    if (ewmh.connection) xcb_ewmh_connection_wipe(&ewmh);
     xcb_disconnect(c);
 }
 
@@ -177,20 +178,6 @@ void RunEventsFor(std::chrono::milliseconds time) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
-}
-
-ScreenLock::ScreenLock() {
-    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-    std::replace_if(
-        display.begin(), display.end(), [](char ch) { return !std::isalnum((unsigned char)ch); }, '_');
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("pennant-x11-screen-" + std::to_string(getuid()) + "-" + display + ".lock");
-    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ >= 0) flock(fd_, LOCK_EX);
-}
-
-ScreenLock::~ScreenLock() {
-    if (fd_ >= 0) close(fd_);
 }
 
 }  // namespace pennant::test

@@ -1,7 +1,7 @@
 // What the X11 tests use to look at the screen on their own: a connection of
-// the test's own (never Qt's), waits that keep Qt's events flowing, and a
-// lock that keeps tests changing the whole screen (work area, focus,
-// stacking) from overlapping when ctest runs them side by side.
+// the test's own (never Qt's) and waits that keep Qt's events flowing. ctest
+// runs these tests one at a time (RESOURCE_LOCK), as they change the whole
+// screen (work area, focus, stacking).
 #pragma once
 
 #include <xcb/xcb.h>
@@ -64,17 +64,5 @@ class XProbe {
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 // Runs Qt's events for `time`.
 void RunEventsFor(std::chrono::milliseconds time);
-
-// Held by the tests whose checks read what the whole screen does.
-class ScreenLock {
-  public:
-    ScreenLock();
-    ~ScreenLock();
-    ScreenLock(const ScreenLock&) = delete;
-    ScreenLock& operator=(const ScreenLock&) = delete;
-
-  private:
-    int fd_ = -1;
-};
 
 }  // namespace pennant::test
