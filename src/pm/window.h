@@ -70,8 +70,8 @@ class WindowService {
     // The X11 window id behind one of the program's own top-level windows
     // (0 when there is none, e.g. on the offscreen platform).
     virtual ULONG nativeWindowId(HWND hwnd) = 0;
-    // Asks for the user's attention to one of the program's own windows (the
-    // urgency hint) until it is next activated; false does nothing.
+    // Asks for the user's attention to one of the program's own windows: the
+    // urgency hint whenever it is not the active window, until asked to stop.
     virtual bool flashWindow(HWND hwnd, bool flash) = 0;
 
     // Messages. postMsg queues; sendMsg calls the window procedure now.

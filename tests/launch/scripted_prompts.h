@@ -10,6 +10,7 @@
 
 #include "pm/dialog.h"
 #include "support/fake_windows.h"
+#include "support/inert_dialogs.h"
 
 namespace pennant::test {
 
@@ -27,7 +28,7 @@ struct PromptAnswer {
     ULONG button = DID_OK;
 };
 
-class ScriptedPrompts : public pm::DialogService {
+class ScriptedPrompts : public InertDialogs {
   public:
     explicit ScriptedPrompts(FakeWindows& windows) : windows_(windows) {}
 
@@ -37,18 +38,6 @@ class ScriptedPrompts : public pm::DialogService {
     bool setDlgItemText(HWND dialog, USHORT id, const std::string& text) override;
     std::string queryDlgItemText(HWND dialog, USHORT id) override;
     bool setTextLimit(HWND dialog, USHORT id, USHORT limit) override;
-    bool enableControl(HWND, USHORT, bool) override { return true; }
-    bool setControlFocus(HWND, USHORT) override { return true; }
-    bool checkButton(HWND, USHORT, USHORT) override { return true; }
-    USHORT queryButtonCheckstate(HWND, USHORT) override { return 0; }
-    SHORT insertLboxItem(HWND, USHORT, SHORT, const std::string&) override { return 0; }
-    bool deleteAllLboxItems(HWND, USHORT) override { return true; }
-    SHORT deleteLboxItem(HWND, USHORT, SHORT) override { return 0; }
-    SHORT queryLboxCount(HWND, USHORT) override { return 0; }
-    SHORT queryLboxSelectedItem(HWND, USHORT) override { return LIT_NONE; }
-    bool selectLboxItem(HWND, USHORT, SHORT, bool) override { return true; }
-    std::string queryLboxItemText(HWND, USHORT, SHORT) override { return {}; }
-    bool setLboxItemText(HWND, USHORT, SHORT, const std::string&) override { return true; }
 
     std::deque<PromptAnswer> answers;  // an unscripted prompt gets "" and OK
     std::vector<PromptSeen> seen;

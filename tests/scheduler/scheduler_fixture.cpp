@@ -11,21 +11,6 @@ MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return Win
 
 }  // namespace
 
-std::unique_ptr<Reminder> MakeReminder(int year, int month, int day, int hour, int minute, std::uint8_t flags,
-                                       const std::string& text) {
-    auto r = std::make_unique<Reminder>();
-    r->year = std::uint8_t(year - 1900);
-    r->month = std::uint8_t(month - 1);
-    r->day = std::uint8_t(day - 1);
-    r->hour = std::uint8_t(hour);
-    r->minute = std::uint8_t(minute);
-    r->flags = flags;
-    r->text = text;
-    return r;
-}
-
-std::vector<int> MomentOf(const Reminder& r) { return {r.year + 1900, r.month + 1, r.day + 1, r.hour, r.minute}; }
-
 SchedulerTest::SchedulerTest() {
     pm::Services services;
     qt_ = pm::qt::InstallQtBackends(services);

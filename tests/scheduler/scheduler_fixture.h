@@ -16,16 +16,9 @@
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_launch.h"
+#include "support/test_reminders.h"
 
 namespace pennant::test {
-
-// A reminder at the given local time (month 1..12, day 1..31, as people
-// write dates).
-std::unique_ptr<Reminder> MakeReminder(int year, int month, int day, int hour, int minute, std::uint8_t flags = 0,
-                                       const std::string& text = "");
-
-// (year, month 1..12, day 1..31, hour, minute) of a reminder.
-std::vector<int> MomentOf(const Reminder& reminder);
 
 class SchedulerTest : public ::testing::Test {
   protected:

@@ -15,12 +15,14 @@
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
+#include "support/inert_dialogs.h"
+#include "support/test_reminders.h"
 
 namespace pennant::test {
 namespace {
 
 // Runs the pop-up's procedure the way a person who answers OK at once would.
-class AnsweringDialogs : public pm::DialogService {
+class AnsweringDialogs : public InertDialogs {
   public:
     explicit AnsweringDialogs(FakeWindows& windows) : dialog_(windows.newWindow()) {}
 
@@ -34,25 +36,10 @@ class AnsweringDialogs : public pm::DialogService {
         result_ = result;
         return true;
     }
-    MRESULT defDlgProc(HWND, ULONG, MPARAM, MPARAM) override { return 0; }
     bool setDlgItemText(HWND, USHORT, const std::string& text) override {
         shown.push_back(text);
         return true;
     }
-    std::string queryDlgItemText(HWND, USHORT) override { return {}; }
-    bool setTextLimit(HWND, USHORT, USHORT) override { return true; }
-    bool enableControl(HWND, USHORT, bool) override { return true; }
-    bool setControlFocus(HWND, USHORT) override { return true; }
-    bool checkButton(HWND, USHORT, USHORT) override { return true; }
-    USHORT queryButtonCheckstate(HWND, USHORT) override { return 0; }
-    SHORT insertLboxItem(HWND, USHORT, SHORT, const std::string&) override { return 0; }
-    bool deleteAllLboxItems(HWND, USHORT) override { return true; }
-    SHORT deleteLboxItem(HWND, USHORT, SHORT) override { return 0; }
-    SHORT queryLboxCount(HWND, USHORT) override { return 0; }
-    SHORT queryLboxSelectedItem(HWND, USHORT) override { return LIT_NONE; }
-    bool selectLboxItem(HWND, USHORT, SHORT, bool) override { return true; }
-    std::string queryLboxItemText(HWND, USHORT, SHORT) override { return {}; }
-    bool setLboxItemText(HWND, USHORT, SHORT, const std::string&) override { return true; }
 
     std::vector<std::string> shown;  // the texts of the pop-ups, in order
 
@@ -158,14 +145,7 @@ TEST_F(TwoYears, EveryReminderFallsOnItsTimeOnceEachTime) {
         const std::time_t at = std::time_t((start + 1 + std::int64_t(random() % span)) * 60);
         std::tm t{};
         gmtime_r(&at, &t);
-        auto r = std::make_unique<Reminder>();
-        r->year = std::uint8_t(t.tm_year);
-        r->month = std::uint8_t(t.tm_mon);
-        r->day = std::uint8_t(t.tm_mday - 1);
-        r->hour = std::uint8_t(t.tm_hour);
-        r->minute = std::uint8_t(t.tm_min);
-        r->flags = std::uint8_t(rule | action);
-        r->text = name;
+        auto r = ReminderAt(t, std::uint8_t(rule | action), name);
         r->soundFile = name;
         if (action == REMIND_LAUNCH) {
             r->menuIndex = std::uint8_t(k / 16);

@@ -7,28 +7,18 @@
 #include "bar_fixture.h"
 #include "pm/window.h"
 #include "support/dialog_driver.h"
+#include "support/test_reminders.h"
 
 namespace pennant::test {
 namespace {
-
-std::unique_ptr<Reminder> ReminderOn(int year, const std::string& text) {
-    auto r = std::make_unique<Reminder>();
-    r->year = std::uint8_t(year - 1900);
-    r->month = 5;
-    r->day = 14;
-    r->hour = 9;
-    r->flags = REMIND_NEXT_DAY;
-    r->text = text;
-    return r;
-}
 
 class ReminderSave : public BarTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ReminderSave, EndingWithAPopupOpenKeepsEveryReminder) {
     writeConfiguration([](State& s) {
-        s.reminders[0] = ReminderOn(2020, "Due long ago");
-        s.reminders[1] = ReminderOn(2100, "Far ahead");
-        s.reminders[2] = ReminderOn(2101, "Further ahead");
+        s.reminders[0] = MakeReminder(2020, 6, 15, 9, 0, REMIND_NEXT_DAY, "Due long ago");
+        s.reminders[1] = MakeReminder(2100, 6, 15, 9, 0, REMIND_NEXT_DAY, "Far ahead");
+        s.reminders[2] = MakeReminder(2101, 6, 15, 9, 0, REMIND_NEXT_DAY, "Further ahead");
         s.reminderCount = 3;
     });
     startBar();

@@ -60,7 +60,6 @@ void Press(Dialog& d, USHORT id, int times) {
 
 TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
     PENNANT_REQUIRE_X11();
-    ScreenLock screen;
     XProbe probe;
     TempFolder home;
     ConfigHome configHome(home.path());

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QWindow>
 #include <algorithm>
 
 #include "pm/qt/bar_frame.h"
@@ -14,6 +13,7 @@
 #include "pm/qt/pm_dialog.h"
 #include "pm/qt/pm_menu.h"
 #include "pm/qt/pm_text.h"
+#include "pm/qt/window_attention.h"
 
 namespace pm::qt {
 
@@ -251,12 +251,10 @@ ULONG QtWindowService::nativeWindowId(HWND hwnd) {
     return ULONG(w->window()->winId());
 }
 
-// Qt keeps the hint until the window is next activated; it cannot be taken
-// back before that.
 bool QtWindowService::flashWindow(HWND hwnd, bool flash) {
     QWidget* w = widgetOf(hwnd);
-    if (!w || !w->window()->windowHandle()) return false;
-    if (flash) w->window()->windowHandle()->alert(0);
+    if (!w) return false;
+    AskForAttention(w->window(), flash);
     return true;
 }
 

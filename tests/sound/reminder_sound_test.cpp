@@ -1,0 +1,121 @@
+// The Reminder pop-up's sound through the real player into the test sound
+// server's null sink: it repeats at the interval, and is silent while the
+// Erase question waits for its answer.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "pm/qt/qt_backends.h"
+#include "pm/services.h"
+#include "pm/sound/pulse_sound_service.h"
+#include "pm/window.h"
+#include "scheduler/reminder_popup.h"
+#include "scheduler/reminders.h"
+#include "support/dialog_driver.h"
+#include "support/fake_clock_services.h"
+#include "support/sound_sink.h"
+#include "support/temp_folder.h"
+#include "support/test_reminders.h"
+
+namespace pennant {
+namespace {
+
+using namespace std::chrono_literals;
+
+MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+
+// A null sink of the test's own, the default for its streams: the other
+// sound tests play into the shared one meanwhile.
+class PrivateSink {
+  public:
+    PrivateSink() : name_("pennant_reminder_" + std::to_string(getpid())) {
+        const std::string command = "pactl load-module module-null-sink sink_name=" + name_ + " 2>/dev/null";
+        if (FILE* out = popen(command.c_str(), "r")) {
+            char line[64] = {};
+            if (std::fgets(line, sizeof line, out)) module_ = std::atoi(line);
+            pclose(out);
+        }
+        if (module_ >= 0) setenv("PULSE_SINK", name_.c_str(), 1);
+    }
+    ~PrivateSink() {
+        if (module_ < 0) return;
+        unsetenv("PULSE_SINK");
+        const std::string command = "pactl unload-module " + std::to_string(module_) + " 2>/dev/null";
+        if (std::system(command.c_str()) != 0) ADD_FAILURE() << "cannot unload " << name_;
+    }
+    bool made() const { return module_ >= 0; }
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    int module_ = -1;
+};
+
+void LetTimePass(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
+    const std::string sink = test::TestSink();
+    if (sink.empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
+    const PrivateSink own;
+    ASSERT_TRUE(own.made());
+    test::TempFolder folder;
+    const std::string tone = folder / "tone.wav";
+    test::WriteTone(tone, 0.3, 523);
+
+    pm::sound::PulseSoundService player(1500ms);
+    test::FakeLocalTime clock;
+    pm::Services services;
+    const auto qt = pm::qt::InstallQtBackends(services);
+    services.sound = &player;
+    services.localTime = &clock;
+    const pm::ScopedServices scoped(services);
+    clock.set(2026, 12, 20, 9, 30);
+
+    State state;
+    state.bar = WinCreateStdWindow("Pennant", BarClientProc, 1);
+    state.options.reminderRepeatSeconds = 1;
+    auto r = test::MakeReminder(2026, 12, 20, 9, 30, REMIND_PLAY_SOUND, "Listen");
+    r->soundFile = tone;
+    state.reminders[0] = std::move(r);
+    state.reminderCount = 1;
+
+    test::QuietStream keepAwake(own.name());
+    test::MonitorRecorder monitor(own.name());
+    ASSERT_TRUE(monitor.connected());
+    test::DialogDriver driver;
+    double heardBeforeQuestion = 0;
+    driver.onNextDialog([&](test::Dialog& d) {
+        d.wait(2700);  // at once, after 1 s and after 2 s
+        heardBeforeQuestion = monitor.loudSeconds();
+        EXPECT_GT(heardBeforeQuestion, 0.6);
+        d.press(IDC_ERASE);
+        d.wait(1500);
+        EXPECT_GT(monitor.loudSeconds(), heardBeforeQuestion + 0.2) << "no sound after the No";
+        d.press(IDC_REMINDER_OK);
+    });
+    driver.onNextMessageBox([&](test::MessageBox& box) {
+        LetTimePass(300);  // what was played before the question reaches the recorder
+        const double atQuestion = monitor.loudSeconds();
+        LetTimePass(1500);
+        EXPECT_LT(monitor.loudSeconds() - atQuestion, 0.05) << "sound while the question was open";
+        box.press(MBID_NO);
+    });
+    CheckDueReminders(state, 9, 30, 11, 20, 126);
+    EXPECT_EQ(driver.pending(), 0u);
+    EXPECT_EQ(state.reminderCount, 0);
+    WinDestroyWindow(state.bar.frame);
+}
+
+}  // namespace
+}  // namespace pennant

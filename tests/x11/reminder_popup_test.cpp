@@ -1,0 +1,168 @@
+// The real program under an X server with a window manager: a reminder due
+// at the coming minute pops up in front of a maximised xterm, kept above,
+// active and urgent while not active; SIGTERM while it is open keeps every reminder.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb_ewmh.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "state/config_writer.h"
+#include "state/menu_appearance.h"
+#include "support/temp_folder.h"
+#include "support/test_environment.h"
+#include "support/test_reminders.h"
+#include "x11_clients.h"
+#include "x11_probe.h"
+
+extern char** environ;
+
+namespace pennant::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::tm LocalTimeIn(std::chrono::seconds from) {
+    const std::time_t at = std::time(nullptr) + std::time_t(from.count());
+    std::tm local{};
+    localtime_r(&at, &local);
+    return local;
+}
+
+// The bar's first tick comes at the next whole minute: start it late in a
+// minute, so the test waits seconds rather than up to a minute with the
+// screen held.
+void WaitForTheEndOfAMinute() {
+    while (true) {
+        const int second = LocalTimeIn(0s).tm_sec;
+        if (second >= 50 && second <= 55) return;
+        std::this_thread::sleep_for(second > 55 ? 1s : std::chrono::seconds(50 - second));
+    }
+}
+
+std::string NameOf(XProbe& probe, xcb_window_t window) {
+    xcb_ewmh_get_utf8_strings_reply_t name{};
+    if (!xcb_ewmh_get_wm_name_reply(&probe.ewmh, xcb_ewmh_get_wm_name(&probe.ewmh, window), &name, nullptr)) return {};
+    std::string text(name.strings, name.strings_len);
+    xcb_ewmh_get_utf8_strings_reply_wipe(&name);
+    return text;
+}
+
+class RunningBar {
+  public:
+    explicit RunningBar(const std::string& configHome) {
+        std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + configHome, "QT_QPA_PLATFORM=xcb"};
+        for (char** e = environ; *e; ++e) {
+            if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+                environment.emplace_back(*e);
+        }
+        std::vector<char*> envs;
+        for (auto& e : environment) envs.push_back(e.data());
+        envs.push_back(nullptr);
+        std::string program = PENNANT_BUILD_DIR "/bin/pennant";
+        char* args[] = {program.data(), nullptr};
+        if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, args, envs.data()) != 0) pid_ = -1;
+    }
+    ~RunningBar() {
+        if (pid_ > 0 && !ended()) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    pid_t pid() const { return pid_; }
+    bool ended() {
+        if (reaped_) return true;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        reaped_ = true;
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+    }
+    int exitCode() const { return exitCode_; }
+
+  private:
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+    int exitCode_ = -1;
+};
+
+TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryReminder) {
+    PENNANT_REQUIRE_X11();
+    TempFolder home;
+    WaitForTheEndOfAMinute();
+    {
+        State state;
+        state.reminders[0] = ReminderAt(LocalTimeIn(60s), 0, "Due at the coming minute");
+        state.reminders[1] = ReminderAt(LocalTimeIn(24h), 0, "Tomorrow");
+        state.reminders[2] = ReminderAt(LocalTimeIn(48h), 0, "The day after");
+        state.reminderCount = 3;
+        MenuAppearance appearance;
+        appearance.colors.fill(COLOR_NOT_SET);
+        std::filesystem::create_directories(home / "pennant");
+        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state, appearance));
+    }
+
+    XProbe probe;
+    const ScreenLock screen;  // the stacking and the focus are the point
+    Xterm xterm(probe, UniqueTitle("reminder"));
+    ASSERT_NE(xterm.window(), XCB_WINDOW_NONE);
+    probe.requestMaximized(xterm.window());
+    probe.requestActivate(xterm.window());
+    ASSERT_TRUE(WaitUntil([&] { return probe.activeWindow() == xterm.window(); }));
+
+    RunningBar bar(home.path());
+    ASSERT_GT(bar.pid(), 0);
+    xcb_window_t popup = XCB_WINDOW_NONE;
+    const bool shown = WaitUntil(
+        [&] {
+            for (const xcb_window_t w : probe.clientList()) {
+                const auto pid = probe.longs(w, probe.ewmh._NET_WM_PID);
+                if (!pid.empty() && pid_t(pid[0]) == bar.pid() && NameOf(probe, w) == "Pennant Reminder..." &&
+                    probe.wmState(w) == 1) {
+                    popup = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        20s);
+    ASSERT_TRUE(shown) << "no pop-up within 20 s";
+
+    EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == popup; })) << "the pop-up is not active";
+    EXPECT_TRUE(probe.hasState(popup, probe.ewmh._NET_WM_STATE_ABOVE));
+    const auto stacking = probe.stacking();
+    const auto popupAt = std::find(stacking.begin(), stacking.end(), popup);
+    const auto xtermAt = std::find(stacking.begin(), stacking.end(), xterm.window());
+    ASSERT_NE(popupAt, stacking.end());
+    ASSERT_NE(xtermAt, stacking.end());
+    EXPECT_GT(popupAt, xtermAt) << "the pop-up is below the xterm";
+    // Focus goes back to the xterm: the pop-up stays above it and is urgent.
+    probe.requestActivate(xterm.window());
+    ASSERT_TRUE(WaitUntil([&] { return probe.activeWindow() == xterm.window(); }));
+    // The urgency hint in its EWMH form, which the window manager clears
+    // when the window is activated.
+    EXPECT_TRUE(WaitUntil([&] { return probe.hasState(popup, probe.ewmh._NET_WM_STATE_DEMANDS_ATTENTION); }))
+        << "no urgency hint";
+    const auto restacked = probe.stacking();
+    EXPECT_GT(std::find(restacked.begin(), restacked.end(), popup),
+              std::find(restacked.begin(), restacked.end(), xterm.window()));
+
+    kill(bar.pid(), SIGTERM);
+    ASSERT_TRUE(WaitUntil([&] { return bar.ended(); }, 10s));
+    EXPECT_EQ(bar.exitCode(), 0);
+    const std::string saved = ReadWholeFile(home / "pennant/PENNANT.INI");
+    for (const char* text : {"Due at the coming minute", "Tomorrow", "The day after"}) {
+        EXPECT_NE(saved.find(std::string("\xFA") + text + "\xFA"), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+}  // namespace pennant::test
