@@ -111,7 +111,6 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
     }
 
     XProbe probe;
-    const ScreenLock screen;  // the stacking and the focus are the point
     Xterm xterm(probe, UniqueTitle("reminder"));
     ASSERT_NE(xterm.window(), XCB_WINDOW_NONE);
     probe.requestMaximized(xterm.window());
