@@ -7,6 +7,7 @@
 #include "pm/dialog.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
+#include "scheduler/dialog_state.h"
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_lines.h"
 #include "scheduler/reminder_table.h"
@@ -15,8 +16,6 @@
 namespace pennant {
 
 namespace {
-
-State* StateOf(HWND dialog) { return static_cast<State*>(WinQueryWindowPtr(dialog)); }
 
 bool OnSelectedDay(const State& state, const Reminder& r) {
     return r.day == state.selectedDay && r.month == state.calendarMonth && r.year == state.calendarYear;
@@ -104,16 +103,13 @@ void ReviseEvent(HWND dialog, State& state) {
 }
 
 MRESULT DayScheduleDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    State* state = DialogState(dialog, msg, mp2);
+    if (!state) return WinDefDlgProc(dialog, msg, mp1, mp2);
     if (msg == WM_INITDLG) {
-        State* state = reinterpret_cast<State*>(mp2);
-        WinSetWindowPtr(dialog, state);
-        if (!state) return 0;
         CenterDialog(dialog);
         Refill(dialog, *state);
         return 0;
     }
-    State* state = StateOf(dialog);
-    if (!state) return WinDefDlgProc(dialog, msg, mp1, mp2);
     if (msg == WM_CONTROL && SHORT1FROMMP(mp1) == IDC_DAY_EVENTS && SHORT2FROMMP(mp1) == LN_ENTER) {
         ReviseEvent(dialog, *state);
         return 0;

@@ -8,13 +8,12 @@
 #include "pm/window.h"
 #include "scheduler/calendar_month.h"
 #include "scheduler/day_schedule_dialog.h"
+#include "scheduler/dialog_state.h"
 #include "scheduler/scheduled_tasks_dialog.h"
 
 namespace pennant {
 
 namespace {
-
-State* StateOf(HWND dialog) { return static_cast<State*>(WinQueryWindowPtr(dialog)); }
 
 CalendarMonth ShownMonth(const State& state) {
     return {state.calendarMonth, state.calendarYear, state.calendarFirstWeekday};
@@ -97,22 +96,21 @@ void OnCommand(HWND dialog, State& state, USHORT id) {
 }
 
 MRESULT ItemSchedulerDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_INITDLG) {
-        State* state = reinterpret_cast<State*>(mp2);
-        WinSetWindowPtr(dialog, state);
-        if (!state) return 0;
-        CenterDialog(dialog);
-        ShowCurrentMonth(*state);
-        FillMonth(dialog, *state);
-        ShowRepeatInterval(dialog, *state);
-        return 0;
+    State* state = DialogState(dialog, msg, mp2);
+    if (!state) return WinDefDlgProc(dialog, msg, mp1, mp2);
+    switch (msg) {
+        case WM_INITDLG:
+            CenterDialog(dialog);
+            ShowCurrentMonth(*state);
+            FillMonth(dialog, *state);
+            ShowRepeatInterval(dialog, *state);
+            return 0;
+        case WM_COMMAND:
+            OnCommand(dialog, *state, SHORT1FROMMP(mp1));
+            return 0;
+        default:
+            return WinDefDlgProc(dialog, msg, mp1, mp2);
     }
-    State* state = StateOf(dialog);
-    if (state && msg == WM_COMMAND) {
-        OnCommand(dialog, *state, SHORT1FROMMP(mp1));
-        return 0;
-    }
-    return WinDefDlgProc(dialog, msg, mp1, mp2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "pm/dialog.h"
 #include "pm/window.h"
+#include "scheduler/dialog_state.h"
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_lines.h"
 #include "scheduler/reminder_table.h"
@@ -12,8 +13,6 @@
 namespace pennant {
 
 namespace {
-
-State* StateOf(HWND dialog) { return static_cast<State*>(WinQueryWindowPtr(dialog)); }
 
 void Refill(HWND dialog, const State& state) {
     const int count = state.reminderTableCount();
@@ -40,17 +39,13 @@ void ReviseTask(HWND dialog, State& state) {
 }
 
 MRESULT ScheduledTasksDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_INITDLG) {
-        State* state = reinterpret_cast<State*>(mp2);
-        WinSetWindowPtr(dialog, state);
-        if (!state) return 0;
-        CenterDialog(dialog);
-        Refill(dialog, *state);
-        return 0;
-    }
-    State* state = StateOf(dialog);
+    State* state = DialogState(dialog, msg, mp2);
     if (!state) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
+        case WM_INITDLG:
+            CenterDialog(dialog);
+            Refill(dialog, *state);
+            return 0;
         case WM_CONTROL:
             if (SHORT1FROMMP(mp1) == IDC_ALL_TASKS && SHORT2FROMMP(mp1) == LN_ENTER) ReviseTask(dialog, *state);
             return 0;
