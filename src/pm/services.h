@@ -23,6 +23,7 @@ class LocalTimeService;
 class MinuteTimerService;
 class SoundService;
 class FileDialogService;
+class DesktopBackgroundService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -42,6 +43,7 @@ struct Services {
     MinuteTimerService* minuteTimer = nullptr;
     SoundService* sound = nullptr;
     FileDialogService* fileDialog = nullptr;
+    DesktopBackgroundService* desktopBackground = nullptr;
 };
 
 Services& services();

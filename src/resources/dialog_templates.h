@@ -35,6 +35,7 @@ struct ControlTemplate {
     std::string_view font;  // a presentation font such as "17.Tms Rmn Bold Italic"
     USHORT textLimit = 0;   // entry fields: 0 keeps the default of 32
     bool readOnly = false;  // entry fields: shown and selectable, not editable
+    bool disabled = false;  // created disabled, until the dialog enables it
     // Entry fields: text and background as red * 65536 + green * 256 + blue;
     // -1 keeps the desktop's.
     std::int32_t textColor = -1;

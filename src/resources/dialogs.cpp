@@ -4,9 +4,9 @@ namespace pennant {
 
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const DialogTemplate*> all = {
-        &kProductInformationDialog, &kTimeDateOptionsDialog, &kParameterPromptDialog, &kStartupListDialog,
-        &kItemSchedulerDialog,      &kDayScheduleDialog,     &kReminderPopupDialog,   &kReminderEditorDialog,
-        &kScheduledTasksDialog,     &kLaunchItemDialog,
+        &kProductInformationDialog, &kTimeDateOptionsDialog, &kParameterPromptDialog, &kBackgroundBitmapDialog,
+        &kStartupListDialog,        &kItemSchedulerDialog,   &kDayScheduleDialog,     &kReminderPopupDialog,
+        &kReminderEditorDialog,     &kScheduledTasksDialog,  &kLaunchItemDialog,
     };
     return all;
 }

@@ -1,6 +1,7 @@
 #include "shell/bar_commands.h"
 
-#include "background/background.h"
+#include "background/apply_background.h"
+#include "background/background_bitmap_dialog.h"
 #include "clock/time_date_dialog.h"
 #include "editor/edit_menus_dialog.h"
 #include "editor/popup_options_dialog.h"

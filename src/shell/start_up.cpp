@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "background/background.h"
+#include "background/apply_background.h"
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
 #include "launch/startup_list.h"

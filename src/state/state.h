@@ -187,6 +187,7 @@ struct State {
     ULONG clockTimerId = 0;
     int clockFirstTick = 0;  // 1 once the first tick after a start has come
     int chimePlayed = 0;     // set by the hourly chime, cleared at half past
+    int bitmapApplied = 0;   // 1 once a background picture was shown; never cleared
     // The one record of every file dialog: its szFullFile keeps the
     // directory of the last file chosen in any of them.
     FILEDLG fileDialog;

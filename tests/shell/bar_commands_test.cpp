@@ -6,8 +6,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "background/background_bitmap_dialog.h"
 #include "bar_fixture.h"
 #include "state/configuration.h"
+#include "support/dialog_driver.h"
 
 namespace pennant::test {
 namespace {
@@ -98,6 +100,34 @@ TEST_F(BarCommands, MoveAndForceOnTopTellTheHookLibrary) {
     EXPECT_EQ(WinQueryWindowPos(state->bar.frame).y, state->screenHeight - height + 1);
     command(24);
     EXPECT_EQ(hook.calls.back(), (pm::HookOptions{1, height, 0, 1, WM_CHORD}));
+}
+
+TEST_F(BarCommands, BackgroundBitmapAppliesAtStartAndAfterTheDialogHoweverItEnded) {
+    writeConfiguration([](State& s) {
+        s.options.bitmapEnabled = 1;
+        s.options.bitmapPath = "/srv/pictures/sky.bmp";
+    });
+    startBar();
+    DESKTOP tiled;
+    tiled.fl = SDT_LOADFILE | SDT_TILE;
+    tiled.lTileCount = 3;
+    tiled.szFile = "/srv/pictures/sky.bmp";
+    EXPECT_EQ(background.records, std::vector<DESKTOP>{tiled});
+
+    DialogDriver driver;
+    driver.onNextDialog([](Dialog& d) { d.pressEsc(); });
+    command(21);
+    DESKTOP removal;
+    removal.fl = SDT_DESTROY;
+    EXPECT_EQ(background.records, (std::vector<DESKTOP>{tiled, removal, tiled}));
+
+    driver.onNextDialog([](Dialog& d) {
+        d.press(IDC_DISPLAY_BITMAP);
+        d.press(IDC_BITMAP_OK);
+    });
+    command(21);
+    EXPECT_EQ(background.records, (std::vector<DESKTOP>{tiled, removal, tiled, removal}));
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ BarTest::BarTest()
     wired.sleep = &sleep;
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
+    wired.desktopBackground = &background;
     scoped_ = std::make_unique<pm::ScopedServices>(wired);
 }
 

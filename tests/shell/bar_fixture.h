@@ -19,6 +19,7 @@
 #include "pm/shutdown.h"
 #include "state/state.h"
 #include "support/fake_clock_services.h"
+#include "support/fake_desktop_background.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
@@ -98,6 +99,7 @@ class BarTest : public ::testing::Test {
     RecordingSleep sleep;
     FakeSound sound;
     FakeFileDialog fileDialog;
+    FakeDesktopBackground background;
     std::unique_ptr<State> state;
 
   private:

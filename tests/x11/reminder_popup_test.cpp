@@ -13,7 +13,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <thread>
 
 #include "state/config_writer.h"
 #include "state/menu_appearance.h"
@@ -37,17 +36,6 @@ std::tm LocalTimeIn(std::chrono::seconds from) {
     return local;
 }
 
-// The bar's first tick comes at the next whole minute: start it late in a
-// minute, so the test waits seconds rather than up to a minute with the
-// screen held.
-void WaitForTheEndOfAMinute() {
-    while (true) {
-        const int second = LocalTimeIn(0s).tm_sec;
-        if (second >= 50 && second <= 55) return;
-        std::this_thread::sleep_for(second > 55 ? 1s : std::chrono::seconds(50 - second));
-    }
-}
-
 std::string NameOf(XProbe& probe, xcb_window_t window) {
     xcb_ewmh_get_utf8_strings_reply_t name{};
     if (!xcb_ewmh_get_wm_name_reply(&probe.ewmh, xcb_ewmh_get_wm_name(&probe.ewmh, window), &name, nullptr)) return {};
@@ -56,10 +44,29 @@ std::string NameOf(XProbe& probe, xcb_window_t window) {
     return text;
 }
 
+// libfaketime, where it is installed: the bar then starts three seconds
+// before a whole minute of its own clock, so the test need not wait for the
+// real clock's next minute with the screen held.
+std::string FakeTimeLibrary() {
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib"}) {
+        const std::string path = std::string(folder) + "/faketime/libfaketime.so.1";
+        if (access(path.c_str(), R_OK) == 0) return path;
+    }
+    return {};
+}
+
+// The bar's clock: yesterday, three seconds before a whole minute.
+std::tm FakeStart() {
+    std::tm start = LocalTimeIn(-24h);
+    start.tm_sec = 57;
+    return start;
+}
+
 class RunningBar {
   public:
-    explicit RunningBar(const std::string& configHome) {
+    RunningBar(const std::string& configHome, const std::vector<std::string>& extraEnvironment) {
         std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + configHome, "QT_QPA_PLATFORM=xcb"};
+        environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
         for (char** e = environ; *e; ++e) {
             if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
                 environment.emplace_back(*e);
@@ -97,12 +104,29 @@ class RunningBar {
 TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryReminder) {
     PENNANT_REQUIRE_X11();
     TempFolder home;
-    WaitForTheEndOfAMinute();
+    const std::string fakeTime = FakeTimeLibrary();
+    std::vector<std::string> clockEnvironment;
+    std::tm now = LocalTimeIn(0s);
+    if (!fakeTime.empty()) {
+        now = FakeStart();
+        char start[64];
+        std::strftime(start, sizeof start, "@%Y-%m-%d %H:%M:%S", &now);
+        // Qt's timers keep the real monotonic clock.
+        clockEnvironment = {"LD_PRELOAD=" + fakeTime, std::string("FAKETIME=") + start,
+                            "FAKETIME_DONT_FAKE_MONOTONIC=1"};
+    }
+    const auto later = [&](std::chrono::seconds by) {
+        std::tm at = now;
+        at.tm_sec += int(by.count());
+        at.tm_isdst = -1;
+        std::mktime(&at);
+        return at;
+    };
     {
         State state;
-        state.reminders[0] = ReminderAt(LocalTimeIn(60s), 0, "Due at the coming minute");
-        state.reminders[1] = ReminderAt(LocalTimeIn(24h), 0, "Tomorrow");
-        state.reminders[2] = ReminderAt(LocalTimeIn(48h), 0, "The day after");
+        state.reminders[0] = ReminderAt(later(60s), 0, "Due at the coming minute");
+        state.reminders[1] = ReminderAt(later(24h), 0, "Tomorrow");
+        state.reminders[2] = ReminderAt(later(48h), 0, "The day after");
         state.reminderCount = 3;
         MenuAppearance appearance;
         appearance.colors.fill(COLOR_NOT_SET);
@@ -117,7 +141,7 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
     probe.requestActivate(xterm.window());
     ASSERT_TRUE(WaitUntil([&] { return probe.activeWindow() == xterm.window(); }));
 
-    RunningBar bar(home.path());
+    RunningBar bar(home.path(), clockEnvironment);
     ASSERT_GT(bar.pid(), 0);
     xcb_window_t popup = XCB_WINDOW_NONE;
     const bool shown = WaitUntil(
@@ -132,8 +156,9 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
             }
             return false;
         },
-        20s);
-    ASSERT_TRUE(shown) << "no pop-up within 20 s";
+        // The bar's first tick comes at the next whole minute.
+        75s);
+    ASSERT_TRUE(shown) << "no pop-up at the first minute";
 
     EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == popup; })) << "the pop-up is not active";
     EXPECT_TRUE(probe.hasState(popup, probe.ewmh._NET_WM_STATE_ABOVE));

@@ -61,7 +61,7 @@ class XProbe {
 };
 
 // Runs Qt's events until `done` holds (true) or `timeout` passes (false).
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(15));
 // Runs Qt's events for `time`.
 void RunEventsFor(std::chrono::milliseconds time);
 

@@ -79,6 +79,7 @@ PmDialog::PmDialog(const pennant::DialogTemplate& source, QWidget* parent)
         QWidget* widget = build(control);
         widget->setProperty(kControlIdProperty, uint(control.id));
         widget->setGeometry(control.x, control.y, control.cx, control.cy);
+        widget->setEnabled(!control.disabled);
         if (!control.font.empty()) widget->setFont(FontFromString(std::string(control.font), widget->font()));
         // A label with room for two lines of its font wraps, from the top.
         auto* label = qobject_cast<QLabel*>(widget);

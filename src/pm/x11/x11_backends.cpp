@@ -1,5 +1,6 @@
 #include "pm/x11/x11_backends.h"
 
+#include "pm/x11/x11_desktop_background.h"
 #include "pm/x11/x11_switch_list.h"
 
 namespace pm::x11 {
@@ -12,7 +13,9 @@ std::unique_ptr<X11Backends> InstallX11Backends(pm::Services& services) {
     wiring.barFrame = [bar] { return bar->barFrame(); };
     backends->switchList = OpenSwitchList(wiring);
     services.hook = backends->hook.get();
+    backends->desktopBackground = OpenDesktopBackground();
     services.switchList = backends->switchList.get();
+    services.desktopBackground = backends->desktopBackground.get();
     return backends;
 }
 

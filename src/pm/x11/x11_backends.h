@@ -1,12 +1,13 @@
-// Wires the X11 backends: the switch list with its task actions, and the
-// hook library, which tells the switch list which window is the bar. Both
-// share the one X server on Qt's connection; without it both are the null
-// backends, which do nothing and say so once.
+// Wires the X11 backends: the switch list with its task actions, the hook
+// library, which tells the switch list which window is the bar, and the
+// desktop background. They share the one X server on Qt's connection;
+// without it all are the null backends, which do nothing and say so once.
 #pragma once
 
 #include <memory>
 
 #include "hook/bar_hook.h"
+#include "pm/desktop_background.h"
 #include "pm/services.h"
 #include "pm/switch_list.h"
 
@@ -15,9 +16,10 @@ namespace pm::x11 {
 struct X11Backends {
     std::unique_ptr<hook::BarHook> hook;
     std::unique_ptr<pm::SwitchListService> switchList;
+    std::unique_ptr<pm::DesktopBackgroundService> desktopBackground;
 };
 
-// Sets services.hook and services.switchList; keep the result alive while
+// Sets services.hook, services.switchList and services.desktopBackground; keep the result alive while
 // they are in use.
 std::unique_ptr<X11Backends> InstallX11Backends(pm::Services& services);
 

@@ -9,8 +9,8 @@ void SayNoXServerOnce() {
     if (said) return;
     said = true;
     std::fputs(
-        "pennant: no X server: the Task List stays empty, task actions do nothing, and the bar is neither kept "
-        "on top nor raised by the pop-up trigger\n",
+        "pennant: no X server: the Task List stays empty, task actions do nothing, the bar is neither kept "
+        "on top nor raised by the pop-up trigger, and the desktop shows no background bitmap\n",
         stderr);
 }
 

@@ -1,0 +1,176 @@
+#include "pm/x11/x11_desktop_background.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <chrono>
+#include <future>
+#include <vector>
+
+#include "pm/x11/desktop_picture.h"
+#include "pm/x11/root_picture.h"
+#include "pm/x11/root_pixmap.h"
+#include "pm/xcb/no_x_server.h"
+#include "pm/xcb/x_server.h"
+
+namespace pm::x11 {
+
+namespace {
+
+using pm::xcb::XServer;
+
+// The primary screen's place within the root, in the root's pixels.
+QRect PrimaryScreen(QSize root) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return QRect(QPoint(0, 0), root);
+    const qreal ratio = primary->devicePixelRatio();
+    const QRect logical = primary->geometry();
+    return QRect(QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
+                 QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+}
+
+// Decoding a large picture takes a while: it runs beside the event loop,
+// which meanwhile repaints but takes no input.
+QImage RenderWhileRepainting(const DESKTOP& desktop, QSize root, QRect screen) {
+    std::future<QImage> rendered =
+        std::async(std::launch::async, [desktop, root, screen] { return RenderDesktopPicture(desktop, root, screen); });
+    while (rendered.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                        QEventLoop::X11ExcludeTimers);
+    }
+    return rendered.get();
+}
+
+// The bar's picture on the root: its pixmap, and the connection that made it,
+// kept open so that its slot on the server (and with it the pixmap's id)
+// stays the bar's; it keeps the pixmap when it closes, at the program's end.
+struct BarPicture {
+    std::unique_ptr<XServer> owner;
+    xcb_pixmap_t pixmap = XCB_NONE;
+
+    // The root still shows it: a setter that came after has either shown
+    // its own or, the setroot way, killed the connection that owned it.
+    bool shownOn(const RootPicture& now) const {
+        if (!owner || pixmap == XCB_NONE || now.shown != pixmap) return false;
+        Sync(*owner);
+        return xcb_connection_has_error(owner->connection()) == 0;
+    }
+    // Frees the pixmap (when its connection still can) and lets go.
+    void release() {
+        if (owner && xcb_connection_has_error(owner->connection()) == 0) {
+            xcb_free_pixmap(owner->connection(), pixmap);
+            Sync(*owner);
+        }
+        owner.reset();
+        pixmap = XCB_NONE;
+    }
+};
+
+class X11DesktopBackground final : public pm::DesktopBackgroundService {
+  public:
+    ~X11DesktopBackground() override { removeNow(); }
+
+    pm::BackgroundOutcome setDesktopBackground(const DESKTOP& desktop) override {
+        if (desktop.fl & SDT_DESTROY) {
+            removalPending_ = true;
+            QTimer::singleShot(0, &context_, [this] { removeNow(); });
+            return pm::BackgroundOutcome::Done;
+        }
+        return show(desktop);
+    }
+
+  private:
+    pm::BackgroundOutcome show(const DESKTOP& desktop) {
+        std::unique_ptr<XServer> server = XServer::OnOwnConnection();
+        if (!server) return pm::BackgroundOutcome::NoDesktop;
+        const RootPictureAtoms atoms = RootPictureAtomsOf(*server);
+        const RootPicture now = ReadRootPicture(*server, atoms);
+        const bool replacing = shown_.shownOn(now);
+        if (!replacing) findWhatTheBarCovers(*server, atoms, now);
+
+        const QSize root(server->screen().width_in_pixels, server->screen().height_in_pixels);
+        const QImage picture = RenderWhileRepainting(desktop, root, PrimaryScreen(root));
+        const xcb_pixmap_t pixmap = PixmapOfImage(server->connection(), server->screen(), picture);
+        if (pixmap == XCB_NONE) {
+            // What the desktop shows stays, the bar's picture too.
+            removalPending_ = false;
+            return pm::BackgroundOutcome::FileNotLoaded;
+        }
+        ShowOnRoot(*server, atoms, {pixmap, pixmap});
+        const std::uint32_t record[] = {pixmap, covered_.shown, covered_.freeable};
+        xcb_change_property(server->connection(), XCB_PROP_MODE_REPLACE, server->root(), atoms.barPicture,
+                            XCB_ATOM_PIXMAP, 32, 3, record);
+        xcb_set_close_down_mode(server->connection(), XCB_CLOSE_DOWN_RETAIN_PERMANENT);
+        if (!replacing) freeEarlierRunsPicture(*server, now);
+        Sync(*server);
+        shown_.release();
+        shown_ = {std::move(server), pixmap};
+        removalPending_ = false;
+        return pm::BackgroundOutcome::Done;
+    }
+
+    // What the root shows before the bar's picture goes up. A picture of
+    // the bar's from an earlier run, still shown, is not: what it covered is.
+    void findWhatTheBarCovers(const XServer& server, const RootPictureAtoms& atoms, const RootPicture& now) {
+        shown_.release();
+        covered_ = now;
+        earlierRun_ = XCB_NONE;
+        const std::vector<std::uint32_t> barRecord = RootLongs(server, atoms.barPicture, 3);
+        if (now.shown != XCB_NONE && ValueAt(barRecord) == now.shown) {
+            earlierRun_ = now.shown;
+            covered_ = {ValueAt(barRecord, 1), ValueAt(barRecord, 2)};
+        }
+        if (!Usable(server, covered_.shown)) covered_ = {};
+    }
+
+    // An earlier run's picture was left on a closed connection; freed the
+    // setroot way, while the root still names it as freeable.
+    void freeEarlierRunsPicture(const XServer& server, const RootPicture& before) {
+        if (earlierRun_ != XCB_NONE && before.freeable == earlierRun_)
+            xcb_kill_client(server.connection(), earlierRun_);
+        earlierRun_ = XCB_NONE;
+    }
+
+    void removeNow() {
+        if (!removalPending_) return;
+        removalPending_ = false;
+        if (!shown_.owner) return;
+        std::unique_ptr<XServer> server = XServer::OnOwnConnection();
+        if (server) {
+            const RootPictureAtoms atoms = RootPictureAtomsOf(*server);
+            // Another setter's picture since is left alone.
+            if (shown_.shownOn(ReadRootPicture(*server, atoms))) {
+                ShowOnRoot(*server, atoms, Usable(*server, covered_.shown) ? covered_ : RootPicture{});
+                xcb_delete_property(server->connection(), server->root(), atoms.barPicture);
+                Sync(*server);
+            }
+        }
+        shown_.release();
+        covered_ = {};
+    }
+
+    QObject context_;  // the pending removal's timer goes with the backend
+    bool removalPending_ = false;
+    BarPicture shown_;                    // the bar's picture on the root
+    RootPicture covered_;                 // what it covers
+    xcb_pixmap_t earlierRun_ = XCB_NONE;  // an earlier run's picture, shown until this one
+};
+
+class NoXServerDesktopBackground final : public pm::DesktopBackgroundService {
+  public:
+    pm::BackgroundOutcome setDesktopBackground(const DESKTOP&) override {
+        pm::xcb::SayNoXServerOnce();
+        return pm::BackgroundOutcome::NoDesktop;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<pm::DesktopBackgroundService> OpenDesktopBackground() {
+    if (!pm::xcb::QtXServer()) return std::make_unique<NoXServerDesktopBackground>();
+    return std::make_unique<X11DesktopBackground>();
+}
+
+}  // namespace pm::x11

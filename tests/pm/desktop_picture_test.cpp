@@ -1,0 +1,184 @@
+// The root-sized picture drawn from a real file: centred, scaled and tiled,
+// on the primary screen's part of the root, and pictures that cannot or may
+// not be decoded whole.
+#include "pm/x11/desktop_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QPainter>
+#include <cstdlib>
+
+#include "support/huge_png.h"
+#include "support/temp_folder.h"
+
+namespace pennant {
+namespace {
+
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kGreen = 0xFF00FF00;
+constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+// Four quadrants: red, green on top; blue, white below.
+QImage Quadrants(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height / 2, QColor(kRed));
+    painter.fillRect(width / 2, 0, width - width / 2, height / 2, QColor(kGreen));
+    painter.fillRect(0, height / 2, width / 2, height - height / 2, QColor(kBlue));
+    painter.fillRect(width / 2, height / 2, width - width / 2, height - height / 2, QColor(kWhite));
+    return image;
+}
+
+// Smooth scaling leaves an edge pixel within a few steps of its colour.
+bool Near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 12;
+}
+
+struct Probe {
+    int x;
+    int y;
+    QRgb colour;
+};
+
+void ExpectPixels(const QImage& image, std::initializer_list<Probe> probes) {
+    ASSERT_FALSE(image.isNull());
+    for (const Probe& p : probes) {
+        EXPECT_PRED2(Near, image.pixel(p.x, p.y), p.colour)
+            << "at " << p.x << "," << p.y << ": " << std::hex << image.pixel(p.x, p.y);
+    }
+}
+
+class DesktopPictureTest : public testing::Test {
+  protected:
+    // Saves a picture in the given format and returns its record.
+    DESKTOP Saved(const QImage& picture, const char* format, ULONG fl, LONG tiles = 0) {
+        const std::string path = folder / ("picture." + std::string(format));
+        EXPECT_TRUE(picture.save(QString::fromStdString(path), format));
+        DESKTOP desktop;
+        desktop.fl = SDT_LOADFILE | fl;
+        desktop.lTileCount = tiles;
+        desktop.szFile = path;
+        return desktop;
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(DesktopPictureTest, CentredPictureSitsInTheMiddleOnBlack) {
+    const QImage image = pm::x11::RenderDesktopPicture(Saved(Quadrants(40, 20), "bmp", SDT_CENTER), QSize(200, 100),
+                                                       QRect(0, 0, 200, 100));
+    EXPECT_EQ(image.size(), QSize(200, 100));
+    ExpectPixels(image, {{79, 50, kBlack},
+                         {80, 40, kRed},
+                         {99, 49, kRed},
+                         {100, 49, kGreen},
+                         {99, 50, kBlue},
+                         {119, 59, kWhite},
+                         {120, 59, kBlack},
+                         {100, 39, kBlack},
+                         {100, 60, kBlack},
+                         {0, 0, kBlack}});
+}
+
+TEST_F(DesktopPictureTest, CentredPictureLargerThanTheScreenShowsItsMiddle) {
+    for (const char* format : {"bmp", "png", "jpg"}) {
+        SCOPED_TRACE(format);
+        const QImage image = pm::x11::RenderDesktopPicture(Saved(Quadrants(400, 200), format, SDT_CENTER),
+                                                           QSize(200, 100), QRect(0, 0, 200, 100));
+        ExpectPixels(image, {{0, 0, kRed}, {97, 47, kRed}, {102, 47, kGreen}, {97, 52, kBlue}, {199, 99, kWhite}});
+    }
+}
+
+TEST_F(DesktopPictureTest, ScaledPictureFillsTheScreen) {
+    const QImage image = pm::x11::RenderDesktopPicture(Saved(Quadrants(40, 20), "png", SDT_SCALE), QSize(300, 150),
+                                                       QRect(0, 0, 300, 150));
+    ExpectPixels(
+        image,
+        {{0, 0, kRed}, {299, 0, kGreen}, {0, 149, kBlue}, {299, 149, kWhite}, {140, 70, kRed}, {160, 80, kWhite}});
+}
+
+TEST_F(DesktopPictureTest, TiledPictureFillsEachCellUpToItsBoundaries) {
+    struct Case {
+        QSize root;
+        std::vector<int> columns;  // first pixel of each cell, then the end
+        std::vector<int> rows;
+    } const cases[] = {
+        {QSize(300, 150), {0, 100, 200, 300}, {0, 50, 100, 150}},
+        // Sides the count does not divide: the cells share the remainder.
+        {QSize(301, 151), {0, 100, 200, 301}, {0, 50, 100, 151}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root.width());
+        const QImage image = pm::x11::RenderDesktopPicture(Saved(Quadrants(100, 50), "bmp", SDT_TILE, 3), c.root,
+                                                           QRect(QPoint(0, 0), c.root));
+        ASSERT_FALSE(image.isNull());
+        for (std::size_t i = 0; i + 1 < c.columns.size(); ++i) {
+            for (std::size_t j = 0; j + 1 < c.rows.size(); ++j) {
+                const int left = c.columns[i], right = c.columns[i + 1] - 1;
+                const int top = c.rows[j], bottom = c.rows[j + 1] - 1;
+                ExpectPixels(image,
+                             {{left, top, kRed}, {right, top, kGreen}, {left, bottom, kBlue}, {right, bottom, kWhite}});
+            }
+        }
+    }
+}
+
+TEST_F(DesktopPictureTest, TileCountsOutsideTheDialogsRangeStillDraw) {
+    // None or fewer: one cell, the whole screen.
+    for (LONG tiles : {0, -5}) {
+        SCOPED_TRACE(tiles);
+        ExpectPixels(pm::x11::RenderDesktopPicture(Saved(Quadrants(100, 50), "bmp", SDT_TILE, tiles), QSize(300, 150),
+                                                   QRect(0, 0, 300, 150)),
+                     {{0, 0, kRed}, {299, 149, kWhite}});
+    }
+    // More cells than pixels: one pixel each, at most.
+    for (LONG tiles : {131, 100000}) {
+        SCOPED_TRACE(tiles);
+        const QImage image = pm::x11::RenderDesktopPicture(Saved(Quadrants(100, 50), "bmp", SDT_TILE, tiles),
+                                                           QSize(300, 150), QRect(0, 0, 300, 150));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_NE(image.pixel(299, 149), kBlack);
+    }
+}
+
+TEST_F(DesktopPictureTest, PictureFollowsThePrimaryScreenAndLeavesTheOtherBlack) {
+    const QImage image = pm::x11::RenderDesktopPicture(Saved(Quadrants(40, 20), "png", SDT_SCALE), QSize(500, 150),
+                                                       QRect(200, 0, 300, 150));
+    ExpectPixels(image, {{0, 0, kBlack}, {199, 149, kBlack}, {200, 0, kRed}, {499, 0, kGreen}, {499, 149, kWhite}});
+}
+
+TEST_F(DesktopPictureTest, FileThatIsNoPictureGivesNothing) {
+    test::WriteWholeFile(folder / "notes.bmp", "BM this is not a bitmap");
+    for (const std::string& path : {folder / "notes.bmp", folder / "missing.bmp", folder.path()}) {
+        DESKTOP desktop;
+        desktop.fl = SDT_LOADFILE | SDT_SCALE;
+        desktop.szFile = path;
+        EXPECT_TRUE(pm::x11::RenderDesktopPicture(desktop, QSize(300, 150), QRect(0, 0, 300, 150)).isNull()) << path;
+    }
+}
+
+// 9000 x 9000 needs over 300 MB decoded whole; PNG scales while reading.
+TEST_F(DesktopPictureTest, HugePictureIsScaledWhileReadingAndNeverDecodedWhole) {
+    const std::string path = folder / "huge.png";
+    ASSERT_TRUE(test::WriteHugePng(path, 9000, 9000, 0xFF0000, 0x0000FF));
+    DESKTOP desktop;
+    desktop.szFile = path;
+
+    desktop.fl = SDT_LOADFILE | SDT_SCALE;
+    ExpectPixels(pm::x11::RenderDesktopPicture(desktop, QSize(300, 150), QRect(0, 0, 300, 150)),
+                 {{0, 0, kRed}, {299, 70, kRed}, {0, 80, kBlue}, {299, 149, kBlue}});
+    desktop.fl = SDT_LOADFILE | SDT_TILE;
+    desktop.lTileCount = 3;
+    ExpectPixels(pm::x11::RenderDesktopPicture(desktop, QSize(300, 150), QRect(0, 0, 300, 150)),
+                 {{0, 0, kRed}, {100, 49, kBlue}, {299, 100, kRed}});
+    // Centred it would have to be decoded whole, which it may not be.
+    desktop.fl = SDT_LOADFILE | SDT_CENTER;
+    EXPECT_TRUE(pm::x11::RenderDesktopPicture(desktop, QSize(300, 150), QRect(0, 0, 300, 150)).isNull());
+}
+
+}  // namespace
+}  // namespace pennant
