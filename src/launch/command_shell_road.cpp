@@ -37,11 +37,12 @@ void LaunchCommandShell(State& state, const MenuItem& item, const std::string& t
     data.ObjectBuffLen = 2;
     data.WorkingDirectory = ItemFolder(item);
     // A shell that cannot open here (no terminal emulator) is not left silent.
-    if (!IsStarted(DosStartSession(data))) {
-        ShowLaunchError(state, kCommandShellErrorText, "");
+    const STARTEDSESSION started = DosStartSessionWithId(data);
+    if (!IsStarted(started.result)) {
+        ShowStartError(state, started.result, kCommandShellErrorText, "");
         return;
     }
-    SwitchToNewTasks(state);
+    SwitchToNewTasks(state, FirstWindowRequestOf(data, started));
 }
 
 }  // namespace pennant

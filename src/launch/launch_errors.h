@@ -18,9 +18,16 @@ inline constexpr const char* kCommandShellErrorText = "Error opening command she
 inline constexpr const char* kProgramErrorText =
     "Could not open the specified item.  Path and directory information may not be correct.";
 
+inline constexpr const char* kMissingHelperTitle = "Pennant Error!";
+
 // "Pennant Error code #<result>".
 std::string ProgramErrorTitle(ULONG result);
 
 void ShowLaunchError(const State& state, const std::string& text, const std::string& title);
+
+// The box for a start that failed with `result`: one naming the helper
+// program and its Debian package when the helper is not installed, else the
+// road's own box.
+void ShowStartError(const State& state, ULONG result, const std::string& text, const std::string& title);
 
 }  // namespace pennant

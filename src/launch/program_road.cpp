@@ -47,12 +47,13 @@ void LaunchProgram(State& state, const MenuItem& item, const std::string& title,
     data.WorkingDirectory = ItemFolder(item);
     data.Environment = ReadSettingsEnvironment(data.WorkingDirectory);
 
-    const ULONG result = DosStartSession(data);
+    const STARTEDSESSION started = DosStartSessionWithId(data);
+    const ULONG result = started.result;
     if (!IsStarted(result) && state.startupQuiet == 0) {
-        ShowLaunchError(state, kProgramErrorText, ProgramErrorTitle(result));
+        ShowStartError(state, result, kProgramErrorText, ProgramErrorTitle(result));
         return;
     }
-    SwitchToNewTasks(state);
+    SwitchToNewTasks(state, FirstWindowRequestOf(data, started));
 }
 
 }  // namespace pennant

@@ -16,20 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The switch list once its count differs from `count`, or nothing when the
-// bound passes first.
-std::optional<std::vector<SWENTRY>> WaitForChangedList(int count, int boundMilliseconds) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
-    while (true) {
-        std::vector<SWENTRY> entries = WinQuerySwitchList();
-        if (static_cast<int>(entries.size()) != count) return entries;
-        const Clock::time_point now = Clock::now();
-        if (now >= deadline) return std::nullopt;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-        DosSleep(static_cast<ULONG>(std::min<long long>(left, TASK_POLL_MILLISECONDS)));
-    }
-}
-
 // An entry is new when its window was not in the snapshot. A snapshot that
 // could not hold every handle knows nothing of the windows after its first
 // TASK_SNAPSHOT_SIZE; new windows join the list at its end, so only entries
@@ -39,6 +25,67 @@ bool IsNewTask(const TaskSnapshot& before, const SWENTRY& entry, int position) {
     const auto end = before.handles.begin() + kept;
     if (std::find(before.handles.begin(), end, entry.swctl.hwnd) != end) return false;
     return before.count <= TASK_SNAPSHOT_SIZE || position >= before.count;
+}
+
+// The bar's own windows are never new tasks: the bar frame, and any other
+// handle of the program's own, may join the list after the snapshot (the
+// bar is managed by the window manager while the startup list runs).
+bool IsOwnWindow(const State& state, const SWENTRY& entry) {
+    return entry.swctl.hwnd == state.bar.frame || !IsForeignWindow(entry.swctl.hwnd);
+}
+
+bool IsNewOtherTask(const State& state, const TaskSnapshot& before, const SWENTRY& entry, int position) {
+    return IsNewTask(before, entry, position) && !IsOwnWindow(state, entry);
+}
+
+// The number of entries without the bar's own windows that joined since the
+// snapshot, comparable with the snapshot's count.
+int CountWithoutNewOwnWindows(const State& state, const TaskSnapshot& before, const std::vector<SWENTRY>& entries) {
+    int count = 0;
+    for (int position = 0; position < static_cast<int>(entries.size()); ++position) {
+        const SWENTRY& entry = entries[position];
+        if (!IsOwnWindow(state, entry) || !IsNewTask(before, entry, position)) ++count;
+    }
+    return count;
+}
+
+bool IsFirstWindowOf(const FirstWindowRequest& firstWindow, const SWENTRY& entry) {
+    return firstWindow.wanted() && DosIsSessionProcess(firstWindow.idSession, entry.swctl.idProcess);
+}
+
+bool HasNewSessionWindow(const State& state, const TaskSnapshot& before, const FirstWindowRequest& firstWindow,
+                         const std::vector<SWENTRY>& entries) {
+    for (int position = 0; position < static_cast<int>(entries.size()); ++position) {
+        const SWENTRY& entry = entries[position];
+        if (IsNewOtherTask(state, before, entry, position) && IsFirstWindowOf(firstWindow, entry)) return true;
+    }
+    return false;
+}
+
+// The switch list once another program's window changed it, or nothing when
+// the bound passes first. With a first-window request the wait goes on for a
+// window of the session, for a short grace after the first change: a program
+// that hands its window to a running instance must not hold the bar long.
+std::optional<std::vector<SWENTRY>> WaitForChangedList(const State& state, const TaskSnapshot& before,
+                                                       const FirstWindowRequest& firstWindow, int boundMilliseconds) {
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
+    bool changed = false;
+    while (true) {
+        std::vector<SWENTRY> entries = WinQuerySwitchList();
+        const Clock::time_point now = Clock::now();
+        if (!changed && CountWithoutNewOwnWindows(state, before, entries) != before.count) {
+            changed = true;
+            if (!firstWindow.wanted()) return entries;
+            deadline = std::min(deadline, now + std::chrono::milliseconds(FIRST_WINDOW_GRACE_MILLISECONDS));
+        }
+        if (changed && HasNewSessionWindow(state, before, firstWindow, entries)) return entries;
+        if (now >= deadline) {
+            if (changed) return entries;
+            return std::nullopt;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+        DosSleep(static_cast<ULONG>(std::min<long long>(left, TASK_POLL_MILLISECONDS)));
+    }
 }
 
 }  // namespace
@@ -60,14 +107,32 @@ int TaskWaitBound(const State& state) {
     return state.taskWaitMilliseconds;
 }
 
-void SwitchToNewTasks(State& state) {
+FirstWindowRequest FirstWindowRequestOf(const STARTDATA& data, const STARTEDSESSION& started) {
+    FirstWindowRequest request;
+    request.idSession = started.idSession;
+    if (data.PgmControl & SSF_CONTROL_MAXIMIZE) {
+        request.windowState = SWP_MAXIMIZE;
+    } else if (data.PgmControl & SSF_CONTROL_MINIMIZE) {
+        request.windowState = SWP_MINIMIZE;
+    }
+    return request;
+}
+
+void SwitchToNewTasks(State& state, const FirstWindowRequest& firstWindow) {
     // A copy: a launch from a reminder during the wait takes its own snapshot.
     const TaskSnapshot before = state.taskSnapshot;
-    const std::optional<std::vector<SWENTRY>> entries = WaitForChangedList(before.count, TaskWaitBound(state));
+    const std::optional<std::vector<SWENTRY>> entries =
+        WaitForChangedList(state, before, firstWindow, TaskWaitBound(state));
     if (!entries) return;
+    bool placed = false;
     for (int position = 0; position < static_cast<int>(entries->size()); ++position) {
         const SWENTRY& entry = (*entries)[position];
-        if (!IsNewTask(before, entry, position)) continue;
+        if (!IsNewOtherTask(state, before, entry, position)) continue;
+        if (!placed && IsFirstWindowOf(firstWindow, entry)) {
+            placed = true;
+            WinSetWindowPos(entry.swctl.hwnd, NULLHANDLE, 0, 0, 0, 0, firstWindow.windowState);
+            if (firstWindow.windowState == SWP_MINIMIZE) continue;
+        }
         if (state.bar.frame != NULLHANDLE) WinFocusChange(HWND_DESKTOP, state.bar.frame, 0);
         WinSwitchToProgram(entry.hswitch);
     }

@@ -21,8 +21,8 @@ void LaunchWinOs2Program(State& state, const MenuItem& item, const std::string& 
     data.ObjectBuffer.assign(2, '\0');
     data.ObjectBuffLen = 2;
     // A start that cannot happen here (no Wine) is not left silent.
-    if (!IsStarted(DosStartSession(data))) {
-        ShowLaunchError(state, kDriveErrorText, kDriveErrorTitle);
+    if (const ULONG result = DosStartSession(data); !IsStarted(result)) {
+        ShowStartError(state, result, kDriveErrorText, kDriveErrorTitle);
         return;
     }
     SwitchToNewTasks(state);

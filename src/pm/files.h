@@ -1,10 +1,20 @@
 // The program's own folder and the durable replacement of a file in it.
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "pm/types.h"
+
+// A file opened for reading, or why none was.
+struct ReadableFile {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+    // Something other than a regular file stands at the path (a device, a
+    // FIFO, a folder, itself or behind a link).
+    bool notRegular = false;
+};
 
 namespace pm {
 
@@ -19,9 +29,13 @@ class FileService {
     // the replaced file, an existing file keeps its permissions, a new one is
     // 0600. Returns 0, or the error number of the step that failed.
     virtual ULONG replaceFile(const std::string& path, std::string_view contents) = 0;
+    // Opens a regular file for reading; never blocks on what stands in its
+    // place and never opens anything else.
+    virtual ReadableFile openRegularFile(const std::string& path) = 0;
 };
 
 }  // namespace pm
 
 std::string DosQueryProgramDir();
 ULONG DosReplaceFile(const std::string& path, std::string_view contents);
+ReadableFile DosOpenRegularFile(const std::string& path);

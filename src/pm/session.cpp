@@ -2,6 +2,14 @@
 
 #include "pm/services.h"
 
-ULONG DosStartSession(const STARTDATA& data) {
-    return pm::require(pm::services().sessions, "session").startSession(data);
+namespace {
+pm::SessionService& sessions() { return pm::require(pm::services().sessions, "session"); }
+}  // namespace
+
+ULONG DosStartSession(const STARTDATA& data) { return sessions().startSession(data).result; }
+
+STARTEDSESSION DosStartSessionWithId(const STARTDATA& data) { return sessions().startSession(data); }
+
+BOOL DosIsSessionProcess(ULONG idSession, PID idProcess) {
+    return idSession != 0 && idProcess > 0 && sessions().isSessionProcess(idSession, idProcess);
 }

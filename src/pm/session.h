@@ -45,9 +45,11 @@ inline constexpr ULONG ERROR_GEN_FAILURE = 31;        // any other errno
 inline constexpr ULONG ERROR_INVALID_PARAMETER = 87;  // E2BIG, EINVAL, an empty or unsafe command
 inline constexpr ULONG ERROR_BAD_EXE_FORMAT = 193;    // ENOEXEC
 inline constexpr ULONG ERROR_SMG_START_IN_BACKGROUND = 457;
-// The helper a session type needs (terminal emulator, DOSBox, Wine) is not
-// installed on this machine.
-inline constexpr ULONG ERROR_SMG_HELPER_NOT_FOUND = 1901;
+// The helper a session type needs is not installed on this machine: the
+// terminal emulator, DOSBox, Wine.
+inline constexpr ULONG ERROR_SMG_TERMINAL_NOT_FOUND = 1901;
+inline constexpr ULONG ERROR_SMG_DOSBOX_NOT_FOUND = 1902;
+inline constexpr ULONG ERROR_SMG_WINE_NOT_FOUND = 1903;
 
 // The size of the classic record, which Length always holds.
 inline constexpr USHORT STARTDATA_LENGTH = 60;
@@ -85,15 +87,28 @@ struct STARTDATA {
     std::string WorkingDirectory;
 };
 
+// What a start gives back: its result and, when it started, the session's
+// id (0 when unknown). Every process the session's program starts stays in
+// the session unless it leaves on purpose.
+struct STARTEDSESSION {
+    ULONG result = NO_ERROR;
+    ULONG idSession = 0;
+};
+
 namespace pm {
 
 class SessionService {
   public:
     virtual ~SessionService() = default;
-    // Starts the session and returns NO_ERROR or an error number above.
-    virtual ULONG startSession(const STARTDATA& data) = 0;
+    // Starts the session; its result is NO_ERROR or an error number above.
+    virtual STARTEDSESSION startSession(const STARTDATA& data) = 0;
+    // Whether the process belongs to the session.
+    virtual bool isSessionProcess(ULONG idSession, PID idProcess) = 0;
 };
 
 }  // namespace pm
 
+// The start's result (NO_ERROR or an error number).
 ULONG DosStartSession(const STARTDATA& data);
+STARTEDSESSION DosStartSessionWithId(const STARTDATA& data);
+BOOL DosIsSessionProcess(ULONG idSession, PID idProcess);

@@ -3,17 +3,21 @@
 // are their X window ids, which never collide with the program's own handles.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "pm/types.h"
 
 using HSWITCH = ULONG;
-using PID = LONG;
 
 inline constexpr ULONG SWL_VISIBLE = 4;
 inline constexpr ULONG SWL_INVISIBLE = 1;
 inline constexpr ULONG SWL_GRAYED = 2;
+
+// The width of the switch list's title field: a title holds at most
+// SWITCH_TITLE_SIZE - 1 bytes, cut on a character boundary.
+inline constexpr std::size_t SWITCH_TITLE_SIZE = 64;
 
 struct SWCNTRL {
     HWND hwnd = NULLHANDLE;
@@ -23,7 +27,7 @@ struct SWCNTRL {
     ULONG idSession = 0;
     ULONG uchVisibility = SWL_VISIBLE;
     ULONG fbJump = 0;
-    std::string szSwtitle;  // UTF-8
+    std::string szSwtitle;  // UTF-8, at most SWITCH_TITLE_SIZE - 1 bytes
     ULONG bProgType = 0;
 };
 

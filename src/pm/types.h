@@ -6,6 +6,7 @@
 
 using ULONG = std::uint32_t;
 using LONG = std::int32_t;
+using PID = LONG;
 using USHORT = std::uint16_t;
 using SHORT = std::int16_t;
 using BOOL = std::int32_t;

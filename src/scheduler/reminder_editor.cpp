@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "clock/find_wave_file.h"
 #include "pm/dialog.h"
 #include "pm/window.h"
 #include "scheduler/launch_item_dialog.h"
@@ -11,6 +10,7 @@
 #include "scheduler/reminder_steps.h"
 #include "scheduler/reminder_texts.h"
 #include "scheduler/reschedule.h"
+#include "state/find_file.h"
 
 namespace pennant {
 
@@ -81,7 +81,7 @@ std::uint8_t FlagsFromControls(HWND dialog) {
 }
 
 void SelectSoundFile(HWND dialog, Editor& editor) {
-    if (const auto chosen = FindWaveFile(editor.state, dialog, kFindSoundTitle)) {
+    if (const auto chosen = FindFile(editor.state, dialog, kFindSoundTitle, "*.WAV")) {
         editor.reminder.soundFile = *chosen;
         WinSetDlgItemText(dialog, IDC_EDIT_SOUND_FILE, editor.reminder.soundFile.str());
     }

@@ -1,5 +1,7 @@
 #include "state/config_reader.h"
 
+#include <algorithm>
+
 namespace pennant {
 namespace {
 constexpr std::int64_t kSaturation = std::int64_t(1) << 62;
@@ -10,8 +12,9 @@ bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 bool ConfigReader::fill() {
     if (next_ < size_) return true;
-    if (!file_) return false;
-    size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (!file_ || left_ == 0) return false;
+    size_ = std::fread(buffer_.data(), 1, std::min<std::uint64_t>(buffer_.size(), left_), file_);
+    left_ -= size_;
     next_ = 0;
     return size_ > 0;
 }

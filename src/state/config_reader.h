@@ -15,9 +15,13 @@ enum class ReadStatus {
     End,       // the file ended before the value
 };
 
+// Far more than the largest file the program writes; a file beyond it is
+// read no further, as if it ended there.
+inline constexpr std::uint64_t kMaxConfigurationBytes = 4u << 20;
+
 class ConfigReader {
   public:
-    explicit ConfigReader(std::FILE* file) : file_(file) {}
+    explicit ConfigReader(std::FILE* file, std::uint64_t limit = UINT64_MAX) : file_(file), left_(limit) {}
     ConfigReader(const ConfigReader&) = delete;
     ConfigReader& operator=(const ConfigReader&) = delete;
 
@@ -44,6 +48,7 @@ class ConfigReader {
     std::size_t next_ = 0;
     std::size_t size_ = 0;
     std::uint64_t consumed_ = 0;
+    std::uint64_t left_;  // bytes still to be taken from the file
 };
 
 // A number kept modulo the width of the field it goes into.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "pm/files.h"
 #include "state/config_location.h"
 #include "state/config_reader.h"
 #include "state/configuration.h"
@@ -177,11 +178,15 @@ class Loader {
 
 LoadedGroups LoadConfiguration(State& state) {
     const std::string path = ConfigurationFilePath();
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const ReadableFile opened = DosOpenRegularFile(path);
+    if (opened.notRegular) {
+        std::fprintf(stderr, "pennant: %s is not a regular file; starting with the built-in settings\n", path.c_str());
+    }
+    std::FILE* file = opened.file.get();
     if (!file) return {};
-    ConfigReader reader(file.get());
+    ConfigReader reader(file, kMaxConfigurationBytes);
     // Opened but not readable (a folder in its place): as if missing.
-    if (reader.ended() && std::ferror(file.get())) return {};
+    if (reader.ended() && std::ferror(file)) return {};
     return Loader(state, reader).run();
 }
 

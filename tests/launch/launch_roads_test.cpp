@@ -196,35 +196,47 @@ TEST_F(LaunchFixture, StartInBackgroundCountsAsStarted) {
     ASSERT_EQ(switchList.switchedTo.size(), 1u);
 }
 
-struct HelperMissingCase {
-    const char* what;
-    std::string program;
-    std::int16_t flags;
-    ExpectedBox box;
-};
-void PrintTo(const HelperMissingCase& c, std::ostream* out) { *out << c.what; }
-
-class HelperMissingTest : public LaunchFixture, public testing::WithParamInterface<HelperMissingCase> {};
-
-// The Wine, terminal and DOSBox roads report a helper that is not there,
-// though their start results are otherwise not looked at.
-TEST_P(HelperMissingTest, ShowsTheRoadsBox) {
-    sessions.result = ERROR_SMG_HELPER_NOT_FOUND;
-    const auto at = addItem(0, "Thing", GetParam().program, "", "", GetParam().flags);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
-    ExpectOneErrorBox(boxes, state.bar.frame, GetParam().box);
+// The Wine, terminal and DOSBox roads name a helper that is not there,
+// though their start results are otherwise not looked at; other start
+// failures keep each road's own box.
+TEST_F(LaunchFixture, MissingHelperIsNamedOnEveryRoadOtherFailuresKeepTheirBox) {
+    struct Case {
+        std::string program;
+        std::int16_t flags;
+        ULONG result;
+        ExpectedBox box;
+    };
+    const std::string noTerminal =
+        "Could not start the item: it runs in a terminal emulator, which is not installed.\n\n"
+        "Install the Debian package \"xterm\" and try again.";
+    const Case cases[] = {
+        {"APP.EXE",
+         ITEM_WINOS2 | ITEM_WINDOWED,
+         ERROR_SMG_WINE_NOT_FOUND,
+         {"Could not start the item: it runs in Wine, which is not installed.\n\n"
+          "Install the Debian package \"wine\" and try again.",
+          kMissingHelperTitle}},
+        {"GAME.EXE",
+         ITEM_DOS | ITEM_WINDOWED,
+         ERROR_SMG_DOSBOX_NOT_FOUND,
+         {"Could not start the item: it runs in DOSBox, which is not installed.\n\n"
+          "Install the Debian package \"dosbox\" and try again.",
+          kMissingHelperTitle}},
+        {"", ITEM_OS2 | ITEM_WINDOWED, ERROR_SMG_TERMINAL_NOT_FOUND, {noTerminal, kMissingHelperTitle}},
+        {"/bin/true", ITEM_OS2 | ITEM_WINDOWED, ERROR_SMG_TERMINAL_NOT_FOUND, {noTerminal, kMissingHelperTitle}},
+        {"APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, ERROR_FILE_NOT_FOUND, {kDriveErrorText, kDriveErrorTitle}},
+        {"", ITEM_OS2 | ITEM_WINDOWED, ERROR_INVALID_PARAMETER, {kCommandShellErrorText, ""}},
+        {"/bin/true", ITEM_OS2 | ITEM_WINDOWED, ERROR_ACCESS_DENIED, {kProgramErrorText, "Pennant Error code #5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + std::to_string(c.result));
+        boxes.shown.clear();
+        sessions.result = c.result;
+        const auto at = addItem(0, "Thing", c.program, "", "", c.flags);
+        LaunchItem(state, at.menuIndex, at.itemIndex);
+        ExpectOneErrorBox(boxes, state.bar.frame, c.box);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryHelperRoad, HelperMissingTest,
-    testing::Values(
-        HelperMissingCase{"wine", "APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, {kDriveErrorText, kDriveErrorTitle}},
-        HelperMissingCase{"terminal_shell", "", ITEM_OS2 | ITEM_WINDOWED, {kCommandShellErrorText, ""}},
-        HelperMissingCase{
-            "terminal_program", "/bin/true", ITEM_OS2 | ITEM_WINDOWED, {kProgramErrorText, "Pennant Error code #1901"}},
-        HelperMissingCase{
-            "dosbox_program", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED, {kProgramErrorText, "Pennant Error code #1901"}}),
-    [](const testing::TestParamInfo<HelperMissingCase>& info) { return std::string(info.param.what); });
 
 TEST_F(LaunchFixture, CommandFileThatCannotBeCreatedShowsTheDriveBox) {
     std::filesystem::create_directory(programFolder / "STARTPRG.CMD");  // in the way of the file

@@ -2,9 +2,11 @@
 // program and for each helper (terminal emulator, DOSBox, Wine, xdg-open)
 // and writes down its arguments, folder and environment.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -180,8 +182,38 @@ TEST_F(RealStartTest, TextModeProgramThatCannotRunNeverReachesTheTerminal) {
 TEST_F(RealStartTest, FullScreenTextModeProgramAsksXtermForFullScreen) {
     ScopedEnv term("TERMINAL", installFake("xterm"));
     launch(addItem(0, "Tool", "/bin/true", "", "", ITEM_OS2 | ITEM_FULLSCREEN));
-    EXPECT_EQ(waitForRecord("xterm").args, (std::vector<std::string>{"-fullscreen", "-e", "/bin/true"}));
+    EXPECT_EQ(waitForRecord("xterm").args, (std::vector<std::string>{"-T", "Tool", "-fullscreen", "-e", "/bin/true"}));
 }
+
+struct TerminalTitleCase {
+    const char* terminal;
+    std::vector<std::string> titleWords;
+};
+void PrintTo(const TerminalTitleCase& c, std::ostream* out) { *out << c.terminal; }
+
+class TerminalTitleTest : public RealStartTest, public testing::WithParamInterface<TerminalTitleCase> {};
+
+// The window and its Task List entry read as the item's name, not the
+// terminal's own; a terminal whose title option is not known gets none.
+TEST_P(TerminalTitleTest, TerminalWindowIsTitledWithTheItemsName) {
+    ScopedEnv term("TERMINAL", installFake(GetParam().terminal));
+    launch(addItem(0, "My ~Tool", "/bin/true", "", "", ITEM_OS2 | ITEM_WINDOWED));
+    std::vector<std::string> expected = GetParam().titleWords;
+    expected.insert(expected.end(), {"-e", "/bin/true"});
+    EXPECT_EQ(waitForRecord(GetParam().terminal).args, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownAndUnknownTerminals, TerminalTitleTest,
+    testing::Values(TerminalTitleCase{"xterm", {"-T", "My Tool"}}, TerminalTitleCase{"uxterm", {"-T", "My Tool"}},
+                    TerminalTitleCase{"urxvt", {"-T", "My Tool"}},
+                    TerminalTitleCase{"xfce4-terminal", {"-T", "My Tool"}}, TerminalTitleCase{"st", {"-t", "My Tool"}},
+                    TerminalTitleCase{"mate-terminal", {"-t", "My Tool"}}, TerminalTitleCase{"fake-terminal", {}}),
+    [](const testing::TestParamInfo<TerminalTitleCase>& info) {
+        std::string name = info.param.terminal;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST_F(RealStartTest, CommandShellIsATerminalInTheItemsFolder) {
     // Without $TERMINAL: x-terminal-emulator, a link to the terminal whose
@@ -189,7 +221,7 @@ TEST_F(RealStartTest, CommandShellIsATerminalInTheItemsFolder) {
     fs::create_symlink(installFake("xterm"), bin + "/x-terminal-emulator");
     launch(addItem(0, "Shell", "", work, "", ITEM_DOS | ITEM_WINDOWED | ITEM_MAXIMIZED));
     const Record record = waitForRecord("x-terminal-emulator");
-    EXPECT_EQ(record.args, (std::vector<std::string>{"-maximized"}));
+    EXPECT_EQ(record.args, (std::vector<std::string>{"-T", "Shell", "-maximized"}));
     EXPECT_EQ(record.cwd, work);
 }
 
@@ -249,32 +281,35 @@ struct MissingHelperCase {
     const char* what;
     std::string program;
     std::int16_t flags;
-    std::string text;
-    std::string title;
+    std::string helper;
+    std::string package;
 };
 // Test listings show the case's name rather than its bytes.
 void PrintTo(const MissingHelperCase& c, std::ostream* out) { *out << c.what; }
 
 class MissingHelperTest : public RealStartTest, public testing::WithParamInterface<MissingHelperCase> {};
 
-TEST_P(MissingHelperTest, ShowsTheRoadsBox) {
+// A helper that is not installed is named with the Debian package that
+// brings it, on every road that needs one.
+TEST_P(MissingHelperTest, NamesTheHelperAndItsPackage) {
     ScopedEnv onlyBin("PATH", bin);
     test::WriteWholeFile(work + "/GAME.EXE", "MZ");
     launch(addItem(0, "Thing", GetParam().program, work, "", GetParam().flags));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, GetParam().text);
-    EXPECT_EQ(boxes.shown[0].title, GetParam().title);
+    EXPECT_THAT(boxes.shown[0].text, testing::HasSubstr(GetParam().helper));
+    EXPECT_THAT(boxes.shown[0].text, testing::HasSubstr("Debian package \"" + GetParam().package + "\""));
+    EXPECT_EQ(boxes.shown[0].title, "Pennant Error!");
+    EXPECT_EQ(boxes.shown[0].style, MB_OK | MB_ERROR | MB_MOVEABLE);
+    EXPECT_FALSE(anyRecord());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Helpers, MissingHelperTest,
-    testing::Values(MissingHelperCase{"terminal", "/bin/true", ITEM_OS2 | ITEM_WINDOWED, kProgramErrorText,
-                                      "Pennant Error code #1901"},
-                    MissingHelperCase{"dosbox", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED, kProgramErrorText,
-                                      "Pennant Error code #1901"},
-                    MissingHelperCase{"shell_terminal", "", ITEM_OS2 | ITEM_FULLSCREEN, kCommandShellErrorText, ""},
-                    MissingHelperCase{"wine", "APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, kDriveErrorText,
-                                      kDriveErrorTitle}),
+    testing::Values(MissingHelperCase{"terminal", "/bin/true", ITEM_OS2 | ITEM_WINDOWED, "terminal emulator", "xterm"},
+                    MissingHelperCase{"dosbox", "GAME.EXE", ITEM_DOS | ITEM_WINDOWED, "DOSBox", "dosbox"},
+                    MissingHelperCase{"shell_terminal", "", ITEM_OS2 | ITEM_FULLSCREEN, "terminal emulator", "xterm"},
+                    MissingHelperCase{"dos_shell_terminal", "", ITEM_DOS | ITEM_WINDOWED, "terminal emulator", "xterm"},
+                    MissingHelperCase{"wine", "APP.EXE", ITEM_WINOS2 | ITEM_WINDOWED, "Wine", "wine"}),
     [](const testing::TestParamInfo<MissingHelperCase>& info) { return std::string(info.param.what); });
 
 struct FailedStartCase {

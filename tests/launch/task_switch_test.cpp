@@ -85,6 +85,45 @@ TEST_F(LaunchFixture, SnapshotHoldsThirtyHandlesOfALongerList) {
     EXPECT_EQ(switchList.switchedTo, (std::vector<HSWITCH>{0x700001 + 1000}));
 }
 
+// The start options reach the started program's first window, found by
+// its process; another program's window that comes first is left as it is.
+TEST_F(LaunchFixture, StartOptionsGoToTheStartedProgramsFirstWindow) {
+    struct Case {
+        std::int16_t flags;
+        bool sessionWindowComes;
+        std::vector<std::pair<HWND, ULONG>> states;
+        std::vector<HSWITCH> switched;
+    };
+    const HWND other = 0x500001, own = 0x500002, second = 0x500003;
+    const Case cases[] = {
+        {ITEM_MAXIMIZED, true, {{own, SWP_MAXIMIZE}}, {other + 1000, own + 1000, second + 1000}},
+        {ITEM_MINIMIZED, true, {{own, SWP_MINIMIZE}}, {other + 1000, second + 1000}},
+        // A window of its own does not come: after a grace, the other
+        // program's window is switched to as it is, well within the bound.
+        {ITEM_MAXIMIZED, false, {}, {other + 1000}},
+    };
+    state.taskWaitMilliseconds = 60000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.flags << (c.sessionWindowComes ? " with" : " without") << " window");
+        switchList.entries.clear();
+        switchList.switchedTo.clear();
+        switchList.windowStates.clear();
+        sessions.onStart = [&] {
+            switchList.addWindow(other);
+            switchList.entries.back().swctl.idProcess = 99;
+            if (!c.sessionWindowComes) return;
+            for (HWND w : {own, second}) {
+                switchList.addWindow(w);
+                switchList.entries.back().swctl.idProcess = PID(sessions.idSession);
+            }
+        };
+        const auto at = addItem(0, "Tool", "/usr/bin/app", "", "", std::int16_t(ITEM_PM | c.flags));
+        LaunchItem(state, at.menuIndex, at.itemIndex);
+        EXPECT_EQ(switchList.windowStates, c.states);
+        EXPECT_EQ(switchList.switchedTo, c.switched);
+    }
+}
+
 TEST(TaskWaitBound, EnvironmentSettingOverridesTheStateField) {
     State state;
     EXPECT_EQ(TaskWaitBound(state), 10000);

@@ -56,6 +56,23 @@ TEST_F(QtMenuTest, BarIsBuiltFromMenuOne) {
     EXPECT_EQ(WinQueryMenuItem(bar_.menu, 999, 0)->afStyle & MIS_BUTTONSEPARATOR, MIS_BUTTONSEPARATOR);
 }
 
+// The clock item stays at the bar's right-hand end, as wide as its text,
+// when its text grows or shrinks.
+TEST_F(QtMenuTest, ClockItemFollowsItsTextsWidthAtTheRightHandEnd) {
+    const LONG width = QApplication::primaryScreen()->geometry().width();
+    WinSetWindowPos(bar_.frame, NULLHANDLE, 0, 0, width, 24, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    ProcessEvents();
+    auto* clock = qobject_cast<QToolButton*>(menuBar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(clock, nullptr);
+    for (const char* text : {"12:34", "Sunday, December 20, 2026  12:34", "12:34", "12/20/26"}) {
+        WinSetMenuItemText(bar_.menu, 999, text);
+        ProcessEvents();
+        EXPECT_EQ(clock->width(), clock->sizeHint().width()) << text;
+        EXPECT_GE(clock->geometry().right(), menuBar()->width() - 1 - 4) << text;
+        EXPECT_LE(clock->geometry().right(), menuBar()->width() - 1) << text;
+    }
+}
+
 TEST_F(QtMenuTest, MnemonicsBecomeAmpersandsAndTextsComeBackAsSet) {
     struct Case {
         const char* pm;

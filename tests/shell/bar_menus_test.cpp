@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "bar_fixture.h"
 
@@ -72,6 +74,28 @@ TEST_F(BarMenus, UserMenuIsRebuiltFromItsItemsWithSeparators) {
     state->menus[0].itemCount = 0;
     openPulldown(100);
     EXPECT_TRUE(itemIds(pulldown).empty());
+}
+
+// Qt menus hide separators that lead, trail or follow another; the user's
+// menu shows every separator it was given.
+TEST_F(BarMenus, UserMenuShowsEverySeparatorWhereverItStands) {
+    writeConfiguration([](State& s) { AddMenu(s, "~Apps", {"", "~Editor", "", "", "~Shell", ""}); });
+    startBar();
+
+    const HWND pulldown = openPulldown(100);
+    auto* menu = qobject_cast<QMenu*>(qt->windows.widgetOf(pulldown));
+    ASSERT_NE(menu, nullptr);
+    menu->popup(QPoint(0, 20));
+    QCoreApplication::processEvents();
+    std::vector<int> tops;
+    for (QAction* action : menu->actions()) {
+        const QRect line = menu->actionGeometry(action);
+        EXPECT_GT(line.height(), 0) << action->text().toStdString() << " at " << tops.size();
+        tops.push_back(line.top());
+    }
+    EXPECT_EQ(tops.size(), 6u);
+    EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()) && std::adjacent_find(tops.begin(), tops.end()) == tops.end());
+    menu->hide();
 }
 
 TEST_F(BarMenus, AlternateTitlesChangeTheBarButNotThePopup) {

@@ -2,8 +2,10 @@
 // bar and the hook library are given as start-up applies the file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "configuration_fixture.h"
@@ -289,6 +291,36 @@ TEST_F(FormatTest, MissingOrUnreadableFileLeavesEverythingAsItWas) {
         EXPECT_TRUE(windows_->windowPosCalls.empty());
         EXPECT_EQ(state_->options.clockMode, CLOCK_TIME_DATE);
         EXPECT_EQ(state_->menuCount, 0);
+    }
+}
+
+// A device or a FIFO in the place of the file, itself or behind a link,
+// would block the start or read forever: it counts as missing, and says so.
+TEST_F(FormatTest, FileThatIsADeviceOrAFifoCountsAsMissing) {
+    const std::string fifo = temp_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"link to /dev/zero", [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+        {"link to a FIFO", [&](const std::string& at) { std::filesystem::create_symlink(fifo, at); }},
+        {"FIFO", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        std::filesystem::create_directories(configFolder());
+        std::filesystem::remove(configPath());
+        c.make(configPath());
+        testing::internal::CaptureStderr();
+        const LoadedGroups loaded = LoadConfiguration(*state_);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(loaded.fileRead);
+        EXPECT_EQ(state_->menuCount, 0);
+        EXPECT_NE(said.find(configPath()), std::string::npos) << said;
+        EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
     }
 }
 

@@ -5,10 +5,10 @@
 
 namespace pennant::test {
 
-ULONG FakeSessions::startSession(const STARTDATA& data) {
+STARTEDSESSION FakeSessions::startSession(const STARTDATA& data) {
     started.push_back(data);
     if (onStart) onStart();
-    return result;
+    return {result, result == NO_ERROR ? idSession : 0};
 }
 
 HOBJECT FakeObjects::queryObject(const std::string& name) {
@@ -39,7 +39,10 @@ ULONG ScriptedSwitchList::switchToProgram(HSWITCH hswitch) {
     return 0;
 }
 
-bool ScriptedSwitchList::setWindowState(HWND, ULONG) { return true; }
+bool ScriptedSwitchList::setWindowState(HWND hwnd, ULONG fl) {
+    windowStates.emplace_back(hwnd, fl);
+    return true;
+}
 bool ScriptedSwitchList::showWindow(HWND, bool) { return true; }
 bool ScriptedSwitchList::closeWindow(HWND, PID) { return true; }
 bool ScriptedSwitchList::focusChange(HWND) { return true; }

@@ -17,10 +17,13 @@ namespace pennant::test {
 
 class FakeSessions : public pm::SessionService {
   public:
-    ULONG startSession(const STARTDATA& data) override;
+    STARTEDSESSION startSession(const STARTDATA& data) override;
+    // Processes belong to the session whose id they are.
+    bool isSessionProcess(ULONG idSession, PID idProcess) override { return ULONG(idProcess) == idSession; }
 
     std::vector<STARTDATA> started;
     ULONG result = NO_ERROR;        // what every start returns
+    ULONG idSession = 4242;         // the session a start that succeeds opens
     std::function<void()> onStart;  // e.g. a new window for the switch list
 };
 
@@ -50,6 +53,7 @@ class ScriptedSwitchList : public pm::SwitchListService {
 
     std::vector<SWENTRY> entries;
     std::vector<HSWITCH> switchedTo;
+    std::vector<std::pair<HWND, ULONG>> windowStates;  // setWindowState calls
     int queries = 0;
 };
 

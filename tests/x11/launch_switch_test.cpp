@@ -12,7 +12,9 @@
 #include "launch/launch_item.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_sleep_service.h"
+#include "pm/qt/qt_window_service.h"
 #include "pm/services.h"
+#include "pm/window.h"
 #include "pm/x11/x11_switch_list.h"
 #include "support/fake_platform.h"
 #include "support/test_environment.h"
@@ -24,6 +26,8 @@ namespace {
 // The X11 switch list, noting every switch the launcher asks for.
 class NotingSwitchList : public pm::SwitchListService {
   public:
+    explicit NotingSwitchList(pm::x11::SwitchListWiring wiring = {})
+        : opened_(pm::x11::OpenSwitchList(std::move(wiring))), real_(*opened_) {}
     std::vector<SWENTRY> querySwitchList() override { return real_.querySwitchList(); }
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override { return real_.querySwitchHandle(hwnd, pid); }
     ULONG switchToProgram(HSWITCH hswitch) override {
@@ -38,8 +42,8 @@ class NotingSwitchList : public pm::SwitchListService {
     std::vector<HSWITCH> switched;
 
   private:
-    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList();
-    pm::SwitchListService& real_ = *opened_;
+    std::unique_ptr<pm::SwitchListService> opened_;
+    pm::SwitchListService& real_;
 };
 
 class LaunchSwitchTest : public ::testing::Test {
@@ -60,14 +64,14 @@ class LaunchSwitchTest : public ::testing::Test {
         }
     }
 
-    ItemPosition addItem(const std::string& program, const std::string& arguments) {
+    ItemPosition addItem(const std::string& program, const std::string& arguments, std::int16_t flags = ITEM_PM) {
         state.menuCount = 1;
         UserMenu& menu = state.menus[0];
         auto item = std::make_unique<MenuItem>();
         item->name = "Item";
         item->program = program;
         item->arguments = arguments;
-        item->flags = ITEM_PM;
+        item->flags = flags;
         menu.items[menu.itemCount] = std::move(item);
         return {0, menu.itemCount++};
     }
@@ -79,12 +83,14 @@ class LaunchSwitchTest : public ::testing::Test {
         }
         return std::nullopt;
     }
+    xcb_window_t launchXterm(const std::string& title, std::int16_t flags);
     void endLater(PID pid) {
         if (pid > 0) started_.push_back(pid);
     }
 
     XProbe probe;
-    NotingSwitchList switchList;
+    HWND barFrame = NULLHANDLE;
+    NotingSwitchList switchList{pm::x11::SwitchListWiring{[this] { return barFrame; }, {}}};
     pm::posix::PosixSessionService sessions;
     pm::qt::QtSleepService sleep;
     FakeMessageBox boxes;
@@ -134,6 +140,100 @@ TEST_F(LaunchSwitchTest, LaunchWithoutAWindowGivesUpAfterItsBound) {
     }
     EXPECT_TRUE(gaveUp);
     for (const ShownBox& box : boxes.shown) ADD_FAILURE() << box.title << ": " << box.text;
+}
+
+bool Maximised(XProbe& probe, xcb_window_t w) {
+    return probe.hasState(w, probe.ewmh._NET_WM_STATE_MAXIMIZED_VERT) &&
+           probe.hasState(w, probe.ewmh._NET_WM_STATE_MAXIMIZED_HORZ);
+}
+
+bool Iconic(XProbe& probe, xcb_window_t w) {
+    return probe.wmState(w) == 3 && probe.hasState(w, probe.ewmh._NET_WM_STATE_HIDDEN);
+}
+
+// Launches an xterm item titled `title` with `flags` and returns its
+// window once it is listed (XCB_WINDOW_NONE, with a failure, when not).
+xcb_window_t LaunchSwitchTest::launchXterm(const std::string& title, std::int16_t flags) {
+    const auto at = addItem("/usr/bin/xterm", "-title " + title, flags);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    std::optional<SWENTRY> xterm;
+    if (!WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) {
+        ADD_FAILURE() << "no xterm window";
+        return XCB_WINDOW_NONE;
+    }
+    endLater(xterm->swctl.idProcess);
+    return xcb_window_t(xterm->swctl.hwnd);
+}
+
+// An xterm started as a program (not as a terminal session) knows nothing
+// of the item's start options: the bar asks the window manager.
+TEST_F(LaunchSwitchTest, MaximisedItemsFirstWindowComesUpMaximisedAndInFront) {
+    PENNANT_REQUIRE_X11();
+    const xcb_window_t window = launchXterm("pmax" + std::to_string(getpid()), ITEM_PM | ITEM_MAXIMIZED);
+    ASSERT_NE(window, xcb_window_t(XCB_WINDOW_NONE));
+    EXPECT_TRUE(WaitUntil([&] { return Maximised(probe, window); }));
+    EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == window; }));
+}
+
+TEST_F(LaunchSwitchTest, MinimisedItemsFirstWindowStaysMinimised) {
+    PENNANT_REQUIRE_X11();
+    const xcb_window_t window = launchXterm("pmin" + std::to_string(getpid()), ITEM_PM | ITEM_MINIMIZED);
+    ASSERT_NE(window, xcb_window_t(XCB_WINDOW_NONE));
+    EXPECT_TRUE(WaitUntil([&] { return Iconic(probe, window); }));
+    // The switch to the new task does not bring it back.
+    RunEventsFor(std::chrono::milliseconds(500));
+    EXPECT_TRUE(Iconic(probe, window));
+    EXPECT_NE(probe.activeWindow(), window);
+    EXPECT_FALSE(Maximised(probe, window));
+}
+
+// Starts each session right after the bar window was shown: at start-up the
+// bar joins the window list while the first startup item is waited for.
+class BarShownFirst : public pm::SessionService {
+  public:
+    BarShownFirst(pm::SessionService& real, HWND bar) : real_(real), bar_(bar) {}
+    STARTEDSESSION startSession(const STARTDATA& data) override {
+        WinSetWindowPos(bar_, NULLHANDLE, 0, 0, 400, 24, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+        return real_.startSession(data);
+    }
+    bool isSessionProcess(ULONG idSession, PID idProcess) override {
+        return real_.isSessionProcess(idSession, idProcess);
+    }
+
+  private:
+    pm::SessionService& real_;
+    HWND bar_;
+};
+
+TEST_F(LaunchSwitchTest, BarWindowJoiningTheListIsNoNewTask) {
+    PENNANT_REQUIRE_X11();
+    pm::qt::QtWindowService windows;
+    pm::Services services = pm::services();
+    services.windows = &windows;
+    pm::ScopedServices withWindows(services);
+    bool fronted = false;
+    for (int attempt = 1; attempt <= 3 && !fronted; ++attempt) {
+        const FrameWindows bar = WinCreateStdWindow("Pennant", WinDefWindowProc, 1);
+        barFrame = state.bar.frame = bar.frame;
+        BarShownFirst startAfterBar(sessions, bar.frame);
+        services.sessions = &startAfterBar;
+        pm::ScopedServices withStart(services);
+        const std::string title = "pb" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        switchList.switched.clear();
+        const auto at = addItem("/usr/bin/xterm", "-title " + title);
+        LaunchItem(state, at.menuIndex, at.itemIndex);
+
+        std::optional<SWENTRY> xterm;
+        ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
+        endLater(xterm->swctl.idProcess);
+        const xcb_window_t barWindow = WinQueryNativeWindowId(bar.frame);
+        EXPECT_EQ(std::count(switchList.switched.begin(), switchList.switched.end(), HSWITCH(barWindow)), 0);
+        fronted = std::find(switchList.switched.begin(), switchList.switched.end(), xterm->hswitch) !=
+                  switchList.switched.end();
+        WinDestroyWindow(bar.frame);
+        barFrame = state.bar.frame = NULLHANDLE;
+    }
+    EXPECT_TRUE(fronted);
 }
 
 }  // namespace

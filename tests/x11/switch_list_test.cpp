@@ -78,6 +78,18 @@ TEST_F(SwitchListTest, TitlesComeFromNetWmNameThenFromWmName) {
          "e \xE2\x98\x83"},
         {"broken UTF-8", [&] { probe.setUtf8(xterm.window(), probe.ewmh._NET_WM_NAME, "a\xC3(b"); }, "a?(b"},
         {"Latin-1 WM_NAME", [&] { probe.setLatin1Name(xterm.window(), "caf\xE9"); }, "caf\xC3\xA9"},
+        // Long titles are cut to the title field, never inside a character.
+        {"600 characters", [&] { probe.setUtf8(xterm.window(), probe.ewmh._NET_WM_NAME, std::string(600, 'x')); },
+         std::string(SWITCH_TITLE_SIZE - 1, 'x')},
+        {"a character across the field's end",
+         [&] {
+             probe.setUtf8(xterm.window(), probe.ewmh._NET_WM_NAME,
+                           std::string(SWITCH_TITLE_SIZE - 2, 'x') + "\xC3\xBCyyy");
+         },
+         std::string(SWITCH_TITLE_SIZE - 2, 'x')},
+        {"long Latin-1 WM_NAME",
+         [&] { probe.setLatin1Name(xterm.window(), std::string(SWITCH_TITLE_SIZE - 2, 'x') + "\xE9\xE9"); },
+         std::string(SWITCH_TITLE_SIZE - 2, 'x')},
     };
     for (const Case& c : cases) {
         c.set();

@@ -28,6 +28,21 @@ bool IsXtermFamily(const std::string& name) {
     return name == "xterm" || name == "uxterm" || name == "lxterm" || name == "koi8rxterm";
 }
 
+// The option that sets the window title, by terminal: empty when the
+// terminal is not known to take one.
+std::string TitleOption(const std::string& name) {
+    static const std::pair<const char*, const char*> known[] = {
+        {"rxvt", "-T"},       {"urxvt", "-T"},         {"rxvt-unicode", "-T"},   {"alacritty", "-T"},
+        {"kitty", "-T"},      {"terminator", "-T"},    {"xfce4-terminal", "-T"}, {"st", "-t"},
+        {"lxterminal", "-t"}, {"mate-terminal", "-t"},
+    };
+    if (IsXtermFamily(name)) return "-T";
+    for (const auto& [terminal, option] : known) {
+        if (name == terminal) return option;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> FindTerminal() {
@@ -54,6 +69,13 @@ std::vector<std::string> TerminalWindowOptions(const std::string& terminalProgra
     if (pgmControl & SSF_CONTROL_MAXIMIZE) return {"-maximized"};
     if (pgmControl & SSF_CONTROL_MINIMIZE) return {"-iconic"};
     return {};
+}
+
+std::vector<std::string> TerminalTitleOptions(const std::string& terminalProgram, const std::string& title) {
+    if (title.empty()) return {};
+    const std::string option = TitleOption(RealProgramName(terminalProgram));
+    if (option.empty()) return {};
+    return {option, title};
 }
 
 }  // namespace pm::posix

@@ -21,4 +21,8 @@ std::optional<std::vector<std::string>> FindTerminal();
 std::vector<std::string> TerminalWindowOptions(const std::string& terminalProgram, USHORT sessionType,
                                                USHORT pgmControl);
 
+// The terminal's own option giving its window `title`, for the terminals
+// known to take one; nothing for the others.
+std::vector<std::string> TerminalTitleOptions(const std::string& terminalProgram, const std::string& title);
+
 }  // namespace pm::posix

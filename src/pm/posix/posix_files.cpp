@@ -131,4 +131,24 @@ ULONG PosixFileService::replaceFile(const std::string& path, std::string_view co
     return 0;
 }
 
+ReadableFile PosixFileService::openRegularFile(const std::string& path) {
+    ReadableFile opened;
+    // Non-blocking, so that a FIFO with no writer does not hold the open.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        opened.notRegular = errno == ENXIO;  // a device with nothing behind it
+        return opened;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        opened.notRegular = true;
+        close(fd);
+        return opened;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    opened.file.reset(fdopen(fd, "rb"));
+    if (!opened.file) close(fd);
+    return opened;
+}
+
 }  // namespace pm

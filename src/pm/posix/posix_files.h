@@ -10,6 +10,7 @@ class PosixFileService : public FileService {
   public:
     std::string programDirectory() override;
     ULONG replaceFile(const std::string& path, std::string_view contents) override;
+    ReadableFile openRegularFile(const std::string& path) override;
 };
 
 }  // namespace pm

@@ -77,8 +77,9 @@ Plan InTerminal(const Words& command, const STARTDATA& data, const std::string& 
         if (named && !IsRunnable(*program, folder)) return Failed(ERROR_ACCESS_DENIED);
     }
     std::optional<Words> terminal = FindTerminal();
-    if (!terminal) return Failed(ERROR_SMG_HELPER_NOT_FOUND);
+    if (!terminal) return Failed(ERROR_SMG_TERMINAL_NOT_FOUND);
     Words argv = *terminal;
+    for (std::string& option : TerminalTitleOptions(argv[0], data.PgmTitle.value_or(""))) argv.push_back(option);
     for (std::string& option : TerminalWindowOptions(argv[0], data.SessionType, data.PgmControl))
         argv.push_back(option);
     if (!command.empty()) {
@@ -108,7 +109,7 @@ Plan InDosBox(const Words& command, const STARTDATA& data, const std::string& fo
     const bool named = program.find('/') != std::string::npos;
     if (!FindProgram(named ? program : "./" + program, folder)) return Failed(ERROR_FILE_NOT_FOUND);
     const std::optional<std::string> dosbox = FindProgram("dosbox");
-    if (!dosbox) return Failed(ERROR_SMG_HELPER_NOT_FOUND);
+    if (!dosbox) return Failed(ERROR_SMG_DOSBOX_NOT_FOUND);
     Words argv = {*dosbox};
     const Words arguments(command.begin() + 1, command.end());
     if (arguments.empty()) {
@@ -145,7 +146,7 @@ Plan InWine(const std::string& commandFile, const STARTDATA& data) {
         !std::all_of(start->arguments.begin(), start->arguments.end(), IsSafeBatchArgument))
         return Failed(ERROR_INVALID_PARAMETER);
     const std::optional<std::string> wine = FindProgram("wine");
-    if (!wine) return Failed(ERROR_SMG_HELPER_NOT_FOUND);
+    if (!wine) return Failed(ERROR_SMG_WINE_NOT_FOUND);
     Words argv = {*wine};
     if (start->maximized || start->minimized) {
         argv.insert(argv.end(), {"start", start->maximized ? "/max" : "/min"});
@@ -189,11 +190,20 @@ Plan PlanSession(const STARTDATA& data) {
 
 }  // namespace
 
-ULONG PosixSessionService::startSession(const STARTDATA& data) {
+STARTEDSESSION PosixSessionService::startSession(const STARTDATA& data) {
     Plan plan = PlanSession(data);
-    if (plan.error != NO_ERROR) return plan.error;
+    if (plan.error != NO_ERROR) return {plan.error, 0};
     if (data.Environment) plan.request.environment = EnvironmentStrings(*data.Environment);
-    return ErrorNumberFromErrno(Spawn(plan.request));
+    pid_t started = 0;
+    const ULONG result = ErrorNumberFromErrno(Spawn(plan.request, started));
+    // Each program starts a session of its own, named by its process id.
+    return {result, result == NO_ERROR ? ULONG(started) : 0};
+}
+
+bool PosixSessionService::isSessionProcess(ULONG idSession, PID idProcess) {
+    if (idSession == 0 || idProcess <= 0) return false;
+    const pid_t session = getsid(pid_t(idProcess));
+    return session > 0 && ULONG(session) == idSession;
 }
 
 }  // namespace pm::posix

@@ -8,7 +8,8 @@ namespace pm::posix {
 
 class PosixSessionService : public SessionService {
   public:
-    ULONG startSession(const STARTDATA& data) override;
+    STARTEDSESSION startSession(const STARTDATA& data) override;
+    bool isSessionProcess(ULONG idSession, PID idProcess) override;
 };
 
 }  // namespace pm::posix

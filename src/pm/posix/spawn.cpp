@@ -102,6 +102,11 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overr
 }
 
 int Spawn(const SpawnRequest& request) {
+    pid_t started = 0;
+    return Spawn(request, started);
+}
+
+int Spawn(const SpawnRequest& request, pid_t& started) {
     ReapEndedChildren();
     if (request.argv.empty() || request.argv[0].empty()) return EINVAL;
     const std::string folder = EnterableFolder(request.workingDirectory);
@@ -127,6 +132,7 @@ int Spawn(const SpawnRequest& request) {
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error == 0) StartedChildren().push_back(pid);
+    started = error == 0 ? pid : 0;
     return error;
 }
 

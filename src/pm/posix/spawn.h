@@ -2,6 +2,8 @@
 // PATH, building its environment, reaping it when it has ended.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +19,9 @@ struct SpawnRequest {
     std::vector<std::string> environment;
 };
 
-// Starts the program in a session of its own and returns 0 or an errno.
+// Starts the program in a session of its own and returns 0 or an errno;
+// `started` gets its process id, which is also the session's.
+int Spawn(const SpawnRequest& request, pid_t& started);
 int Spawn(const SpawnRequest& request);
 
 // The program a name stands for: a name with a '/' as it is when that file

@@ -6,7 +6,11 @@
 
 namespace pm::qt {
 
-PmMenu::PmMenu() : QMenu(nullptr) {}
+PmMenu::PmMenu() : QMenu(nullptr) {
+    // Every separator the program inserts is shown, also at either end or
+    // after another.
+    setSeparatorsCollapsible(false);
+}
 
 void PmMenu::mouseReleaseEvent(QMouseEvent* event) {
     QAction* action = actionAt(event->position().toPoint());
@@ -27,6 +31,13 @@ void PmMenu::keyPressEvent(QKeyEvent* event) {
 }
 
 PmMenuBar::PmMenuBar(QWidget* parent) : QMenuBar(parent) { setNativeMenuBar(false); }
+
+void PmMenuBar::fitCornerItem() {
+    if (QWidget* corner = cornerWidget(Qt::TopRightCorner)) {
+        corner->adjustSize();
+        setCornerWidget(corner, Qt::TopRightCorner);
+    }
+}
 
 void PmMenuBar::contextMenuEvent(QContextMenuEvent* event) {
     if (showContextMenu) {

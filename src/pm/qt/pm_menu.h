@@ -44,6 +44,9 @@ class PmMenuBar : public QMenuBar {
     PmMenuAction* cornerAction = nullptr;
     std::function<void(const QPoint& globalPos)> showContextMenu;
     std::function<void()> onFontChange;
+    // Lays the clock item out again after its text changed: the bar does not
+    // notice a change of its corner widget's size by itself.
+    void fitCornerItem();
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -146,6 +146,9 @@ bool QtWindowService::setMenuItemText(HWND menu, USHORT id, const std::string& t
     if (!found.action) return false;
     found.action->text = text;
     found.action->setText(MnemonicToQt(text));
+    if (auto* bar = qobject_cast<PmMenuBar*>(widgetOf(found.menu)); bar && bar->cornerAction == found.action) {
+        bar->fitCornerItem();
+    }
     return true;
 }
 

@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "pm/switch_list.h"
+
 namespace pm::x11 {
 
-// Titles longer than this are cut, never inside a character.
-inline constexpr std::size_t kMaxTitleBytes = 255;
+// Titles longer than the switch list's title field are cut, never inside a
+// character.
+inline constexpr std::size_t kMaxTitleBytes = SWITCH_TITLE_SIZE - 1;
 
 // Keeps the valid UTF-8 of `text`, each broken sequence becoming '?', and
 // cuts it to at most `maxBytes` bytes on a character boundary.
