@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -114,6 +115,10 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
         // Qt's timers keep the real monotonic clock.
         clockEnvironment = {"LD_PRELOAD=" + fakeTime, std::string("FAKETIME=") + start,
                             "FAKETIME_DONT_FAKE_MONOTONIC=1"};
+        // A sanitizer build's runtime would refuse a library loaded before it.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        clockEnvironment.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
+                                   "verify_asan_link_order=0");
     }
     const auto later = [&](std::chrono::seconds by) {
         std::tm at = now;
@@ -146,6 +151,7 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
     xcb_window_t popup = XCB_WINDOW_NONE;
     const bool shown = WaitUntil(
         [&] {
+            if (bar.ended()) return true;
             for (const xcb_window_t w : probe.clientList()) {
                 const auto pid = probe.longs(w, probe.ewmh._NET_WM_PID);
                 if (!pid.empty() && pid_t(pid[0]) == bar.pid() && NameOf(probe, w) == "Pennant Reminder..." &&
@@ -158,6 +164,7 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
         },
         // The bar's first tick comes at the next whole minute.
         75s);
+    ASSERT_FALSE(bar.ended()) << "the bar ended with " << bar.exitCode();
     ASSERT_TRUE(shown) << "no pop-up at the first minute";
 
     EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == popup; })) << "the pop-up is not active";
