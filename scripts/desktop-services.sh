@@ -1,6 +1,8 @@
 # Sourced by the run and test scripts: starts a private X server with a window
 # manager, a PulseAudio server with a null sink, and cleans them up on exit.
 #   start_x11        -> exports DISPLAY
+#   start_resizable_x11 -> exports DISPLAY: an X server whose RandR can resize
+#                      the screen and add monitors (Xvnc; Xvfb's can do neither)
 #   start_pulseaudio -> exports PULSE_SERVER, PENNANT_TEST_SINK
 # A service that does not come up is reported with its log; under CI=true
 # the call then fails, elsewhere the tests that need it skip.
@@ -41,9 +43,38 @@ start_x11() {
     service_missing Xvfb "$PENNANT_SERVICE_DIR/xvfb.log" || return 1
     return 0
   fi
+  start_window_manager
+}
+
+start_resizable_x11() {
+  local display="$PENNANT_SERVICE_DIR/xvnc.display" n=""
+  if ! command -v Xvnc >/dev/null; then
+    echo "Xvnc is not installed (package tigervnc-standalone-server)" >"$PENNANT_SERVICE_DIR/xvnc.log"
+    service_missing Xvnc "$PENNANT_SERVICE_DIR/xvnc.log" || return 1
+    return 0
+  fi
+  # The server picks a free display itself and names it on fd 3.
+  Xvnc -displayfd 3 -geometry 1280x800 -depth 24 -SecurityTypes None -rfbport -1 -nolisten tcp \
+    3>"$display" >"$PENNANT_SERVICE_DIR/xvnc.log" 2>&1 &
+  PENNANT_SERVICE_PIDS+=($!)
+  for _ in $(seq 100); do
+    n="$(cat "$display" 2>/dev/null || true)"
+    [ -n "$n" ] && break
+    sleep 0.1
+  done
+  if [ -z "$n" ]; then
+    service_missing Xvnc "$PENNANT_SERVICE_DIR/xvnc.log" || return 1
+    return 0
+  fi
+  export DISPLAY=":$n"
+  start_window_manager
+}
+
+# openbox on $DISPLAY, waited for.
+start_window_manager() {
   openbox --sm-disable >"$PENNANT_SERVICE_DIR/openbox.log" 2>&1 &
   PENNANT_SERVICE_PIDS+=($!)
-  up=0
+  local up=0
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && up=1 && break
     sleep 0.1

@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs every Debian package Pennant needs to build, test and run (only
-# what is missing), then builds it. Works as root or through sudo.
+# Installs the Debian packages Pennant needs (only what is missing), then
+# builds it. Works as root or through sudo.
 #   scripts/setup.sh [build-dir] [extra cmake options...]
+#       what building and running the bar needs; builds the program only
+#   scripts/setup.sh --tests [build-dir] [extra cmake options...]
+#       also what the tests need; builds the program, tests and benchmarks
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(dirname "$here")"
+lists=(build run)
+tests=0
+if [ "${1:-}" = --tests ]; then
+  tests=1
+  lists+=(test)
+  shift
+fi
 build="${1:-$top/build}"
 shift || true
 
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | sed '/^\s*$/d')
+wanted=()
+for list in "${lists[@]}"; do
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -v '^\s*#' "$here/packages-$list.txt" | sed '/^\s*$/d')
+done
 missing=()
 for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
@@ -20,5 +33,16 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-cmake -S "$top" -B "$build" -G Ninja "$@" >/dev/null
-cmake --build "$build" -- -j"$(nproc)"
+if ((tests)); then
+  cmake -S "$top" -B "$build" -G Ninja -DPENNANT_TESTS=ON -DPENNANT_BENCH=ON "$@" >/dev/null
+  cmake --build "$build" -- -j"$(nproc)"
+else
+  # A folder the tests were built in keeps them configured; only the
+  # program and its data are built.
+  if [ -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$top" -B "$build" "$@" >/dev/null
+  else
+    cmake -S "$top" -B "$build" -G Ninja -DPENNANT_TESTS=OFF -DPENNANT_BENCH=OFF "$@" >/dev/null
+  fi
+  cmake --build "$build" --target pennant_program -- -j"$(nproc)"
+fi

@@ -9,12 +9,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(dirname "$here")"
 if [ "${PENNANT_SANITIZE:-0}" = 1 ]; then
   build="$top/build-asan"
-  "$here/setup.sh" "$build" -DPENNANT_WERROR=ON -DPENNANT_SANITIZE=ON -DPENNANT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  "$here/setup.sh" --tests "$build" -DPENNANT_WERROR=ON -DPENNANT_SANITIZE=ON -DPENNANT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
   build="$top/build"
-  "$here/setup.sh" "$build" -DPENNANT_WERROR=ON
+  "$here/setup.sh" --tests "$build" -DPENNANT_WERROR=ON
 fi
 
 # shellcheck source=desktop-services.sh

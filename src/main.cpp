@@ -5,17 +5,20 @@
 #include <cstring>
 
 #include "pennant_version.h"
+#include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
+#include "pm/gio/gio_applications.h"
+#include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
 #include "pm/posix/posix_files.h"
+#include "pm/posix/sound_module_service.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
-#include "pm/sound/pulse_sound_service.h"
 #include "pm/x11/x11_backends.h"
 #include "shell/start_up.h"
 #include "state/state.h"
@@ -84,22 +87,28 @@ int main(int argc, char** argv) {
     // Without an X server these do nothing and say so once on stderr.
     const auto x11Backends = pm::x11::InstallX11Backends(wired);
     const auto shutdown = pm::dbus::InstallLogindShutdown(wired);
-    pm::posix::InstallLaunchBackends(wired);
+    pm::dbus::FileManagerProperties fileManager;
+    pm::posix::InstallLaunchBackends(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
 
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;
     pm::qt::SessionEndNotices sessionEnd;
     pm::qt::MinuteTimerService minuteTimer;
-    pm::sound::PulseSoundService sound;
+    pm::posix::SoundModuleService sound(
+        pm::posix::SoundModuleService::ModuleBeside(QCoreApplication::applicationDirPath().toStdString()));
     pm::qt::FileDialogService fileDialog;
+    pm::posix::PosixAppTypeService appTypes;
     pm::qt::QtSleepService sleep;
+    pm::gio::GioApplicationService applications;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     wired.sessionEnd = &sessionEnd;
     wired.minuteTimer = &minuteTimer;
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
+    wired.appTypes = &appTypes;
     wired.sleep = &sleep;
+    wired.applications = &applications;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 

@@ -135,18 +135,44 @@ void DockWindow::changeStates(const std::vector<xcb_atom_t>& add, const std::vec
     xcb_flush(c);
 }
 
+// The root window's size now: the connection's setup keeps the size it had
+// when the connection was made.
+DockWindow::Geometry DockWindow::rootWindowSize() {
+    xcb_connection_t* c = server_.connection();
+    Geometry g;
+    Reply<xcb_get_geometry_reply_t> root(xcb_get_geometry_reply(c, xcb_get_geometry(c, server_.root()), nullptr));
+    if (root) {
+        g.width = root->width;
+        g.height = root->height;
+    } else {
+        g.width = server_.screen().width_in_pixels;
+        g.height = server_.screen().height_in_pixels;
+    }
+    return g;
+}
+
+// Struts count from the root window's edges; the reserved rows span the
+// bar's monitor only, so the other monitors keep their whole height.
 void DockWindow::writeStrut(const DockPlace& place) {
-    const std::uint32_t right = server_.screen().width_in_pixels ? server_.screen().width_in_pixels - 1u : 0u;
+    const Geometry root = rootWindowSize();
+    MonitorArea monitor = place.monitor;
+    if (monitor.width == 0 || monitor.height == 0) monitor = {0, 0, root.width, root.height};
+    const std::int64_t left = std::max<std::int64_t>(monitor.x, 0);
+    const std::int64_t right = std::max<std::int64_t>(std::int64_t(monitor.x) + monitor.width - 1, left);
+    const std::int64_t top = std::max<std::int64_t>(monitor.y, 0) + place.reserve;
+    const std::int64_t bottom =
+        std::max<std::int64_t>(std::int64_t(root.height) - (std::int64_t(monitor.y) + monitor.height), 0) +
+        place.reserve;
     // left, right, top, bottom, then the start and end of each on its edge.
     std::uint32_t partial[12] = {};
     if (place.atTop) {
-        partial[2] = place.reserve;
-        partial[8] = 0;
-        partial[9] = right;
+        partial[2] = std::uint32_t(top);
+        partial[8] = std::uint32_t(left);
+        partial[9] = std::uint32_t(right);
     } else {
-        partial[3] = place.reserve;
-        partial[10] = 0;
-        partial[11] = right;
+        partial[3] = std::uint32_t(bottom);
+        partial[10] = std::uint32_t(left);
+        partial[11] = std::uint32_t(right);
     }
     xcb_connection_t* c = server_.connection();
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, server_.ewmh._NET_WM_STRUT_PARTIAL, XCB_ATOM_CARDINAL, 32,

@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "hook/primary_monitor.h"
 #include "pm/xcb/x_server.h"
 
 namespace hook {
 
 struct DockPlace {
     bool atTop = true;
-    std::uint32_t reserve = 0;  // rows kept free for the bar
+    std::uint32_t reserve = 0;  // device rows kept free for the bar at the monitor's edge
+    MonitorArea monitor;        // the bar's; empty: the whole root window
 };
 
 class DockWindow {
@@ -41,6 +43,7 @@ class DockWindow {
     void writeAtoms(xcb_atom_t property, const std::vector<xcb_atom_t>& atoms);
     bool isMapped();
     Geometry rootGeometry();
+    Geometry rootWindowSize();
     void withdrawAndWait();
     void retype(const Retype& change);
     void changeStates(const std::vector<xcb_atom_t>& add, const std::vector<xcb_atom_t>& remove, bool allDesktops);

@@ -1,7 +1,10 @@
 #include "hook/x11_hook.h"
 
+#include <cmath>
+
 #include "hook/button_watch.h"
 #include "hook/dock_window.h"
+#include "hook/primary_monitor.h"
 #include "pm/window.h"
 
 namespace hook {
@@ -43,9 +46,12 @@ void X11Hook::applyDock() {
     if (window == XCB_WINDOW_NONE) return;
     if (!dock_ || dock_->window() != window) dock_ = std::make_unique<DockWindow>(server_, window);
     if (options_.forceOnTop == 1) {
-        // The bar hangs one row off the screen's edge; the rest is reserved.
+        // The bar hangs one row off the screen's edge; the rest is reserved,
+        // in the device pixels the X server counts.
         const LONG reserve = options_.barHeight > 1 ? options_.barHeight - 1 : 0;
-        dock_->makeDock({options_.barAtTop == 1, std::uint32_t(reserve)});
+        const MonitorArea monitor = PrimaryMonitor();
+        const auto deviceRows = std::uint32_t(std::lround(double(reserve) * monitor.scale));
+        dock_->makeDock({options_.barAtTop == 1, deviceRows, monitor});
     } else {
         dock_->makeNormal();
     }

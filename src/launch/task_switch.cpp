@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "pm/sleep.h"
 #include "pm/switch_list.h"
 #include "pm/window.h"
 
@@ -70,8 +69,10 @@ std::optional<std::vector<SWENTRY>> WaitForChangedList(const State& state, const
                                                        const FirstWindowRequest& firstWindow, int boundMilliseconds) {
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
     bool changed = false;
+    std::vector<SWENTRY> entries;
     while (true) {
-        std::vector<SWENTRY> entries = WinQuerySwitchList();
+        // Each look reads the facts of new windows only.
+        entries = WinQuerySwitchListSince(entries);
         const Clock::time_point now = Clock::now();
         if (!changed && CountWithoutNewOwnWindows(state, before, entries) != before.count) {
             changed = true;
@@ -84,7 +85,7 @@ std::optional<std::vector<SWENTRY>> WaitForChangedList(const State& state, const
             return std::nullopt;
         }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-        DosSleep(static_cast<ULONG>(std::min<long long>(left, TASK_POLL_MILLISECONDS)));
+        WinWaitSwitchListChange(static_cast<ULONG>(left));
     }
 }
 

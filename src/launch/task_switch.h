@@ -4,12 +4,14 @@
 #pragma once
 
 #include "pm/session.h"
+#include "pm/switch_list.h"
 #include "state/state.h"
 
 namespace pennant {
 
-// How often the switch list is asked while waiting.
-inline constexpr int TASK_POLL_MILLISECONDS = 150;
+// How often the switch list is asked while waiting, where it cannot be
+// watched for changes.
+inline constexpr int TASK_POLL_MILLISECONDS = int(SWITCH_LIST_POLL_MILLISECONDS);
 // How long the wait goes on for the started program's own window once
 // another program's window came instead.
 inline constexpr int FIRST_WINDOW_GRACE_MILLISECONDS = 1000;

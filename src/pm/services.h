@@ -23,6 +23,8 @@ class LocalTimeService;
 class MinuteTimerService;
 class SoundService;
 class FileDialogService;
+class AppTypeService;
+class ApplicationService;
 class DesktopBackgroundService;
 
 struct Services {
@@ -43,6 +45,8 @@ struct Services {
     MinuteTimerService* minuteTimer = nullptr;
     SoundService* sound = nullptr;
     FileDialogService* fileDialog = nullptr;
+    AppTypeService* appTypes = nullptr;
+    ApplicationService* applications = nullptr;  // null: none installed
     DesktopBackgroundService* desktopBackground = nullptr;
 };
 

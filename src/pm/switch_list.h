@@ -36,6 +36,9 @@ struct SWENTRY {
     SWCNTRL swctl;
 };
 
+// How often a list that cannot be watched is looked at while waiting.
+inline constexpr ULONG SWITCH_LIST_POLL_MILLISECONDS = 150;
+
 namespace pm {
 
 class SwitchListService {
@@ -43,6 +46,18 @@ class SwitchListService {
     virtual ~SwitchListService() = default;
     // The entries in the order the system keeps them (oldest first).
     virtual std::vector<SWENTRY> querySwitchList() = 0;
+    // The newest `count` entries, oldest of them first: what querySwitchList
+    // ends with. A backend that can reads the facts of those windows only.
+    virtual std::vector<SWENTRY> queryNewestSwitchEntries(std::size_t count);
+    // The list as querySwitchList gives it, taking what `known` (an earlier
+    // answer) holds for windows still listed: a backend that can reads the
+    // facts of new windows only, so their entries alone are current.
+    virtual std::vector<SWENTRY> querySwitchListSince(const std::vector<SWENTRY>& known);
+    // Returns once the list may have changed since it was last queried, or
+    // after `milliseconds` at most. A backend that cannot watch the list
+    // sleeps SWITCH_LIST_POLL_MILLISECONDS at most, so the caller looks
+    // again.
+    virtual void waitForChange(ULONG milliseconds);
     virtual HSWITCH querySwitchHandle(HWND hwnd, PID pid) = 0;
     // 0 on success, an error number otherwise.
     virtual ULONG switchToProgram(HSWITCH hswitch) = 0;
@@ -64,6 +79,14 @@ class SwitchListService {
 }  // namespace pm
 
 std::vector<SWENTRY> WinQuerySwitchList();
+// The newest `count` entries of the switch list (see queryNewestSwitchEntries).
+std::vector<SWENTRY> WinQueryNewestSwitchEntries(ULONG count);
+// The switch list with only new windows' entries read afresh (see
+// querySwitchListSince).
+std::vector<SWENTRY> WinQuerySwitchListSince(const std::vector<SWENTRY>& known);
+// Waits, repainting, until the switch list may have changed, `milliseconds`
+// at most (see waitForChange).
+void WinWaitSwitchListChange(ULONG milliseconds);
 HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid);
 ULONG WinSwitchToProgram(HSWITCH hswitch);
 // Task Close: the request to close, then the bounded wait (see closeWindow).

@@ -44,6 +44,7 @@ inline constexpr ULONG WM_MENUEND = 0x0035;
 inline constexpr ULONG WM_INITDLG = 0x003B;
 inline constexpr ULONG WM_CLOSE = 0x0029;
 inline constexpr ULONG WM_QUIT = 0x002A;
+inline constexpr ULONG WM_SYSVALUECHANGED = 0x003D;
 inline constexpr ULONG WM_SAVEAPPLICATION = 0x003E;
 inline constexpr ULONG WM_TIMER = 0x0024;
 inline constexpr ULONG WM_PRESPARAMCHANGED = 0x0036;

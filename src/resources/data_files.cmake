@@ -15,7 +15,7 @@ function(pennant_data_file tool file comment)
     DEPENDS ${tool}
     COMMENT "${comment}")
   add_custom_target(${tool}_output ALL DEPENDS ${output})
-  install(FILES ${output} DESTINATION share/pennant)
+  install(FILES ${output} DESTINATION ${CMAKE_INSTALL_DATADIR}/pennant)
 endfunction()
 
 pennant_data_file(make_chime CHIME.WAV "Synthesising CHIME.WAV")

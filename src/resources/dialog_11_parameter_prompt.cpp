@@ -4,15 +4,6 @@
 
 namespace pennant {
 
-namespace {
-
-ControlTemplate Limited(ControlTemplate control, USHORT textLimit) {
-    control.textLimit = textLimit;
-    return control;
-}
-
-}  // namespace
-
 const DialogTemplate kParameterPromptDialog = {
     11,
     "",
@@ -20,7 +11,7 @@ const DialogTemplate kParameterPromptDialog = {
     120,
     {
         Control(ControlKind::Static, 101, "", 12, 12, 296, 20),
-        Limited(Control(ControlKind::Entry, 102, "", 12, 40, 296, 24), 30),
+        EntryField(102, 12, 40, 296, 24, 30),
         Control(ControlKind::DefaultPushButton, 1, "~OK", 120, 80, 80, 28),
     },
 };

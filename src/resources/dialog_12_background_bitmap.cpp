@@ -18,12 +18,6 @@ ControlTemplate Disabled(ControlTemplate control) {
     return control;
 }
 
-ControlTemplate PathEntry() {
-    ControlTemplate entry = Control(ControlKind::Entry, 130, "", 16, 210, 388, 24);
-    entry.textLimit = 259;
-    return entry;
-}
-
 }  // namespace
 
 const DialogTemplate kBackgroundBitmapDialog = {
@@ -42,7 +36,7 @@ const DialogTemplate kBackgroundBitmapDialog = {
         Disabled(Control(ControlKind::PushButton, 110, "~-", 222, 124, 48, 28)),
         Disabled(Control(ControlKind::PushButton, 111, "~+", 278, 124, 48, 28)),
         Control(ControlKind::Static, 98, "Current image:", 16, 188, 200, 20),
-        PathEntry(),
+        EntryField(130, 16, 210, 388, 24, 259),
         Control(ControlKind::PushButton, 140, "~Find File", 16, 244, 120, 28),
         Control(ControlKind::Static, 107, "(This option is useful ONLY when", 16, 284, 388, 20),
         Control(ControlKind::Static, 108, "Pennant is used as a replacement", 16, 304, 388, 20),

@@ -12,12 +12,6 @@ ControlTemplate ModeButton(USHORT id, std::string_view text) {
     return button;
 }
 
-ControlTemplate PathEntry(USHORT id, int x, int y, int cx, int cy) {
-    ControlTemplate entry = Control(ControlKind::Entry, id, "", x, y, cx, cy);
-    entry.textLimit = 260;
-    return entry;
-}
-
 }  // namespace
 
 const DialogTemplate kTimeDateOptionsDialog = {
@@ -38,7 +32,7 @@ const DialogTemplate kTimeDateOptionsDialog = {
         Control(ControlKind::CheckBox, 601, "Pla~y Chime", 26, 252, 120, 26),
         Control(ControlKind::PushButton, 603, "~Find .WAV File", 160, 252, 130, 28),
         Control(ControlKind::PushButton, 608, "Test ~Chime", 300, 252, 116, 28),
-        PathEntry(602, 26, 286, 390, 24),
+        EntryField(602, 26, 286, 390, 24, 260),
         Control(ControlKind::DefaultPushButton, 1, "~OK", 175, 330, 90, 30),
     },
 };

@@ -24,4 +24,10 @@ ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int 
     return control;
 }
 
+ControlTemplate EntryField(USHORT id, int x, int y, int cx, int cy, USHORT textLimit) {
+    ControlTemplate entry = Control(ControlKind::Entry, id, "", x, y, cx, cy);
+    entry.textLimit = textLimit;
+    return entry;
+}
+
 }  // namespace pennant

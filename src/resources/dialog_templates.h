@@ -21,6 +21,7 @@ enum class ControlKind {
     CheckBox,
     GroupBox,
     ListBox,
+    Frame,  // a plain rectangle that marks an area
 };
 
 struct ControlTemplate {
@@ -31,11 +32,12 @@ struct ControlTemplate {
     int y = 0;
     int cx = 0;
     int cy = 0;
-    int group = 0;          // radio buttons of one group exclude each other
-    std::string_view font;  // a presentation font such as "17.Tms Rmn Bold Italic"
-    USHORT textLimit = 0;   // entry fields: 0 keeps the default of 32
-    bool readOnly = false;  // entry fields: shown and selectable, not editable
-    bool disabled = false;  // created disabled, until the dialog enables it
+    int group = 0;              // radio buttons of one group exclude each other
+    std::string_view font;      // a presentation font such as "17.Tms Rmn Bold Italic"
+    USHORT textLimit = 0;       // entry fields: bytes of UTF-8; 0 keeps the default of 32
+    bool readOnly = false;      // entry fields: shown and selectable, not editable
+    bool rightAligned = false;  // static text: flush with its right edge
+    bool disabled = false;      // created disabled, until the dialog enables it
     // Entry fields: text and background as red * 65536 + green * 256 + blue;
     // -1 keeps the desktop's.
     std::int32_t textColor = -1;
@@ -50,6 +52,9 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;
     // Kept above other windows, for what the user must see whatever they do.
     bool keepAbove = false;
+    // Files dragged over the dialog reach its procedure as DM_DRAGOVER and
+    // DM_DROP.
+    bool acceptsDrops = false;
 };
 
 // The template with resource id `id`, or null.
@@ -57,5 +62,8 @@ const DialogTemplate* FindDialogTemplate(ULONG id);
 
 // A control of `kind` at the given place; the other fields keep their defaults.
 ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy);
+
+// An empty entry field at the given place that holds `textLimit` bytes.
+ControlTemplate EntryField(USHORT id, int x, int y, int cx, int cy, USHORT textLimit);
 
 }  // namespace pennant

@@ -13,6 +13,11 @@ const std::vector<const DialogTemplate*>& AllDialogTemplates();
 
 extern const DialogTemplate kProductInformationDialog;  // 2
 extern const DialogTemplate kTimeDateOptionsDialog;     // 4
+extern const DialogTemplate kEditMenusDialog;           // 5
+extern const DialogTemplate kAddMenuDialog;             // 6
+extern const DialogTemplate kEditItemsDialog;           // 7
+extern const DialogTemplate kEditItemDataDialog;        // 8
+extern const DialogTemplate kAddItemDialog;             // 9
 
 extern const DialogTemplate kParameterPromptDialog;   // 11
 extern const DialogTemplate kBackgroundBitmapDialog;  // 12
@@ -23,5 +28,6 @@ extern const DialogTemplate kReminderPopupDialog;     // 16
 extern const DialogTemplate kReminderEditorDialog;    // 17
 extern const DialogTemplate kScheduledTasksDialog;    // 18
 extern const DialogTemplate kLaunchItemDialog;        // 19
+extern const DialogTemplate kPopupOptionsDialog;      // 20
 
 }  // namespace pennant

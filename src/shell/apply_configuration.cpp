@@ -53,10 +53,11 @@ void ApplyLoadedConfiguration(State& state, const LoadedGroups& loaded, const Ba
     PassHookOptions(state);
 }
 
-void LoadAndApplyConfiguration(State& state) {
+LoadedGroups LoadAndApplyConfiguration(State& state) {
     const BarOptions beforeLoading = state.options;
     const LoadedGroups loaded = LoadConfiguration(state);
     ApplyLoadedConfiguration(state, loaded, beforeLoading);
+    return loaded;
 }
 
 }  // namespace pennant

@@ -14,7 +14,7 @@ namespace pennant {
 // the options read so far and `beforeLoading`'s for the rest.
 void ApplyLoadedConfiguration(State& state, const LoadedGroups& loaded, const BarOptions& beforeLoading);
 
-// LoadConfiguration, then ApplyLoadedConfiguration.
-void LoadAndApplyConfiguration(State& state);
+// LoadConfiguration, then ApplyLoadedConfiguration; returns what loading reached.
+LoadedGroups LoadAndApplyConfiguration(State& state);
 
 }  // namespace pennant

@@ -46,6 +46,10 @@ void PassHookOptions(const State& state) {
 
 void ActivateUserMenuSlot(const State& state, int menuIndex) {
     WinSetMenuItem(state.bar.menu, state.slotDefinitions[menuIndex], 1);
+    SetUserMenuTitle(state, menuIndex);
+}
+
+void SetUserMenuTitle(const State& state, int menuIndex) {
     WinSetMenuItemText(state.bar.menu, MenuCommandId(menuIndex), state.menus[menuIndex].name.str());
 }
 

@@ -38,6 +38,8 @@ void PassHookOptions(const State& state);
 // empty, disabled, static entry with no pull-down.
 void ActivateUserMenuSlot(const State& state, int menuIndex);
 void BlankUserMenuSlot(const State& state, int menuIndex);
+// Titles the slot of menu index `menuIndex` with that menu's name, in use or not.
+void SetUserMenuTitle(const State& state, int menuIndex);
 
 // Titles the menu bar's pull-downs 10 and 30 by `fullMenuTitles`: "~Pennant"
 // and "~Task List", or the diamond and "~Tasks".

@@ -4,6 +4,7 @@
 #include "shell/bar_menu_ids.h"
 #include "shell/minute_tick.h"
 #include "shell/pennant_menu.h"
+#include "shell/screen_change.h"
 #include "shell/task_list.h"
 #include "shell/user_menu.h"
 #include "state/configuration.h"
@@ -45,6 +46,9 @@ MRESULT BarWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             break;
         case WM_COMMAND:
             return OnBarCommand(*state, hwnd, mp1, mp2);
+        case WM_SYSVALUECHANGED:
+            FollowScreenChange(*state);
+            break;
         default:
             break;
     }

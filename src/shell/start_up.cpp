@@ -13,12 +13,14 @@
 #include "pm/local_time.h"
 #include "pm/message_box.h"
 #include "pm/session_end.h"
+#include "pm/system_values.h"
 #include "scheduler/reminders.h"
 #include "shell/apply_configuration.h"
 #include "shell/bar_creation.h"
 #include "shell/bar_operations.h"
 #include "shell/data_directory.h"
 #include "shell/desktop_resize.h"
+#include "shell/first_run_menus.h"
 #include "shell/menu_bar_subclass.h"
 
 namespace pennant {
@@ -73,11 +75,14 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     EnterProgramDirectory(state, folder, DataDirectoryFor(arguments.executablePath));
     SetCalendarToToday(state);
 
-    LoadAndApplyConfiguration(state);
+    // A file, even one whose menus were all removed, means the user has
+    // chosen; only a first run is offered the installed applications.
+    if (!LoadAndApplyConfiguration(state).fileRead) OfferInstalledApplications(state);
     SortReminders(state, state.reminderCount);
     // Only now may the session's end save: before loading, a save would
     // overwrite PENNANT.INI with the defaults.
     RouteSessionEnd(state.bar.client);
+    RouteSysValueChanges(state.bar.client);
 
     StartMinuteTimer(state);
     UpdateClockText(state, state.bar.menu);
@@ -96,6 +101,7 @@ bool StartUp(State& state, const StartupArguments& arguments) {
 
 void ShutDown(State& state) {
     RouteSessionEnd(NULLHANDLE);
+    RouteSysValueChanges(NULLHANDLE);
     StopMinuteTimer(state);
     state.clockTimerId = 0;
     HookStop();

@@ -1,5 +1,10 @@
 #include "shell/task_list.h"
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "pm/switch_list.h"
 #include "resources/menu_templates.h"
 #include "shell/bar_menu_ids.h"
@@ -28,34 +33,79 @@ std::string TaskItemText(const std::string& title) {
     return text;
 }
 
-void AddTaskItem(State& state, HWND pulldown, int position, const SWENTRY& entry) {
-    const HWND actions = WinLoadMenu(state.bar.menu, MENU_TASK_ACTIONS);
-    MENUITEM item;
-    item.iPosition = 0;  // at the top: the tasks show in reverse switch-list order
-    item.afStyle = MIS_TEXT | MIS_SUBMENU;
-    item.id = USHORT(ID_FIRST_TASK + position);
-    item.hwndSubMenu = actions;
-    WinInsertMenuItem(pulldown, item, TaskItemText(entry.swctl.szSwtitle));
-    state.taskWindows[position] = entry.swctl.hwnd;
-    state.taskProcesses[position] = entry.swctl.idProcess;
-    // Clicking the task itself switches to it; its arrow opens the actions.
+// An action menu as a fresh one shows it: Switch To its default, clicking
+// the task itself switches to it and its arrow opens the actions.
+HWND ActionMenu(State& state, std::vector<HWND>& spare) {
+    HWND actions = NULLHANDLE;
+    if (spare.empty()) {
+        actions = WinLoadMenu(state.bar.menu, MENU_TASK_ACTIONS);
+    } else {
+        actions = spare.back();
+        spare.pop_back();
+    }
     WinSetMenuConditionalCascade(actions, 1);
     WinSetMenuDefaultItemId(actions, ID_SWITCH_TO);
+    return actions;
+}
+
+// The task items stand at the top, the highest id first (the tasks show in
+// reverse switch-list order): a new one goes below those above it.
+SHORT PlaceOf(HWND pulldown, USHORT id) {
+    SHORT above = 0;
+    for (USHORT higher = USHORT(id + 1); higher < ID_FIRST_TASK + MAX_LISTED_TASKS; ++higher) {
+        if (WinQueryMenuItem(pulldown, higher, 0)) ++above;
+    }
+    return above;
+}
+
+void AddTaskItem(State& state, HWND pulldown, USHORT id, const std::string& text, std::vector<HWND>& spare) {
+    MENUITEM item;
+    item.iPosition = PlaceOf(pulldown, id);
+    item.afStyle = MIS_TEXT | MIS_SUBMENU;
+    item.id = id;
+    item.hwndSubMenu = ActionMenu(state, spare);
+    WinInsertMenuItem(pulldown, item, text);
 }
 
 }  // namespace
 
+// Items (and their action menus) are kept from one opening to the next where
+// a task is listed at the same place again: menu objects are costly to make
+// and to destroy, and a menu whose items stay lays itself out again at once.
 void RebuildTaskList(State& state, HWND pulldown) {
-    for (int p = 0; p < MAX_LISTED_TASKS; ++p) WinDeleteMenuItem(pulldown, USHORT(ID_FIRST_TASK + p), 1);
-
     // The window manager lists the oldest window first. When there are more
     // windows than items, the newest are the ones worth listing; positions
     // then count from the first one listed, so ids stay within the range.
-    const std::vector<SWENTRY> tasks = WinQuerySwitchList();
-    const std::size_t first = tasks.size() > std::size_t(MAX_LISTED_TASKS) ? tasks.size() - MAX_LISTED_TASKS : 0;
-    for (std::size_t index = first; index < tasks.size(); ++index) {
-        if (IsShown(tasks[index], state)) AddTaskItem(state, pulldown, int(index - first), tasks[index]);
+    const std::vector<SWENTRY> tasks = WinQueryNewestSwitchEntries(MAX_LISTED_TASKS);
+    std::array<const SWENTRY*, MAX_LISTED_TASKS> listed{};
+    for (std::size_t index = 0; index < tasks.size() && index < listed.size(); ++index) {
+        if (IsShown(tasks[index], state)) listed[index] = &tasks[index];
     }
+
+    // What is not kept goes: items of tasks no longer listed there, and the
+    // template's placeholder (an item without an action menu).
+    std::vector<HWND> spare;
+    for (int position = 0; position < MAX_LISTED_TASKS; ++position) {
+        const USHORT id = USHORT(ID_FIRST_TASK + position);
+        const std::optional<MENUITEM> item = WinQueryMenuItem(pulldown, id, 0);
+        if (!item || (listed[position] && item->hwndSubMenu != NULLHANDLE)) continue;
+        if (item->hwndSubMenu != NULLHANDLE) spare.push_back(item->hwndSubMenu);
+        WinRemoveMenuItem(pulldown, id, 0);
+    }
+    for (int position = 0; position < MAX_LISTED_TASKS; ++position) {
+        const SWENTRY* entry = listed[position];
+        if (!entry) continue;
+        const USHORT id = USHORT(ID_FIRST_TASK + position);
+        const std::string text = TaskItemText(entry->swctl.szSwtitle);
+        if (WinQueryMenuItem(pulldown, id, 0)) {
+            if (WinQueryMenuItemText(pulldown, id) != text) WinSetMenuItemText(pulldown, id, text);
+        } else {
+            AddTaskItem(state, pulldown, id, text, spare);
+        }
+        state.taskWindows[position] = entry->swctl.hwnd;
+        state.taskProcesses[position] = entry->swctl.idProcess;
+    }
+    for (const HWND unused : spare) WinDestroyWindow(unused);
 }
 
 bool TaskOfItem(const State& state, int taskId, HWND& window, std::int32_t& process) {

@@ -165,6 +165,8 @@ struct State {
     int menuCount = 0;
     std::array<UserMenu, MAX_MENUS> menus;
     int currentMenu = 100;
+    int currentItem = 0;     // the entry of currentMenu that the item editor works on
+    int menuEditorOpen = 0;  // 1 while the Edit Pennant Menus dialog is open
 
     int startupCount = 0;
     std::array<StartupEntry, MAX_STARTUP> startupList;

@@ -364,6 +364,17 @@ TEST_F(RealStartTest, DesktopEntryRunsItsOwnCommandWithoutFieldCodes) {
     EXPECT_EQ(record.cwd, work);
 }
 
+// A desktop entry dropped on an item is stored as its folder and file name.
+TEST_F(RealStartTest, DroppedDesktopEntryRunsItsOwnCommandRatherThanOpeningTheFile) {
+    installFake("xdg-open");
+    const std::string tool = installFake("tool");
+    test::WriteWholeFile(work + "/viewer.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + tool + " --open %f\n");
+    launch(addItem(0, "Viewer", "viewer.desktop", work + "/", "", ITEM_WPS_OBJECT));
+    EXPECT_EQ(waitForRecord("tool").args, std::vector<std::string>{"--open"});
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(RealStartTest, NameThatIsNeitherPathNorEntryIsNoObject) {
     ScopedEnv dataHome("XDG_DATA_HOME", sandbox / "empty");
     ScopedEnv dataDirs("XDG_DATA_DIRS", sandbox / "empty");

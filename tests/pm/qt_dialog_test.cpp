@@ -150,8 +150,9 @@ TEST_F(QtDialogTest, EntryFieldKeepsItsTextLimit) {
         EXPECT_EQ(d.text(kName), "abcdefgh");
         WinSetDlgItemTextLimit(d.hwnd(), kName, 3);
         EXPECT_EQ(WinQueryDlgItemText(d.hwnd(), kName), "abc");
+        // The limit counts the bytes of the UTF-8 text the field is stored in.
         d.replace(kName, "\u00e9t\u00e9!");
-        EXPECT_EQ(d.text(kName), "\u00e9t\u00e9");
+        EXPECT_EQ(d.text(kName), "\u00e9t");
         d.press(DID_OK);
     });
     Run();

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "bar_fixture.h"
+#include "resources/menu_templates.h"
 
 namespace pennant::test {
 namespace {
@@ -82,6 +83,38 @@ TEST_F(TaskList, ListsTheNewest24Windows) {
     EXPECT_EQ(WinQueryMenuItemText(pulldown, 31), "task 3");
     EXPECT_EQ(WinQueryMenuItemText(pulldown, 54), "task 26");
     EXPECT_EQ(state->taskWindows[23], HWND(0x1000 + 26));
+}
+
+// Action menus are kept from one opening to the next, so each must act as
+// a fresh one: Switch To its default, and one menu per listed task only.
+TEST_F(TaskList, ReopenedActionMenusActAsFreshOnes) {
+    startBar();
+    const auto widgetsNow = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QApplication::allWidgets().size();
+    };
+    tasks.add(0x100, "one");
+    const auto widgetsWithOne = [&] {
+        openPulldown(30);
+        return widgetsNow();
+    }();
+    tasks.add(0x200, "two");
+    tasks.add(0x300, "three");
+    HWND pulldown = openPulldown(30);
+    EXPECT_EQ(WinQueryMenuItemText(pulldown, 33), "three");
+    tasks.entries.erase(tasks.entries.begin() + 1, tasks.entries.end());
+    pulldown = openPulldown(30);
+    EXPECT_EQ(widgetsNow(), widgetsWithOne);
+    EXPECT_EQ(itemIds(pulldown).front(), 31);
+    EXPECT_FALSE(WinQueryMenuItem(pulldown, 32, 1));
+
+    const HWND actions = WinQueryMenuItem(pulldown, 31, 0)->hwndSubMenu;
+    const HWND fresh = WinLoadMenu(state->bar.menu, MENU_TASK_ACTIONS);
+    EXPECT_EQ(itemIds(actions), itemIds(fresh));
+    WinDestroyWindow(fresh);
+    highlight(31);
+    command(901);
+    EXPECT_EQ(tasks.switchedTo, (std::vector<HSWITCH>{0x100 + 1000}));
 }
 
 TEST_F(TaskList, RemembersOnlyTaskItemIds) {

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
@@ -170,6 +172,27 @@ void Dialog::pressEnterIn(USHORT id) {
     if (!widget) return;
     widget->setFocus(Qt::MouseFocusReason);
     SendKey(widget, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+bool Dialog::dragOver(const QMimeData& mime, USHORT id) {
+    QWidget* target = id ? control(id) : dialog_.data();
+    if (!target) return false;
+    const QPoint at = target->rect().center();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    return move.isAccepted();
+}
+
+void Dialog::drop(const QMimeData& mime, USHORT id) {
+    if (!dragOver(mime, id)) return;  // nothing lets go where it is refused
+    QWidget* target = id ? control(id) : dialog_.data();
+    QDropEvent event(target->rect().center(), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &mime, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
 
 void Dialog::wait(int milliseconds) {

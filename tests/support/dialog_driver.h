@@ -22,6 +22,7 @@
 
 class QDialog;
 class QMessageBox;
+class QMimeData;
 class QWidget;
 
 namespace pennant::test {
@@ -50,6 +51,11 @@ class Dialog {
     void pressEnter();
     void pressEsc();
     void pressEnterIn(USHORT id);
+    // Drags `mime` (a file manager's text/uri-list) over a control, or the
+    // dialog itself with id 0: whether the dialog would take it.
+    bool dragOver(const QMimeData& mime, USHORT id = 0);
+    // Drags it there and lets go.
+    void drop(const QMimeData& mime, USHORT id = 0);
     // Lets the event loop run (timers tick) for a while.
     void wait(int milliseconds);
 

@@ -3,25 +3,20 @@
 // reaching the machine's own logind. The mock records the calls it gets.
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "support/private_bus.h"
 
 namespace pennant::test {
 
 class LogindMock {
   public:
     LogindMock();
-    ~LogindMock();
-    LogindMock(const LogindMock&) = delete;
-    LogindMock& operator=(const LogindMock&) = delete;
 
     // Empty when the mock runs; otherwise why it does not (tools missing).
-    const std::string& unavailable() const { return unavailable_; }
-    const std::string& address() const { return address_; }
+    const std::string& unavailable() const { return bus_.unavailable(); }
+    const std::string& address() const { return bus_.address(); }
 
     // Makes this process's system bus the private one. Call before anything
     // in the process has used the system bus.
@@ -31,15 +26,8 @@ class LogindMock {
     std::vector<std::string> powerOffCalls() const;
 
   private:
-    pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment);
-    bool waitForLogind();
-
-    TempFolder folder_;
-    std::string address_;
+    PrivateBus bus_;
     std::string log_;
-    std::string unavailable_;
-    pid_t daemon_ = -1;
-    pid_t mock_ = -1;
 };
 
 }  // namespace pennant::test

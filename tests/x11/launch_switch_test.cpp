@@ -23,12 +23,25 @@
 namespace pennant::test {
 namespace {
 
-// The X11 switch list, noting every switch the launcher asks for.
+// The X11 switch list, noting every look at it and every switch the
+// launcher asks for.
 class NotingSwitchList : public pm::SwitchListService {
   public:
     explicit NotingSwitchList(pm::x11::SwitchListWiring wiring = {})
         : opened_(pm::x11::OpenSwitchList(std::move(wiring))), real_(*opened_) {}
-    std::vector<SWENTRY> querySwitchList() override { return real_.querySwitchList(); }
+    std::vector<SWENTRY> querySwitchList() override {
+        ++queries;
+        return real_.querySwitchList();
+    }
+    std::vector<SWENTRY> queryNewestSwitchEntries(std::size_t count) override {
+        ++queries;
+        return real_.queryNewestSwitchEntries(count);
+    }
+    std::vector<SWENTRY> querySwitchListSince(const std::vector<SWENTRY>& known) override {
+        ++queries;
+        return real_.querySwitchListSince(known);
+    }
+    void waitForChange(ULONG milliseconds) override { real_.waitForChange(milliseconds); }
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override { return real_.querySwitchHandle(hwnd, pid); }
     ULONG switchToProgram(HSWITCH hswitch) override {
         switched.push_back(hswitch);
@@ -40,6 +53,7 @@ class NotingSwitchList : public pm::SwitchListService {
     bool focusChange(HWND hwnd) override { return real_.focusChange(hwnd); }
 
     std::vector<HSWITCH> switched;
+    int queries = 0;
 
   private:
     std::unique_ptr<pm::SwitchListService> opened_;
@@ -127,6 +141,7 @@ TEST_F(LaunchSwitchTest, LaunchWithoutAWindowGivesUpAfterItsBound) {
     bool gaveUp = false;
     for (int attempt = 1; attempt <= 3 && !gaveUp; ++attempt) {
         switchList.switched.clear();
+        switchList.queries = 0;
         const auto at = addItem("/bin/true", "");
         const auto begun = std::chrono::steady_clock::now();
         LaunchItem(state, at.menuIndex, at.itemIndex);
@@ -136,6 +151,10 @@ TEST_F(LaunchSwitchTest, LaunchWithoutAWindowGivesUpAfterItsBound) {
         if (gaveUp) {
             EXPECT_GE(waited, std::chrono::milliseconds(600));
             EXPECT_LT(waited, std::chrono::seconds(5));
+            // The wait watches the list rather than reading it again and
+            // again: the look before, the first look after, one more when
+            // the watch starts and the last at the bound (polling: 6).
+            EXPECT_LE(switchList.queries, 4);
         }
     }
     EXPECT_TRUE(gaveUp);

@@ -68,9 +68,16 @@ TEST_P(PopupTest, PostsThePopupRequestOnTheChosenAction) {
     const auto downs = [](const std::vector<Press>& presses) {
         return int(std::count_if(presses.begin(), presses.end(), [](const Press& p) { return p.down; }));
     };
-    for (const Press& press : c.presses) probe.button(press.button, press.down);
-    // The program under the pointer gets every click all the same.
-    ASSERT_TRUE(WaitUntil([&] { return target.presses == downs(c.presses); }));
+    // The program under the pointer gets every click all the same. Each press
+    // waits for the one before to arrive, as a person's would: presses sent
+    // faster can race the window manager's click-to-focus grab.
+    int sent = 0;
+    for (const Press& press : c.presses) {
+        probe.button(press.button, press.down);
+        if (!press.down) continue;
+        ++sent;
+        ASSERT_TRUE(WaitUntil([&] { return target.presses == sent; })) << "press " << sent << " did not arrive";
+    }
 
     // Then the action that must post, once more: the hook hears the buttons
     // in order, so when its request has come, any the case's own presses

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "pm/x11/x11_switch_list.h"
@@ -122,6 +123,57 @@ TEST_F(SwitchListTest, SkipTaskbarWindowsAndTheProgramsOwnDialogsAreInvisible) {
     EXPECT_EQ(EntryOf(list, dialogWindow)->swctl.uchVisibility, SWL_INVISIBLE);
     ASSERT_NE(EntryOf(list, bar.frame()), nullptr);
     EXPECT_EQ(EntryOf(list, bar.frame())->swctl.uchVisibility, SWL_VISIBLE);
+}
+
+std::vector<HWND> HandlesOf(const std::vector<SWENTRY>& list) {
+    std::vector<HWND> handles;
+    for (const SWENTRY& entry : list) handles.push_back(entry.swctl.hwnd);
+    return handles;
+}
+
+// The Task List asks for the newest entries only: they are the list's end,
+// also when the window at its very end has gone since (one the bar hid,
+// which the list keeps itself), and the whole list when it is shorter.
+TEST_F(SwitchListTest, NewestEntriesAreTheEndOfTheListWithoutWindowsGoneMeanwhile) {
+    PENNANT_REQUIRE_X11();
+    Xterm first(probe, UniqueTitle("first"));
+    Xterm second(probe, UniqueTitle("second"));
+    auto hidden = std::make_unique<Xterm>(probe, UniqueTitle("hidden"));
+    const xcb_window_t hiddenWindow = hidden->window();
+    X11SwitchList switchList(*pm::xcb::QtXServer());
+    ASSERT_TRUE(switchList.showWindow(hiddenWindow, false));
+    hidden.reset();
+    ASSERT_TRUE(WaitUntil([&] { return !probe.exists(hiddenWindow); }));
+
+    const std::vector<HWND> newest = HandlesOf(switchList.queryNewestSwitchEntries(2));
+    const std::vector<HWND> all = HandlesOf(switchList.querySwitchList());
+
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(newest, std::vector<HWND>(all.end() - 2, all.end()));
+    EXPECT_EQ(newest, (std::vector<HWND>{first.window(), second.window()}));
+    EXPECT_EQ(HandlesOf(switchList.queryNewestSwitchEntries(all.size() + 5)), all);
+}
+
+// The wait for a new task looks again and again: what an earlier answer
+// holds is taken from it, and only windows new since are read.
+TEST_F(SwitchListTest, ListSinceAnEarlierAnswerReadsOnlyNewWindows) {
+    PENNANT_REQUIRE_X11();
+    Xterm first(probe, UniqueTitle("first"));
+    X11SwitchList switchList(*pm::xcb::QtXServer());
+    std::vector<SWENTRY> known = switchList.querySwitchList();
+    for (SWENTRY& entry : known) {
+        if (entry.swctl.hwnd == first.window()) entry.swctl.szSwtitle = "as known";
+    }
+    Xterm second(probe, UniqueTitle("second"));
+
+    const std::vector<SWENTRY> list = switchList.querySwitchListSince(known);
+
+    ASSERT_NE(EntryOf(list, first.window()), nullptr);
+    EXPECT_EQ(EntryOf(list, first.window())->swctl.szSwtitle, "as known");
+    ASSERT_NE(EntryOf(list, second.window()), nullptr);
+    EXPECT_EQ(EntryOf(list, second.window())->swctl.szSwtitle, second.title());
+    EXPECT_EQ(EntryOf(list, second.window())->swctl.idProcess, second.pid());
+    EXPECT_EQ(HandlesOf(list), HandlesOf(switchList.querySwitchList()));
 }
 
 }  // namespace

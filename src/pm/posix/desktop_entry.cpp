@@ -83,6 +83,35 @@ std::string UnescapeValue(std::string_view value) {
     return text;
 }
 
+// The locale names a localised key may carry, best first: for
+// "de_AT.UTF-8@euro" de_AT@euro, de_AT, de@euro, de.
+std::vector<std::string> MessageLocales() {
+    const char* chosen = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            chosen = value;
+            break;
+        }
+    }
+    if (!chosen) return {};
+    std::string locale = chosen;
+    std::string modifier;
+    if (const std::size_t at = locale.find('@'); at != std::string::npos) {
+        modifier = locale.substr(at);
+        locale.erase(at);
+    }
+    if (const std::size_t dot = locale.find('.'); dot != std::string::npos) locale.erase(dot);
+    const std::string language = locale.substr(0, locale.find('_'));
+    if (language.empty() || language == "C" || language == "POSIX") return {};
+    std::vector<std::string> names;
+    if (!modifier.empty() && locale != language) names.push_back(locale + modifier);
+    if (locale != language) names.push_back(locale);
+    if (!modifier.empty()) names.push_back(language + modifier);
+    names.push_back(language);
+    return names;
+}
+
 bool IsFieldCode(char c) { return std::string_view("fFuUdDnNickvm").find(c) != std::string_view::npos; }
 
 }  // namespace
@@ -111,6 +140,8 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& file) {
     if (!in) return std::nullopt;
     DesktopEntry entry;
     entry.file = file;
+    const std::vector<std::string> locales = MessageLocales();
+    std::size_t nameRank = locales.size() + 1;  // how good the name found is; lower is better
     bool inMainGroup = false;
     std::string line;
     while (std::getline(in, line)) {
@@ -131,6 +162,19 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& file) {
         if (key == "Path") entry.path = UnescapeValue(value);
         if (key == "URL") entry.url = UnescapeValue(value);
         if (key == "Terminal") entry.terminal = value == "true";
+        if (key == "Name" && nameRank > locales.size()) {
+            entry.name = UnescapeValue(value);
+            nameRank = locales.size();
+        }
+        if (key.starts_with("Name[") && key.ends_with("]")) {
+            const std::string_view locale = key.substr(5, key.size() - 6);
+            const auto match = std::find(locales.begin(), locales.end(), locale);
+            const auto rank = std::size_t(match - locales.begin());
+            if (match != locales.end() && rank < nameRank) {
+                entry.name = UnescapeValue(value);
+                nameRank = rank;
+            }
+        }
     }
     return entry;
 }

@@ -10,6 +10,7 @@ namespace pm::posix {
 
 struct DesktopEntry {
     std::string file;
+    std::string name;  // the Name key in the user's language, else the plain one
     std::string exec;  // the Exec key, escapes of the string value undone
     std::string path;  // the Path key: the folder to run in
     std::string url;   // the URL key of a link entry
@@ -22,6 +23,7 @@ struct DesktopEntry {
 std::optional<std::string> FindDesktopEntry(const std::string& id);
 
 // The [Desktop Entry] group of the file; nothing when it cannot be read.
+// The language of Name follows LC_ALL, LC_MESSAGES and LANG.
 std::optional<DesktopEntry> ReadDesktopEntry(const std::string& file);
 
 // The entry's command as program and arguments: the Exec value split by the

@@ -5,9 +5,10 @@
 
 namespace pm::posix {
 
-void InstallLaunchBackends(Services& services) {
+void InstallLaunchBackends(Services& services, std::function<bool(const std::string& path)> showProperties) {
     static PosixSessionService sessions;
     static PosixObjectService objects;
+    objects.showProperties = std::move(showProperties);
     services.sessions = &sessions;
     services.objects = &objects;
 }

@@ -18,6 +18,11 @@ bool Exists(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &info) == 0;
 }
 
+bool IsEntryFile(const std::string& path) {
+    struct stat info {};
+    return path.ends_with(".desktop") && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // The setup string's keys ("OPEN=DEFAULT;KEY=value;"), upper-cased.
 std::vector<std::string> SetupKeys(const std::string& setup) {
     std::vector<std::string> keys;
@@ -39,7 +44,10 @@ bool Started(const SpawnRequest& request) { return Spawn(request) == 0; }
 
 HOBJECT PosixObjectService::queryObject(const std::string& name) {
     Object object;
-    if (Exists(name)) {
+    if (IsEntryFile(name)) {
+        object.desktopEntry = true;
+        object.path = name;
+    } else if (Exists(name)) {
         object.path = name;
     } else if (std::optional<std::string> entry = FindDesktopEntry(name)) {
         object.desktopEntry = true;
@@ -59,8 +67,13 @@ bool PosixObjectService::setObjectData(HOBJECT object, const std::string& setup)
     if (object == 0 || object > objects_.size()) return false;
     bool done = false;
     for (const std::string& key : SetupKeys(setup)) {
-        if (key != "OPEN=DEFAULT") return false;  // no other setting is kept here
-        done = openDefault(objects_[object - 1]);
+        if (key == "OPEN=DEFAULT") {
+            done = openDefault(objects_[object - 1]);
+        } else if (key == "OPEN=SETTINGS") {
+            done = showProperties && showProperties(objects_[object - 1].path);
+        } else {
+            return false;  // no other setting is kept here
+        }
     }
     return done;
 }

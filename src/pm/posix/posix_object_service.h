@@ -1,7 +1,9 @@
-// Desktop objects on Linux: files, folders and desktop entries, opened with
-// their default application.
+// Desktop objects on Linux: files, folders and desktop entries (by id, or
+// an entry file by its path), opened with their default application or, for
+// an entry, by its own command.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +14,10 @@ namespace pm::posix {
 
 class PosixObjectService : public ObjectService {
   public:
+    // What "OPEN=SETTINGS" asks: a properties window for the file or entry
+    // at the path; false when nothing shows one.
+    std::function<bool(const std::string& path)> showProperties;
+
     HOBJECT queryObject(const std::string& name) override;
     bool setObjectData(HOBJECT object, const std::string& setup) override;
 

@@ -12,6 +12,7 @@
 
 #include "pm/qt/font_string.h"
 #include "pm/qt/presentation.h"
+#include "pm/qt/program_icon.h"
 
 namespace pm::qt {
 
@@ -31,6 +32,7 @@ void ShowSlot(QListWidgetItem* row, ULONG id, const std::optional<std::string>& 
 std::optional<std::string> ChooseFontString(QWidget* parent, const QFont& current) {
     QFontDialog dialog(current, parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setWindowIcon(ProgramIcon());
     dialog.setWindowTitle(QStringLiteral("Pennant - Menu Font"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return FontToString(dialog.selectedFont());
@@ -38,6 +40,7 @@ std::optional<std::string> ChooseFontString(QWidget* parent, const QFont& curren
 
 void RunColorChooser(QWidget* parent, const ColorSlotAccess& access) {
     QDialog dialog(parent);
+    dialog.setWindowIcon(ProgramIcon());
     dialog.setWindowTitle(QStringLiteral("Pennant - Menu Colors"));
     auto* list = new QListWidget(&dialog);
     for (ULONG id : access.ids) ShowSlot(new QListWidgetItem(list), id, access.query(id));
@@ -62,6 +65,7 @@ void RunColorChooser(QWidget* parent, const ColorSlotAccess& access) {
         if (const auto value = access.query(*id)) ColorFromBytes(*value, initial);
         QColorDialog chooser(initial, &dialog);
         chooser.setOption(QColorDialog::DontUseNativeDialog);
+        chooser.setWindowIcon(ProgramIcon());
         chooser.setWindowTitle(QString::fromLatin1(ColorSlotName(*id)));
         if (chooser.exec() != QDialog::Accepted) return;
         access.set(*id, ColorToBytes(chooser.selectedColor()));

@@ -1,9 +1,11 @@
 #include "pm/qt/bar_frame.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "pm/qt/pm_menu.h"
+#include "pm/qt/program_icon.h"
 
 namespace pm::qt {
 
@@ -17,6 +19,14 @@ void BarFrame::closeEvent(QCloseEvent* event) {
 }
 
 void BarFrame::resizeEvent(QResizeEvent*) { fitMenuBar(); }
+
+// The icon goes on the bar's own X window only, before it is first mapped:
+// set on the widget, every pop-up menu of the bar would inherit and send it.
+void BarFrame::showEvent(QShowEvent*) {
+    if (iconSet_ || !windowHandle()) return;
+    windowHandle()->setIcon(ProgramIcon());
+    iconSet_ = true;
+}
 
 // The menu bar fills the strip. The bar rule measures the font alone, while
 // Qt pads each item: a menu bar shorter than its items would fold them all

@@ -19,11 +19,13 @@ class BarFrame : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void fitMenuBar();
 
     PmMenuBar* menuBar_;
+    bool iconSet_ = false;
 };
 
 }  // namespace pm::qt

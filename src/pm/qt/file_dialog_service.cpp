@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "pm/qt/program_icon.h"
+
 namespace pm::qt {
 
 namespace {
@@ -46,6 +48,7 @@ HWND FileDialogService::fileDlg(HWND, HWND owner, FILEDLG& record) {
     const bool saving = (record.fl & FDS_SAVEAS_DIALOG) != 0;
     QFileDialog dialog(QApplication::activeModalWidget(), QString::fromStdString(record.pszTitle), start.directory);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setWindowIcon(ProgramIcon());
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // Patterns match whatever the case, as the program's .WAV and .BMP expect;
     // the filter is shown as the program wrote it.

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,9 +17,11 @@
 
 #include "pm/dialog.h"
 #include "pm/qt/control_text.h"
+#include "pm/qt/dragged_files.h"
 #include "pm/qt/font_string.h"
 #include "pm/qt/pm_text.h"
 #include "pm/qt/program_icon.h"
+#include "pm/qt/utf8_limit.h"
 
 namespace pm::qt {
 
@@ -30,7 +34,12 @@ constexpr USHORT kDefaultEntryLimit = 32;
 constexpr const char* kTextLimitProperty = "pmTextLimit";
 
 bool TakesFocus(ControlKind kind) {
-    return kind != ControlKind::Static && kind != ControlKind::Icon && kind != ControlKind::GroupBox;
+    return kind != ControlKind::Static && kind != ControlKind::Icon && kind != ControlKind::GroupBox &&
+           kind != ControlKind::Frame;
+}
+
+bool IsDragEvent(QEvent::Type type) {
+    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
 }
 
 // A multi-line entry has no built-in limit: cut what goes past it.
@@ -106,12 +115,21 @@ PmDialog::PmDialog(const pennant::DialogTemplate& source, QWidget* parent)
     for (auto& [control, widget] : built) {
         if (control->kind == ControlKind::GroupBox) widget->lower();
     }
+    if (source.acceptsDrops) {
+        setAcceptDrops(true);
+        for (auto& [control, widget] : built) widget->installEventFilter(this);
+    }
 }
 
 QWidget* PmDialog::build(const ControlTemplate& source) {
     switch (source.kind) {
         case ControlKind::Static:
-            return new QLabel(this);
+            return buildStatic(source);
+        case ControlKind::Frame: {
+            auto* frame = new QFrame(this);
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            return frame;
+        }
         case ControlKind::Icon:
             return buildIcon(source);
         case ControlKind::Entry:
@@ -134,9 +152,17 @@ QWidget* PmDialog::build(const ControlTemplate& source) {
     return new QWidget(this);
 }
 
+QWidget* PmDialog::buildStatic(const ControlTemplate& source) {
+    auto* label = new QLabel(this);
+    if (source.rightAligned) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
 QWidget* PmDialog::buildEntry(const ControlTemplate& source) {
     auto* entry = new QLineEdit(this);
-    entry->setMaxLength(source.textLimit ? source.textLimit : kDefaultEntryLimit);
+    const int limit = source.textLimit ? source.textLimit : kDefaultEntryLimit;
+    entry->setMaxLength(limit);
+    entry->setValidator(new Utf8Limit(limit, entry));
     entry->setText(ToQt(source.text));
     entry->setReadOnly(source.readOnly);
     ApplyEntryColors(entry, source);
@@ -224,6 +250,37 @@ void PmDialog::notify(USHORT id, USHORT code) {
     if (onControl) onControl(id, code);
 }
 
+bool PmDialog::takeDragEvent(QEvent* event) {
+    if (!acceptDrops() || !IsDragEvent(event->type())) return false;
+    auto* drag = static_cast<QDropEvent*>(event);
+    const std::optional<DRAGINFO> files = drag->mimeData() ? DraggedFiles(*drag->mimeData()) : std::nullopt;
+    if (!files) {
+        drag->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        drag->acceptProposedAction();
+        if (onDrop) onDrop(*files);
+        return true;
+    }
+    if (onDragOver && onDragOver(*files)) {
+        drag->acceptProposedAction();
+    } else {
+        drag->ignore();
+    }
+    return true;
+}
+
+bool PmDialog::event(QEvent* event) {
+    if (takeDragEvent(event)) return true;
+    return QDialog::event(event);
+}
+
+bool PmDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (takeDragEvent(event)) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
 void PmDialog::reject() {
     if (onCommand) onCommand(USHORT(DID_CANCEL), CMDSRC_OTHER);
 }
@@ -238,6 +295,7 @@ void PmDialog::setTextLimit(USHORT id, USHORT limit) {
     QWidget* widget = control(id);
     if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
         entry->setMaxLength(limit);
+        if (auto* bytes = entry->findChild<Utf8Limit*>()) bytes->setBytes(limit);
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
         multi->setProperty(kTextLimitProperty, int(limit));
         KeepWithinLimit(multi);

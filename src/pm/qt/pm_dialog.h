@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "pm/drag.h"
 #include "pm/types.h"
 #include "resources/dialog_templates.h"
 
@@ -42,6 +43,10 @@ class PmDialog : public QDialog {
 
     std::function<void(USHORT id, USHORT source)> onCommand;
     std::function<void(USHORT id, USHORT code)> onControl;
+    // Files dragged over a dialog that accepts drops: whether it would take
+    // them (DM_DRAGOVER), and the drop itself (DM_DROP).
+    std::function<bool(const DRAGINFO& files)> onDragOver;
+    std::function<void(const DRAGINFO& files)> onDrop;
 
     void dismiss(ULONG result);
     bool dismissed() const { return dismissed_; }
@@ -53,6 +58,9 @@ class PmDialog : public QDialog {
   protected:
     // Esc and the window's close button: the procedure decides (DID_CANCEL).
     void reject() override;
+    // Drops over the dialog and over any of its controls are the dialog's own.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* build(const pennant::ControlTemplate& source);
@@ -61,7 +69,9 @@ class PmDialog : public QDialog {
     QWidget* buildButton(const pennant::ControlTemplate& source);
     QWidget* buildListBox(const pennant::ControlTemplate& source);
     QWidget* buildIcon(const pennant::ControlTemplate& source);
+    QWidget* buildStatic(const pennant::ControlTemplate& source);
     void notify(USHORT id, USHORT code);
+    bool takeDragEvent(QEvent* event);
 
     std::vector<std::pair<USHORT, QWidget*>> controls_;
     std::map<int, QButtonGroup*> radioGroups_;

@@ -7,6 +7,8 @@
 namespace pm::qt {
 
 QPixmap ProgramPixmap(int size);
+// Set on the bar and on the dialogs only: pop-up menus show no icon, so
+// they are not sent one.
 QIcon ProgramIcon();
 
 }  // namespace pm::qt

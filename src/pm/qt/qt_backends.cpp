@@ -2,14 +2,11 @@
 
 #include <QGuiApplication>
 
-#include "pm/qt/program_icon.h"
-
 namespace pm::qt {
 
 QtBackends::QtBackends() : dialogs(windows) {
     // The bar may be hidden while a dialog closes: that must not end the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setWindowIcon(ProgramIcon());
     messageBox.quitting = [this] { return windows.quitting(); };
 }
 

@@ -58,6 +58,11 @@ ULONG QtDialogService::dlgBox(HWND, HWND owner, PFNWP proc, ULONG dialogId, void
     dialog->onControl = [this, hwnd](USHORT id, USHORT code) {
         windows_.sendMsg(hwnd, WM_CONTROL, MPFROM2SHORT(id, code), MPARAM(windows_.windowFromID(hwnd, id)));
     };
+    dialog->onDragOver = [this, hwnd](const DRAGINFO& files) {
+        const MRESULT answer = windows_.sendMsg(hwnd, DM_DRAGOVER, MPARAM(&files), 0);
+        return SHORT1FROMMP(answer) == DOR_DROP;
+    };
+    dialog->onDrop = [this, hwnd](const DRAGINFO& files) { windows_.sendMsg(hwnd, DM_DROP, MPARAM(&files), 0); };
 
     windows_.sendMsg(hwnd, WM_INITDLG, 0, MPARAM(createParams));
     if (dialog && !dialog->dismissed()) dialog->exec();

@@ -31,7 +31,7 @@ QtWindowService::~QtWindowService() {
     for (auto& [key, timer] : timers_) delete timer;
     timers_.clear();
     for (QPointer<QTimer>& timer : retiredTimers_) delete timer.data();
-    if (waitPointer_) QGuiApplication::restoreOverrideCursor();
+    waitPointer_.hide();
     // Menus and frames have no parent; what is left of them goes with us.
     for (QPointer<QWidget>& widget : owned_) delete widget.data();
     if (g_active == this) g_active = nullptr;
@@ -398,13 +398,8 @@ POINTL QtWindowService::queryPointerPos() {
 }
 
 void QtWindowService::setPointer(LONG systemPointer) {
-    if (systemPointer == SPTR_WAIT && !waitPointer_) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        waitPointer_ = true;
-    } else if (systemPointer == SPTR_ARROW && waitPointer_) {
-        QGuiApplication::restoreOverrideCursor();
-        waitPointer_ = false;
-    }
+    if (systemPointer == SPTR_WAIT) waitPointer_.show();
+    if (systemPointer == SPTR_ARROW) waitPointer_.hide();
 }
 
 }  // namespace pm::qt

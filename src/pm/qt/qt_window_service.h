@@ -14,6 +14,7 @@
 
 #include "pm/qt/handle_registry.h"
 #include "pm/qt/message_pump.h"
+#include "pm/qt/wait_pointer.h"
 #include "pm/window.h"
 #include "resources/menu_templates.h"
 
@@ -139,7 +140,7 @@ class QtWindowService final : public pm::WindowService {
     HWND barFrame_ = NULLHANDLE;
     HWND barClient_ = NULLHANDLE;
     HWND barMenu_ = NULLHANDLE;
-    bool waitPointer_ = false;
+    WaitPointer waitPointer_;
 };
 
 }  // namespace pm::qt

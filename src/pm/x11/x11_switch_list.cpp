@@ -6,10 +6,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "pm/window.h"
+#include "pm/x11/client_list_watch.h"
 #include "pm/x11/close_watch.h"
 #include "pm/x11/no_x_server_switch_list.h"
 #include "pm/x11/process_check.h"
@@ -60,8 +62,70 @@ bool X11SwitchList::isListed(xcb_window_t window) {
     return hidden_.contains(window) || Contains(ReadClientList(*server_), window);
 }
 
+// The windows of the switch list, oldest first.
+std::vector<xcb_window_t> X11SwitchList::readOrder() {
+    if (watch_) watch_->listRead();
+    return hidden_.mergeInto(ReadClientList(*server_));
+}
+
 std::vector<SWENTRY> X11SwitchList::querySwitchList() {
-    const std::vector<xcb_window_t> order = hidden_.mergeInto(ReadClientList(*server_));
+    const std::vector<xcb_window_t> order = readOrder();
+    return newestEntries(order, order.size());
+}
+
+std::vector<SWENTRY> X11SwitchList::queryNewestSwitchEntries(std::size_t count) {
+    return newestEntries(readOrder(), count);
+}
+
+std::vector<SWENTRY> X11SwitchList::querySwitchListSince(const std::vector<SWENTRY>& known) {
+    std::map<xcb_window_t, const SWENTRY*> knownByWindow;
+    for (const SWENTRY& entry : known) knownByWindow[xcb_window_t(entry.hswitch)] = &entry;
+    const std::vector<xcb_window_t> order = readOrder();
+    std::vector<xcb_window_t> fresh;
+    for (const xcb_window_t window : order) {
+        if (!knownByWindow.count(window)) fresh.push_back(window);
+    }
+    std::map<xcb_window_t, SWENTRY> read;
+    for (SWENTRY& entry : entriesOf(fresh)) read.emplace(xcb_window_t(entry.hswitch), std::move(entry));
+
+    std::vector<SWENTRY> entries;
+    for (const xcb_window_t window : order) {
+        if (const auto was = knownByWindow.find(window); was != knownByWindow.end()) {
+            entries.push_back(*was->second);
+        } else if (const auto now = read.find(window); now != read.end()) {
+            entries.push_back(std::move(now->second));
+        }
+    }
+    return entries;
+}
+
+// The first wait only starts the watch: a change before it would go unseen,
+// so the caller looks at the list once more first.
+void X11SwitchList::waitForChange(ULONG milliseconds) {
+    if (!watch_) {
+        watch_ = std::make_unique<ClientListWatch>(*server_);
+        return;
+    }
+    watch_->waitForChange(milliseconds);
+}
+
+// The entries of the last `count` windows of `order` that still exist: the
+// facts of as many windows as are wanted are read, and of earlier ones only
+// in place of windows gone meanwhile.
+std::vector<SWENTRY> X11SwitchList::newestEntries(const std::vector<xcb_window_t>& order, std::size_t count) {
+    std::vector<SWENTRY> newest;
+    std::size_t end = order.size();
+    while (newest.size() < count && end > 0) {
+        const std::size_t begin = end - std::min(end, count - newest.size());
+        std::vector<SWENTRY> found =
+            entriesOf({order.begin() + std::ptrdiff_t(begin), order.begin() + std::ptrdiff_t(end)});
+        newest.insert(newest.begin(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        end = begin;
+    }
+    return newest;
+}
+
+std::vector<SWENTRY> X11SwitchList::entriesOf(const std::vector<xcb_window_t>& order) {
     const std::vector<WindowFacts> windows = ReadWindowFacts(*server_, order);
     const xcb_window_t bar = barWindow();
     const std::set<xcb_window_t> own = OwnWindows();
@@ -157,7 +221,7 @@ void X11SwitchList::leaveMaximized(xcb_window_t window) {
     };
     if (!isMaximized()) return;
     RequestMaximized(*server_, window, false);
-    for (int attempt = 0; attempt < 100 && isMaximized(); ++attempt) usleep(3000);
+    for (int attempt = 0; attempt < 200 && isMaximized(); ++attempt) usleep(5000);
     // The frame is redrawn with the state; one more round trip lets it settle.
     std::free(xcb_get_input_focus_reply(server_->connection(), xcb_get_input_focus(server_->connection()), nullptr));
 }

@@ -15,6 +15,8 @@
 
 namespace pm::x11 {
 
+class ClientListWatch;
+
 // What switchToProgram answers for a task that is not there.
 inline constexpr ULONG kNoSuchTask = 1;
 
@@ -38,6 +40,12 @@ class X11SwitchList final : public pm::SwitchListService {
     ~X11SwitchList() override;
 
     std::vector<SWENTRY> querySwitchList() override;
+    std::vector<SWENTRY> queryNewestSwitchEntries(std::size_t count) override;
+    // A window still in the list is taken as known, its switch handle being
+    // its X window; what has gone has left the list.
+    std::vector<SWENTRY> querySwitchListSince(const std::vector<SWENTRY>& known) override;
+    // Watches _NET_CLIENT_LIST instead of polling.
+    void waitForChange(ULONG milliseconds) override;
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override;
     ULONG switchToProgram(HSWITCH hswitch) override;
     bool setWindowState(HWND hwnd, ULONG fl) override;
@@ -51,6 +59,9 @@ class X11SwitchList final : public pm::SwitchListService {
     bool placeWindow(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) override;
 
   private:
+    std::vector<xcb_window_t> readOrder();
+    std::vector<SWENTRY> newestEntries(const std::vector<xcb_window_t>& order, std::size_t count);
+    std::vector<SWENTRY> entriesOf(const std::vector<xcb_window_t>& order);
     xcb_window_t barWindow();
     xcb_window_t windowOf(HWND hwnd);
     bool isListed(xcb_window_t window);
@@ -63,6 +74,7 @@ class X11SwitchList final : public pm::SwitchListService {
     SwitchListWiring wiring_;
     CloseTimes times_;
     HiddenTasks hidden_;
+    std::unique_ptr<ClientListWatch> watch_;  // from the first wait on
 };
 
 // The switch list on Qt's X server, or without one the switch list that is

@@ -1,0 +1,9 @@
+# Installs and packages carry the program stripped: the build tree keeps its
+# debug info (RelWithDebInfo) for the tests and for debugging, while users
+# get a program a tenth of its size. Included before any install rule, so it
+# holds for all of them (`cmake --install`, and CPack, which installs the
+# same way). -DPENNANT_STRIP_INSTALL=OFF keeps the symbols.
+option(PENNANT_STRIP_INSTALL "Strip the installed and packaged program" ON)
+if(PENNANT_STRIP_INSTALL AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
+endif()

@@ -1,0 +1,168 @@
+#include "editor/edit_menus_dialog.h"
+
+#include "editor/dialog_access.h"
+#include "editor/edit_items_dialog.h"
+#include "editor/menu_table.h"
+#include "editor/name_dialog.h"
+#include "pm/dialog.h"
+#include "pm/message_box.h"
+#include "pm/window.h"
+
+namespace pennant {
+
+namespace {
+
+constexpr USHORT kNameLimit = 19;
+constexpr USHORT kMenuButtons[] = {ID_EDIT_MENU, ID_REMOVE_MENU, ID_MOVE_MENU_LEFT, ID_MOVE_MENU_RIGHT};
+
+void EnableMenuButtons(HWND dialog, bool enable) {
+    for (USHORT id : kMenuButtons) WinEnableControl(dialog, id, enable);
+}
+
+void InsertNames(HWND dialog, const State& state) {
+    for (int m = 0; m < state.menuCount; ++m)
+        WinInsertLboxItem(dialog, ID_MENU_LIST, LIT_END, state.menus[m].name.str());
+}
+
+void RefillList(HWND dialog, const State& state) {
+    WinDeleteAllLboxItems(dialog, ID_MENU_LIST);
+    InsertNames(dialog, state);
+    WinSelectLboxItem(dialog, ID_MENU_LIST, SHORT(state.currentMenu), 1);
+}
+
+SHORT Selected(HWND dialog) { return WinQueryLboxSelectedItem(dialog, ID_MENU_LIST); }
+
+void AddMenuPressed(HWND dialog, State& state) {
+    state.currentMenu = Selected(dialog);
+    if (state.menuCount >= MAX_MENUS) {
+        WinMessageBox(HWND_DESKTOP, state.bar.frame, "Error!  Maximum number of user-menus already defined!",
+                      "Add A Menu", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
+        return;
+    }
+    NameRequest request;
+    request.state = &state;
+    request.field = ID_NEW_MENU_NAME;
+    request.limit = kNameLimit;
+    request.hasRoom = [](const State& s) { return s.menuCount < MAX_MENUS; };
+    request.take = [](State& s, std::string_view name) { AddMenu(s, name); };
+    AskName(dialog, DLG_ADD_MENU, request);
+    if (state.menuCount > 0) EnableMenuButtons(dialog, true);
+    RefillList(dialog, state);
+}
+
+void EditMenuPressed(HWND dialog, State& state) {
+    const SHORT s = Selected(dialog);
+    if (state.menuCount == 0 || s == LIT_NONE || s >= state.menuCount) {
+        WinAlarm(HWND_DESKTOP, WA_ERROR);
+        return;
+    }
+    state.currentMenu = s;
+    ShowEditItems(state, dialog);
+    RefillList(dialog, state);  // the name may have changed there
+}
+
+void RemoveMenuPressed(HWND dialog, State& state) {
+    const int n = state.menuCount;
+    const SHORT s = Selected(dialog);
+    if (n == 0 || s == LIT_NONE || s >= n) {
+        WinAlarm(HWND_DESKTOP, WA_WARNING);
+        return;
+    }
+    const ULONG answer = WinMessageBox(
+        HWND_DESKTOP, state.bar.frame,
+        "If you remove this menu, there will be no way to recover it.  Are you sure you want to remove this menu?",
+        "Remove Menu", 0, MB_MOVEABLE | MB_WARNING | MB_YESNO | MB_DEFBUTTON2);
+    if (answer != MBID_YES) return;
+    WinDeleteLboxItem(dialog, ID_MENU_LIST, s);
+    WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, 0));
+    RemoveMenu(state, s);
+    const SHORT next = s == n - 1 ? SHORT(s - 1) : s;
+    WinSelectLboxItem(dialog, ID_MENU_LIST, next < 0 ? SHORT(0) : next, 1);
+    if (state.menuCount == 0) EnableMenuButtons(dialog, false);
+    WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, 0));
+}
+
+// Moves the selected menu one place by `step` (-1 toward the front).
+void MoveMenuPressed(HWND dialog, State& state, int step) {
+    const SHORT s = Selected(dialog);
+    const int target = s + step;
+    if (state.menuCount == 0 || s == LIT_NONE || target < 0 || target >= state.menuCount) {
+        WinAlarm(HWND_DESKTOP, WA_WARNING);
+        return;
+    }
+    WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, 0));
+    SwapMenus(state, std::min<int>(s, target), std::max<int>(s, target));
+    WinDeleteLboxItem(dialog, ID_MENU_LIST, s);
+    WinInsertLboxItem(dialog, ID_MENU_LIST, SHORT(target), state.menus[target].name.str());
+    WinSelectLboxItem(dialog, ID_MENU_LIST, SHORT(target), 1);
+    WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, 0));
+}
+
+void InitEditMenus(HWND dialog, const State& state) {
+    InsertNames(dialog, state);
+    if (state.menuCount == 0) {
+        EnableMenuButtons(dialog, false);
+    } else {
+        WinSelectLboxItem(dialog, ID_MENU_LIST, 0, 1);
+    }
+    CenterDialog(dialog);
+}
+
+}  // namespace
+
+void ShowEditMenus(State& state) {
+    // The pop-up menu still comes while a dialog is open: one editor at a
+    // time works on the table.
+    if (state.menuEditorOpen) {
+        WinAlarm(HWND_DESKTOP, WA_WARNING);
+        return;
+    }
+    state.menuEditorOpen = 1;
+    WinDlgBox(HWND_DESKTOP, state.bar.client, EditMenusDlgProc, DLG_EDIT_MENUS, &state);
+    state.menuEditorOpen = 0;
+}
+
+MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    switch (msg) {
+        case WM_INITDLG: {
+            State& state = *reinterpret_cast<State*>(mp2);
+            WinSetWindowPtr(dialog, &state);
+            InitEditMenus(dialog, state);
+            return 0;
+        }
+        case WM_CONTROL:
+            if (SHORT1FROMMP(mp1) == ID_MENU_LIST && SHORT2FROMMP(mp1) == LN_ENTER) {
+                WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(ID_EDIT_MENU), 0);
+                return 0;
+            }
+            break;
+        case WM_COMMAND: {
+            State& state = DialogState(dialog);
+            switch (SHORT1FROMMP(mp1)) {
+                case ID_ADD_MENU:
+                    AddMenuPressed(dialog, state);
+                    return 0;
+                case ID_EDIT_MENU:
+                    EditMenuPressed(dialog, state);
+                    return 0;
+                case ID_REMOVE_MENU:
+                    RemoveMenuPressed(dialog, state);
+                    return 0;
+                case ID_MOVE_MENU_LEFT:
+                    MoveMenuPressed(dialog, state, -1);
+                    return 0;
+                case ID_MOVE_MENU_RIGHT:
+                    MoveMenuPressed(dialog, state, +1);
+                    return 0;
+                default:
+                    break;  // "~Done" and Esc close
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return WinDefDlgProc(dialog, msg, mp1, mp2);
+}
+
+}  // namespace pennant

@@ -1,0 +1,57 @@
+#include "editor/item_table.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace pennant {
+
+namespace {
+
+UserMenu& CurrentMenu(State& state) { return state.menus[state.currentMenu]; }
+
+}  // namespace
+
+// U+2500 twenty-four times: code page 437's 0xC4 line.
+const char* const kSeparatorLine =
+    "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
+    "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500";
+
+std::string EntryLine(const State& state, int slot) {
+    const MenuItem* item = state.itemAt(state.currentMenu, slot);
+    return !item || item->isSeparator() ? kSeparatorLine : item->name.str();
+}
+
+void AddItem(State& state, std::string_view name) {
+    UserMenu& menu = CurrentMenu(state);
+    const int n = menu.itemCount;
+    auto item = std::make_unique<MenuItem>();
+    item->name = name;
+    item->flags = ITEM_PM;
+    menu.items[n] = std::move(item);
+    state.currentItem = n;
+    menu.itemCount = std::uint8_t(n + 1);
+}
+
+void InsertSeparator(State& state) {
+    UserMenu& menu = CurrentMenu(state);
+    state.currentItem = 0;
+    for (int k = menu.itemCount; k > 0; --k) menu.items[k] = std::move(menu.items[k - 1]);
+    menu.items[0] = std::make_unique<MenuItem>();
+    ++menu.itemCount;
+}
+
+void RemoveItem(State& state, int slot) {
+    UserMenu& menu = CurrentMenu(state);
+    menu.items[slot].reset();
+    for (int k = slot; k + 1 < MAX_ITEMS; ++k) menu.items[k] = std::move(menu.items[k + 1]);
+    menu.items[MAX_ITEMS - 1].reset();
+    --menu.itemCount;
+}
+
+void SwapItems(State& state, int a, int b) {
+    UserMenu& menu = CurrentMenu(state);
+    std::swap(menu.items[a], menu.items[b]);
+}
+
+}  // namespace pennant

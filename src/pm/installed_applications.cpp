@@ -1,0 +1,9 @@
+#include "pm/installed_applications.h"
+
+#include "pm/services.h"
+
+std::vector<pm::InstalledApplication> QueryInstalledApplications() {
+    pm::ApplicationService* service = pm::services().applications;
+    if (!service) return {};
+    return service->queryInstalledApplications();
+}

@@ -1,0 +1,38 @@
+#include "pm/posix/sound_module_service.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+
+#include "pm/sound/module/sound_module.h"
+
+namespace pm::posix {
+
+SoundModuleService::SoundModuleService(std::string modulePath) : modulePath_(std::move(modulePath)) {}
+
+// The module stays loaded: a worker thread of its own may outlive a sound.
+SoundModuleService::~SoundModuleService() = default;
+
+std::string SoundModuleService::ModuleBeside(const std::string& executableDir) {
+    return executableDir + "/" PENNANT_SOUND_MODULE_FROM_BIN;
+}
+
+pm::SoundService* SoundModuleService::loaded() {
+    if (tried_) return service_.get();
+    tried_ = true;
+    void* module = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto make = module ? reinterpret_cast<MakeSoundService>(dlsym(module, kSoundModuleEntry)) : nullptr;
+    if (make) service_.reset(make());
+    if (!service_) {
+        const char* why = dlerror();
+        std::fprintf(stderr, "pennant: no sound (%s); the alarm sounds instead\n", why ? why : modulePath_.c_str());
+    }
+    return service_.get();
+}
+
+SoundOutcome SoundModuleService::playFile(const std::string& path) {
+    pm::SoundService* service = loaded();
+    return service ? service->playFile(path) : SoundOutcome::NoSoundServer;
+}
+
+}  // namespace pm::posix

@@ -1,0 +1,41 @@
+#include "pm/qt/dragged_files.h"
+
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+#include "pm/posix/desktop_entry.h"
+
+namespace pm::qt {
+
+namespace {
+
+// A desktop entry shows its own name; any other file its file name.
+std::string TitleOf(const QFileInfo& file) {
+    if (file.suffix() == QLatin1String("desktop")) {
+        const auto entry = posix::ReadDesktopEntry(file.filePath().toStdString());
+        if (entry && !entry->name.empty()) return entry->name;
+    }
+    return file.fileName().toStdString();
+}
+
+}  // namespace
+
+std::optional<DRAGINFO> DraggedFiles(const QMimeData& mime) {
+    if (!mime.hasUrls() || mime.urls().isEmpty()) return std::nullopt;
+    DRAGINFO info;
+    for (const QUrl& url : mime.urls()) {
+        if (!url.isLocalFile()) return std::nullopt;
+        const QFileInfo file(url.toLocalFile());
+        DRAGITEM item;
+        std::string folder = file.path().toStdString();
+        if (!folder.ends_with('/')) folder += '/';
+        item.hstrContainerName = folder;
+        item.hstrSourceName = file.fileName().toStdString();
+        item.hstrTargetName = TitleOf(file);
+        info.items.push_back(std::move(item));
+    }
+    return info;
+}
+
+}  // namespace pm::qt

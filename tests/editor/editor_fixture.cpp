@@ -1,0 +1,80 @@
+#include "editor_fixture.h"
+
+#include "editor/menu_table.h"
+#include "pm/window.h"
+#include "shell/bar_creation.h"
+
+namespace pennant::test {
+
+EditorTest::EditorTest() {
+    pm::Services services;
+    backends_ = pm::qt::InstallQtBackends(services);
+    services.messageBox = &boxes;
+    services.hook = &hook;
+    services.sessions = &sessions;
+    services.objects = &objects;
+    services.switchList = &switchList;
+    services.sleep = &sleep;
+    services.fileDialog = &fileDialog;
+    services.appTypes = &appTypes;
+    services.localTime = &localTime;
+    services.minuteTimer = &minuteTimer;
+    services.sound = &sound;
+    scoped_.emplace(services);
+    QueryScreenMetrics(state);
+    CreateBar(state);
+    BlankUserMenuSlots(state);
+    state.startupQuiet = 0;
+    state.taskWaitMilliseconds = 0;
+}
+
+EditorTest::~EditorTest() {
+    WinDestroyWindow(state.bar.frame);
+    scoped_.reset();
+}
+
+void EditorTest::addMenu(const std::string& name, const std::vector<std::string>& entries) {
+    AddMenu(state, name);
+    UserMenu& menu = state.menus[state.menuCount - 1];
+    for (const std::string& entry : entries) {
+        auto item = std::make_unique<MenuItem>();
+        item->name = entry;
+        if (!entry.empty()) {
+            item->program = "/usr/bin/" + entry;
+            item->flags = ITEM_PM;
+        }
+        menu.items[menu.itemCount++] = std::move(item);
+    }
+}
+
+std::vector<std::string> EditorTest::menuNames() const {
+    std::vector<std::string> names;
+    for (int m = 0; m < state.menuCount; ++m) names.push_back(state.menus[m].name.str());
+    return names;
+}
+
+std::vector<std::string> EditorTest::entryNames(int menu) const {
+    std::vector<std::string> names;
+    for (int i = 0; i < state.menus[menu].itemCount; ++i) names.push_back(state.itemAt(menu, i)->name.str());
+    return names;
+}
+
+bool EditorTest::slotInUse(int k) const {
+    const auto slot = WinQueryMenuItem(state.bar.menu, MenuCommandId(k), 1);
+    return slot && !(slot->afAttribute & MIA_DISABLED) && slot->hwndSubMenu != NULLHANDLE &&
+           slot->hwndSubMenu == state.slotDefinitions[k].hwndSubMenu;
+}
+
+std::string EditorTest::slotTitle(int k) const { return WinQueryMenuItemText(state.bar.menu, MenuCommandId(k)); }
+
+std::vector<std::string> EditorTest::openedSlot(int k) const {
+    const auto slot = WinQueryMenuItem(state.bar.menu, MenuCommandId(k), 1);
+    if (!slot || slot->hwndSubMenu == NULLHANDLE) return {};
+    WinSendMsg(state.bar.client, WM_INITMENU, MPFROMSHORT(MenuCommandId(k)), MPARAM(slot->hwndSubMenu));
+    std::vector<std::string> texts;
+    for (SHORT p = 0; p < WinQueryMenuItemCount(slot->hwndSubMenu); ++p)
+        texts.push_back(WinQueryMenuItemText(slot->hwndSubMenu, WinQueryMenuItemId(slot->hwndSubMenu, p)));
+    return texts;
+}
+
+}  // namespace pennant::test

@@ -1,0 +1,77 @@
+// The sound backend as the program reaches it: a module loaded on the first
+// sound. Without the module a chime is the alarm, as without a server.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "clock/sound_player.h"
+#include "pm/posix/sound_module_service.h"
+#include "pm/services.h"
+#include "support/fake_platform.h"
+#include "support/recording_windows.h"
+#include "support/sound_sink.h"
+#include "support/temp_folder.h"
+#include "support/test_environment.h"
+
+namespace pennant {
+namespace {
+
+class SoundModuleTest : public testing::Test {
+  protected:
+    void wire(pm::SoundService& sound) {
+        pm::Services services;
+        services.windows = &windows;
+        services.sound = &sound;
+        services.messageBox = &boxes;
+        scoped_.emplace(services);
+    }
+    std::string file(const std::string& name) const { return folder / name; }
+
+    test::TempFolder folder;
+    test::RecordingWindows windows;
+    test::FakeMessageBox boxes;
+    State state;
+
+  private:
+    std::optional<pm::ScopedServices> scoped_;
+};
+
+const std::string kBuiltModule = pm::posix::SoundModuleService::ModuleBeside(PENNANT_BUILD_DIR "/bin");
+
+TEST_F(SoundModuleTest, ModuleBesideTheProgramPlaysIntoTheSink) {
+    ASSERT_TRUE(std::filesystem::exists(kBuiltModule)) << kBuiltModule;
+    pm::posix::SoundModuleService sound(kBuiltModule);
+    wire(sound);
+    // A file that is no sound is silent: the module was there to say so.
+    std::ofstream(file("text.wav")) << "no RIFF here\n";
+    PlaySoundFile(state, file("text.wav").c_str());
+    EXPECT_TRUE(boxes.alarms.empty());
+
+    const std::string sink = test::TestSink();
+    PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
+    const std::string tone = file("tone.wav");
+    test::WriteTone(tone, 0.6, 440);
+    test::QuietStream keepAwake(sink);
+    test::MonitorRecorder monitor(sink);
+    ASSERT_TRUE(monitor.connected());
+    PlaySoundFile(state, tone.c_str());
+    EXPECT_GT(monitor.loudSeconds(), 0.3);
+    EXPECT_TRUE(boxes.alarms.empty());
+}
+
+TEST_F(SoundModuleTest, MissingModuleSoundsTheAlarmEachTime) {
+    pm::posix::SoundModuleService sound(file("pennant-sound.so"));
+    wire(sound);
+    const std::string tone = file("tone.wav");
+    test::WriteTone(tone, 0.2, 440);
+    PlaySoundFile(state, tone.c_str());
+    PlaySoundFile(state, tone.c_str());
+    EXPECT_EQ(boxes.alarms, (std::vector<ULONG>{WA_NOTE, WA_NOTE}));
+    EXPECT_EQ(windows.pointers, (std::vector<LONG>{SPTR_WAIT, SPTR_ARROW, SPTR_WAIT, SPTR_ARROW}));
+}
+
+}  // namespace
+}  // namespace pennant

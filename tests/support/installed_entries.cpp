@@ -1,0 +1,50 @@
+#include "support/installed_entries.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace pennant::test {
+
+namespace {
+
+void WriteEntry(const std::string& folder, const std::string& id, const std::string& keys) {
+    std::filesystem::create_directories(folder);
+    WriteWholeFile(folder + "/" + id, "[Desktop Entry]\nType=Application\nExec=true\n" + keys);
+}
+
+}  // namespace
+
+void UseInstalledEntries() {
+    static TempFolder* const root = [] {
+        auto* folder = new TempFolder;  // lives as long as the process's GLib caches
+        const std::string system = *folder / "system/applications";
+        const std::string user = *folder / "user/applications";
+        WriteEntry(system, "web.desktop", "Name=Web Browser\nName[de]=Webbrowser\nCategories=Network;WebBrowser;\n");
+        WriteEntry(system, "mail.desktop", "Name=Mail\nCategories=Network;Email;\n");
+        WriteEntry(system, "calculator.desktop", "Name=Calculator\nName[de]=Rechner\nCategories=Utility;Calculator;\n");
+        WriteEntry(system, "editor.desktop", "Name=Text Editor\nCategories=Utility;TextEditor;\n");
+        WriteEntry(system, "terminal.desktop", "Name=Terminal\nCategories=System;TerminalEmulator;\n");
+        WriteEntry(system, "display.desktop", "Name=Display Settings\nCategories=Settings;HardwareSettings;\n");
+        WriteEntry(system, "paint.desktop", "Name=Paint\nCategories=Graphics;2DGraphics;\n");
+        WriteEntry(system, "hidden.desktop", "Name=Hidden\nHidden=true\nCategories=Utility;\n");
+        WriteEntry(system, "nodisplay.desktop", "Name=No Display\nNoDisplay=true\nCategories=Utility;\n");
+        WriteEntry(system, "kde-only.desktop", "Name=KDE Only\nOnlyShowIn=KDE;\nCategories=Utility;\n");
+        WriteEntry(system, "not-xfce.desktop", "Name=Not XFCE\nNotShowIn=XFCE;\nCategories=Utility;\n");
+        WriteEntry(system, "missing.desktop",
+                   "Name=Missing\nTryExec=/nonexistent/pennant-test-program\nCategories=Utility;\n");
+        WriteEntry(system, "uncategorised.desktop", "Name=Uncategorised\n");
+        WriteEntry(user, "calculator.desktop",
+                   "Name=My Calculator\nName[de]=Mein Rechner\nCategories=Utility;Calculator;\n");
+        WriteEntry(user, "mail.desktop", "Name=Mail\nHidden=true\n");
+        setenv("XDG_DATA_DIRS", (*folder / "system").c_str(), 1);
+        setenv("XDG_DATA_HOME", (*folder / "user").c_str(), 1);
+        setenv("XDG_CURRENT_DESKTOP", "XFCE", 1);
+        return folder;
+    }();
+    (void)root;
+}
+
+}  // namespace pennant::test

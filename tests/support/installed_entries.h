@@ -1,0 +1,17 @@
+// A desktop's installed applications for tests: a dozen desktop entries in
+// private XDG data folders (XDG_DATA_HOME, XDG_DATA_DIRS) under an XFCE
+// session, so the machine's own applications never show.
+#pragma once
+
+namespace pennant::test {
+
+// Writes the entries and points the XDG variables at them, once per process:
+// GLib reads those variables only once.
+//   system: Web Browser (de: Webbrowser; Network), Mail (Network), Calculator
+//     (Utility), Text Editor (Utility), Terminal (System), Display Settings
+//     (Settings), Paint (Graphics), and left out: Hidden, NoDisplay,
+//     OnlyShowIn=KDE, NotShowIn=XFCE, a missing TryExec, no category
+//   user: Calculator renamed "My Calculator" (de: "Mein Rechner"), Mail hidden
+void UseInstalledEntries();
+
+}  // namespace pennant::test

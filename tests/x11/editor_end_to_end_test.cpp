@@ -1,0 +1,163 @@
+// The whole road of a new user under Xvfb and openbox: a menu and an item
+// made in the editor's dialogs, saved, the bar started again, the menu
+// opened and the item chosen with the mouse, and the program really run.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <cstdlib>
+#include <filesystem>
+
+#include "editor/edit_item_data_dialog.h"
+#include "pm/posix/executable_header.h"
+#include "pm/posix/instance_lock_file.h"
+#include "pm/posix/posix_files.h"
+#include "pm/posix/posix_object_service.h"
+#include "pm/posix/posix_session_service.h"
+#include "pm/qt/pm_menu.h"
+#include "pm/qt/qt_backends.h"
+#include "pm/qt/qt_sleep_service.h"
+#include "pm/qt/qt_window_service.h"
+#include "pm/qt/session_end_notices.h"
+#include "pm/x11/x11_switch_list.h"
+#include "shell/start_up.h"
+#include "support/dialog_driver.h"
+#include "support/fake_clock_services.h"
+#include "support/fake_platform.h"
+#include "support/menu_editor_steps.h"
+#include "support/temp_folder.h"
+#include "support/test_environment.h"
+#include "x11/x11_probe.h"
+
+namespace pennant::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditorEndToEnd : public ::testing::Test {
+  protected:
+    EditorEndToEnd() {
+        setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+        setenv("PENNANT_RECORD_DIR", records.c_str(), 1);
+        fs::create_directories(records);
+        fs::create_directories(bin);
+        fs::copy_file(PENNANT_SOURCE_DIR "/tests/launch/helpers/record_launch.sh", recorder);
+        fs::permissions(recorder, fs::perms::owner_all);
+
+        pm::Services wired;
+        qt_ = pm::qt::InstallQtBackends(wired);
+        wired.messageBox = &boxes;
+        wired.hook = &hook;
+        wired.switchList = switchList.get();
+        wired.sessions = &sessions;
+        wired.objects = &objects;
+        wired.sleep = &sleep;
+        wired.files = &files;
+        wired.instanceLock = &instanceLock;
+        wired.sessionEnd = &sessionEnd;
+        wired.minuteTimer = &minuteTimer;
+        wired.sound = &sound;
+        wired.fileDialog = &fileDialog;
+        wired.appTypes = &appTypes;
+        scoped_ = std::make_unique<pm::ScopedServices>(wired);
+    }
+    ~EditorEndToEnd() override {
+        scoped_.reset();
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("PENNANT_RECORD_DIR");
+    }
+
+    void start() {
+        state = std::make_unique<State>();
+        ASSERT_TRUE(StartUp(*state, {home / "prefix/bin/pennant"}));
+        state->taskWaitMilliseconds = 200;
+    }
+    MRESULT command(USHORT id) {
+        return WinSendMsg(state->bar.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
+    }
+    // A click with the first button at `at` on the widget.
+    void click(QWidget* widget, QPoint at) {
+        const QPoint global = widget->mapToGlobal(at);
+        probe.movePointer(global.x(), global.y());
+        probe.button(1, true);
+        probe.button(1, false);
+    }
+    static pm::qt::PmMenuAction* ActionWithId(QWidget* menu, USHORT id) {
+        for (QAction* action : menu->actions()) {
+            auto* item = dynamic_cast<pm::qt::PmMenuAction*>(action);
+            if (item && item->id == id) return item;
+        }
+        return nullptr;
+    }
+
+    XProbe probe;
+    TempFolder home;
+    const std::string records = home / "records";
+    const std::string bin = home / "bin";
+    const std::string recorder = home / "bin/recorder";
+
+    FakeMessageBox boxes;
+    FakeHook hook;
+    std::unique_ptr<pm::SwitchListService> switchList = pm::x11::OpenSwitchList();
+    pm::posix::PosixSessionService sessions;
+    pm::posix::PosixObjectService objects;
+    pm::qt::QtSleepService sleep;
+    pm::PosixFileService files;
+    pm::FlockInstanceLock instanceLock;
+    pm::qt::SessionEndNotices sessionEnd;
+    FakeMinuteTimer minuteTimer;
+    FakeSound sound;
+    FakeFileDialog fileDialog;
+    pm::posix::PosixAppTypeService appTypes;
+    DialogDriver driver;
+    std::unique_ptr<State> state;
+
+  private:
+    std::unique_ptr<pm::qt::QtBackends> qt_;
+    std::unique_ptr<pm::ScopedServices> scoped_;
+};
+
+TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
+    PENNANT_REQUIRE_X11();
+    start();
+    fileDialog.chooseNext(recorder);
+    MakeMenuWithItem(driver, "~Tools", "~Record", [](Dialog& data) {
+        data.press(ID_FIND_FILE);
+        data.click(ID_TYPE_PM);  // a script, but one that needs no terminal
+        data.type(ID_ITEM_ARGUMENTS, "from-the-bar");
+        data.press(DID_OK);
+    });
+    command(12);
+    ASSERT_EQ(driver.pending(), 0u);
+    command(17);
+    ShutDown(*state);
+
+    start();
+    ASSERT_EQ(state->menuCount, 1);
+    auto* windows = pm::qt::QtWindowService::active();
+    auto* bar = qobject_cast<QMenuBar*>(windows->widgetOf(state->bar.menu));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && probe.mapped(xcb_window_t(bar->window()->winId())); }));
+    pm::qt::PmMenuAction* slot = ActionWithId(bar, 100);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->isVisible());
+    EXPECT_EQ(slot->text, "~Tools");
+
+    click(bar, bar->actionGeometry(slot).center());
+    QMenu* menu = slot->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return menu->isVisible() && ActionWithId(menu, 101) != nullptr; }));
+    RunEventsFor(std::chrono::milliseconds(200));  // the pull-down settles where it opens
+    click(menu, menu->actionGeometry(ActionWithId(menu, 101)).center());
+
+    ASSERT_TRUE(WaitUntil([&] { return !fs::is_empty(records); }));
+    const std::string record = ReadWholeFile(fs::directory_iterator(records)->path().string());
+    EXPECT_NE(record.find("name=recorder\n"), std::string::npos);
+    EXPECT_NE(record.find("arg=from-the-bar\n"), std::string::npos);
+    EXPECT_NE(record.find("cwd=" + bin + "\n"), std::string::npos);
+    EXPECT_TRUE(boxes.shown.size() == 1 && boxes.shown[0].title == "Pennant - Save Menu Configuration");
+    ShutDown(*state);
+}
+
+}  // namespace
+}  // namespace pennant::test
