@@ -13,6 +13,7 @@
 #include "pm/posix/launch_backends.h"
 #include "pm/posix/posix_files.h"
 #include "pm/posix/sound_module_service.h"
+#include "pm/posix/spawn.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
@@ -57,11 +58,14 @@ int HandleOptions(int argc, char** argv) {
 }
 
 // The bar is an X11 program: with a display it runs there (also under
-// Wayland's XWayland), without one on Qt's offscreen platform.
-void ChooseQtPlatform() {
-    if (std::getenv("QT_QPA_PLATFORM")) return;
+// Wayland's XWayland), without one on Qt's offscreen platform. True when it
+// fell back to offscreen for want of a display.
+bool ChooseQtPlatform() {
+    if (std::getenv("QT_QPA_PLATFORM")) return false;
     const char* display = std::getenv("DISPLAY");
-    setenv("QT_QPA_PLATFORM", display && *display ? "xcb" : "offscreen", 1);
+    const bool withoutDisplay = !display || !*display;
+    setenv("QT_QPA_PLATFORM", withoutDisplay ? "offscreen" : "xcb", 1);
+    return withoutDisplay;
 }
 
 // Arguments Qt did not take for itself are not the bar's.
@@ -75,7 +79,8 @@ bool RejectUnknownArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const int code = HandleOptions(argc, argv); code >= 0) return code;
-    ChooseQtPlatform();
+    pm::posix::KeepLaunchEnvironment();
+    const bool withoutDisplay = ChooseQtPlatform();
 
     QApplication app(argc, argv);
     // The bar ends by its own message loop, never because a dialog closed.
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
 
     pm::Services wired;
     const auto qtBackends = pm::qt::InstallQtBackends(wired);
+    qtBackends->messageBox.unseen = withoutDisplay;
     // Without an X server these do nothing and say so once on stderr.
     const auto x11Backends = pm::x11::InstallX11Backends(wired);
     const auto shutdown = pm::dbus::InstallLogindShutdown(wired);
@@ -102,6 +108,7 @@ int main(int argc, char** argv) {
     pm::gio::GioApplicationService applications;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
+    sessionEnd.childEnded = pm::posix::ReapEndedChildren;
     wired.sessionEnd = &sessionEnd;
     wired.minuteTimer = &minuteTimer;
     wired.sound = &sound;

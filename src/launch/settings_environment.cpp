@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "pm/files.h"
 #include "pm/session.h"
 
 namespace pennant {
@@ -23,20 +24,6 @@ bool IsPlainFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-// Lines such as LD_PRELOAD change what the started program does, so a file
-// that anyone may write, or may have put into a folder anyone may write to
-// (/tmp), is not taken.
-bool IsWritableByOthers(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    return error || (status.permissions() & fs::perms::others_write) != fs::perms::none;
-}
-
-bool IsTrusted(const fs::path& settings) {
-    const fs::path folder = settings.has_parent_path() ? settings.parent_path() : fs::path(".");
-    return !IsWritableByOthers(settings) && !IsWritableByOthers(folder);
-}
-
 std::optional<std::string> ReadStart(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
@@ -50,7 +37,9 @@ std::optional<std::string> ReadStart(const fs::path& path) {
 
 std::optional<std::string> ReadSettingsEnvironment(const std::string& folder) {
     const fs::path path = folder.empty() ? fs::path(kSettingsFile) : fs::path(folder) / kSettingsFile;
-    if (!IsPlainFile(path) || !IsTrusted(path)) return std::nullopt;
+    // Lines such as LD_PRELOAD change what the started program does, so only
+    // a file no one else could have written or put in its place is taken.
+    if (!IsPlainFile(path) || !DosIsPrivateFile(path.string())) return std::nullopt;
     const std::optional<std::string> start = ReadStart(path);
     if (!start) return std::nullopt;
     const std::string& content = *start;

@@ -13,7 +13,7 @@ inline constexpr const char* kSettingsFile = "SETTINGS.INI";
 // when `folder` is empty): ENVIRONMENT_BLOCK_SIZE bytes, each line a
 // NUL-terminated string, then a NUL and 0x1A, zeros after. A line end may be
 // "\r\n". Lines that do not fit whole are left out. Nothing without the file,
-// and nothing when it or its folder may be written by anyone.
+// and nothing when anyone else could have written it or put it there.
 std::optional<std::string> ReadSettingsEnvironment(const std::string& folder);
 
 }  // namespace pennant

@@ -29,6 +29,15 @@ class FileService {
     // the replaced file, an existing file keeps its permissions, a new one is
     // 0600. Returns 0, or the error number of the step that failed.
     virtual ULONG replaceFile(const std::string& path, std::string_view contents) = 0;
+    // Removes the temporary copies that replacements of `path` left behind
+    // when they were killed half-way: only regular files of this user
+    // named as replaceFile names them.
+    virtual void removeLeftoverCopies(const std::string& path) = 0;
+    // True when the file `path` names, with its links resolved, and every
+    // folder above it are owned by this user or root and writable by no one
+    // else. A folder above the file's own may be shared when it is sticky
+    // (/tmp): no one else can then move what lies in it.
+    virtual bool isPrivateFile(const std::string& path) = 0;
     // Opens a regular file for reading; never blocks on what stands in its
     // place and never opens anything else.
     virtual ReadableFile openRegularFile(const std::string& path) = 0;
@@ -38,4 +47,6 @@ class FileService {
 
 std::string DosQueryProgramDir();
 ULONG DosReplaceFile(const std::string& path, std::string_view contents);
+void DosRemoveLeftoverCopies(const std::string& path);
+BOOL DosIsPrivateFile(const std::string& path);
 ReadableFile DosOpenRegularFile(const std::string& path);

@@ -6,5 +6,5 @@ namespace {
 pm::InstanceLockService& lock() { return pm::require(pm::services().instanceLock, "instance lock"); }
 }  // namespace
 
-BOOL AcquireInstanceLock(const std::string& folder) { return lock().acquire(folder) ? 1 : 0; }
+InstanceLockResult AcquireInstanceLock(const std::string& folder) { return lock().acquire(folder); }
 void ReleaseInstanceLock() { lock().release(); }

@@ -7,18 +7,25 @@
 
 #include "pm/types.h"
 
+struct InstanceLockResult {
+    enum Outcome { TAKEN, HELD_ELSEWHERE, CANNOT_TAKE };
+    Outcome outcome = TAKEN;
+    std::string lockPath;
+    std::string reason;  // why it could not be taken
+};
+
 namespace pm {
 
 class InstanceLockService {
   public:
     virtual ~InstanceLockService() = default;
-    // Takes the folder's lock for this process; false when another running
-    // program holds it. A folder that cannot hold a lock file counts as free.
-    virtual bool acquire(const std::string& folder) = 0;
+    // Takes the folder's lock for this process. A lock that cannot be taken
+    // says nothing about other bars, so it is not taken as free.
+    virtual InstanceLockResult acquire(const std::string& folder) = 0;
     virtual void release() = 0;
 };
 
 }  // namespace pm
 
-BOOL AcquireInstanceLock(const std::string& folder);
+InstanceLockResult AcquireInstanceLock(const std::string& folder);
 void ReleaseInstanceLock();

@@ -8,9 +8,9 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Reads one double-quoted piece starting after the opening quote; returns
 // the position after the closing quote (or the end).
-std::size_t ReadDoubleQuoted(std::string_view text, std::size_t pos, std::string& word) {
+std::size_t ReadDoubleQuoted(std::string_view text, std::size_t pos, std::string& word, std::string_view escaped) {
     while (pos < text.size() && text[pos] != '"') {
-        if (text[pos] == '\\' && pos + 1 < text.size() && (text[pos + 1] == '"' || text[pos + 1] == '\\')) ++pos;
+        if (text[pos] == '\\' && pos + 1 < text.size() && escaped.find(text[pos + 1]) != std::string_view::npos) ++pos;
         word += text[pos++];
     }
     return pos < text.size() ? pos + 1 : pos;
@@ -28,7 +28,9 @@ std::size_t ReadSingleQuoted(std::string_view text, std::size_t pos, std::string
 
 }  // namespace
 
-std::vector<std::string> SplitWords(std::string_view text) {
+std::vector<std::string> SplitWords(std::string_view text) { return SplitWords(text, "\"\\"); }
+
+std::vector<std::string> SplitWords(std::string_view text, std::string_view escapedInDoubleQuotes) {
     std::vector<std::string> words;
     std::size_t pos = 0;
     while (true) {
@@ -40,7 +42,7 @@ std::vector<std::string> SplitWords(std::string_view text) {
             if (c == '\'') {
                 pos = ReadSingleQuoted(text, pos + 1, word);
             } else if (c == '"') {
-                pos = ReadDoubleQuoted(text, pos + 1, word);
+                pos = ReadDoubleQuoted(text, pos + 1, word, escapedInDoubleQuotes);
             } else if (c == '\\' && pos + 1 < text.size()) {
                 word += text[pos + 1];
                 pos += 2;

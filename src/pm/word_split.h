@@ -24,6 +24,10 @@ namespace pm {
 
 std::vector<std::string> SplitWords(std::string_view text);
 
+// The same with more characters that a backslash escapes inside "...":
+// desktop entries' Exec lines also escape $ and ` there.
+std::vector<std::string> SplitWords(std::string_view text, std::string_view escapedInDoubleQuotes);
+
 // The word written so that SplitWords gives it back unchanged: as it is when
 // it holds nothing special, in single quotes otherwise.
 std::string QuoteWord(std::string_view word);

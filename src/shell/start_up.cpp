@@ -22,6 +22,7 @@
 #include "shell/desktop_resize.h"
 #include "shell/first_run_menus.h"
 #include "shell/menu_bar_subclass.h"
+#include "state/config_location.h"
 
 namespace pennant {
 
@@ -31,11 +32,14 @@ void ShowPointer(LONG systemPointer) {
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, systemPointer, 0));
 }
 
-void ReportSecondInstance(const std::string& folder) {
-    WinMessageBox(
-        HWND_DESKTOP, HWND_DESKTOP,
-        "Pennant is already running with the configuration in " + folder + ".  This copy ends without changing it.",
-        "Pennant", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
+void ReportLockRefused(const std::string& folder, const InstanceLockResult& lock) {
+    const std::string text =
+        lock.outcome == InstanceLockResult::HELD_ELSEWHERE
+            ? "Pennant is already running with the configuration in " + folder +
+                  ".  This copy ends without changing it."
+            : "Pennant cannot take its lock " + lock.lockPath + " (" + lock.reason +
+                  "), so another copy may be running.  This copy ends without changing the configuration.";
+    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text, "Pennant", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
 }
 
 // PENNANT.INI and STARTPRG.CMD are read and written in the current
@@ -61,10 +65,12 @@ void SetCalendarToToday(State& state) {
 
 bool StartUp(State& state, const StartupArguments& arguments) {
     const std::string folder = DosQueryProgramDir();  // created when missing
-    if (!AcquireInstanceLock(folder)) {
-        ReportSecondInstance(folder);
+    if (const InstanceLockResult lock = AcquireInstanceLock(folder); lock.outcome != InstanceLockResult::TAKEN) {
+        ReportLockRefused(folder, lock);
         return false;
     }
+    // Only the lock holder saves, so no copy here is still being written.
+    DosRemoveLeftoverCopies(folder + "/" + kConfigurationFileName);
 
     QueryScreenMetrics(state);
     CreateBar(state);

@@ -16,7 +16,8 @@ struct StartupArguments {
 // slots blanked, the program's directory made current, the configuration,
 // the reminders, the clock, the Desktop resize, the background, the startup
 // list and the hook library. False when another bar already runs on this
-// configuration folder (after saying so); nothing was touched then.
+// configuration folder, or its lock cannot be taken (after saying so);
+// nothing was touched then.
 bool StartUp(State& state, const StartupArguments& arguments);
 
 // Stops the clock timer and the hook library and destroys the bar. Nothing
@@ -24,7 +25,8 @@ bool StartUp(State& state, const StartupArguments& arguments);
 void ShutDown(State& state);
 
 // The whole program: start-up, the message loop, shutdown. 0 when it ran,
-// 1 when another bar already runs on the configuration folder.
+// 1 when another bar already runs on the configuration folder or its lock
+// cannot be taken.
 int PennantMain(State& state, const StartupArguments& arguments);
 
 }  // namespace pennant

@@ -102,7 +102,13 @@ void WriteLaunchReminderItems(std::string& out, const State& state, int reminder
 }  // namespace
 
 std::string LaunchPairBytes(const Reminder& reminder) {
-    return {static_cast<char>(reminder.menuIndex), static_cast<char>(reminder.itemIndex)};
+    // A string ends at its first NUL: menu 0 gives an empty row, item 0 one
+    // byte. The section after row 15 keeps the whole pair.
+    std::string bytes;
+    if (reminder.menuIndex == 0) return bytes;
+    bytes += static_cast<char>(reminder.menuIndex);
+    if (reminder.itemIndex != 0) bytes += static_cast<char>(reminder.itemIndex);
+    return bytes;
 }
 
 std::string FormatConfiguration(const State& state, const MenuAppearance& appearance) {

@@ -13,8 +13,8 @@ namespace pennant {
 // owns them while the program runs.
 std::string FormatConfiguration(const State& state, const MenuAppearance& appearance);
 
-// The two bytes menuIndex, itemIndex that stand in a launch reminder's text
-// row, as files of the earlier format hold them.
+// The bytes menuIndex, itemIndex that stand in a launch reminder's text
+// row, as files of the earlier format hold them, up to the first NUL.
 std::string LaunchPairBytes(const Reminder& reminder);
 
 }  // namespace pennant

@@ -46,6 +46,7 @@ std::string DecodeStoredText(std::string_view raw) {
 }
 
 std::string EncodeStoredText(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
     if (IsValidUtf8(text)) return std::string(text);
     return Cp437ToUtf8(text);
 }

@@ -14,9 +14,9 @@ bool IsValidUtf8(std::string_view bytes);
 // when it is not valid UTF-8.
 std::string DecodeStoredText(std::string_view raw);
 
-// A string as it goes into the file: text that is not valid UTF-8 can only
+// A string as it goes into the file, up to its first NUL: text that is not valid UTF-8 can only
 // be bytes of an older file, so it is converted from code page 437 first.
-// The result never holds the byte 0xFA.
+// The result never holds the bytes 0xFA or NUL.
 std::string EncodeStoredText(std::string_view text);
 
 }  // namespace pennant

@@ -17,6 +17,7 @@ LaunchFixture::LaunchFixture() {
     services.objects = &objects;
     services.switchList = &switchList;
     services.sleep = &sleep;
+    services.files = &files;
     rewire();
     state.bar.frame = windows.newWindow();
     state.startupQuiet = 0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "pm/posix/posix_files.h"
 #include "pm/services.h"
 #include "scripted_prompts.h"
 #include "state/state.h"
@@ -42,6 +43,7 @@ class LaunchFixture : public testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
+    pm::PosixFileService files;
     pm::Services services;
     State state;
 

@@ -2,8 +2,10 @@
 #include "launch/settings_environment.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "launch/launch_item.h"
 #include "launch_fixture.h"
@@ -86,6 +88,76 @@ TEST_F(SettingsTest, SettingsThatAnyoneMayWriteAreNotTaken) {
     EXPECT_FALSE(sessions.started[1].Environment);
     EXPECT_TRUE(sessions.started[2].Environment);
 }
+
+// Only a file that the user (or root) owns and no one else may write, in
+// folders no one else may change, is taken; links are followed first.
+struct TrustCase {
+    const char* name;
+    std::function<void(const std::string& folder, const std::string& settings)> arrange;
+    bool taken;
+};
+void PrintTo(const TrustCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsTrust : public SettingsTest, public ::testing::WithParamInterface<TrustCase> {};
+
+TEST_P(SettingsTrust, TakesOnlyAPrivateFileInPrivateFolders) {
+    const std::string settings = itemFolder + "/SETTINGS.INI";
+    test::WriteWholeFile(settings, "LD_PRELOAD=/tmp/x.so\n");
+    GetParam().arrange(itemFolder, settings);
+    const auto at = addItem(0, "Tool", "/usr/bin/app", itemFolder);
+    LaunchItem(state, at.menuIndex, at.itemIndex);
+    EXPECT_EQ(onlyStart().Environment.has_value(), GetParam().taken);
+}
+
+namespace fs = std::filesystem;
+constexpr uid_t kOtherUser = 65534;
+
+void MoveInto(const std::string& settings, const std::string& folder, fs::perms folderPermissions) {
+    fs::create_directories(folder);
+    fs::permissions(folder, folderPermissions);
+    fs::rename(settings, folder + "/SETTINGS.INI");
+    fs::create_symlink(folder + "/SETTINGS.INI", settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsTrust,
+    ::testing::Values(TrustCase{"private", [](const std::string&, const std::string&) {}, true},
+                      TrustCase{"group_writable_file",
+                                [](const std::string&, const std::string& settings) {
+                                    fs::permissions(settings, fs::perms::group_write, fs::perm_options::add);
+                                },
+                                false},
+                      TrustCase{"group_writable_folder",
+                                [](const std::string& folder, const std::string&) {
+                                    fs::permissions(folder, fs::perms::group_write, fs::perm_options::add);
+                                },
+                                false},
+                      TrustCase{"group_writable_folder_above",
+                                [](const std::string& folder, const std::string&) {
+                                    fs::permissions(fs::path(folder).parent_path(), fs::perms::group_write,
+                                                    fs::perm_options::add);
+                                },
+                                false},
+                      TrustCase{"file_of_another_user",
+                                [](const std::string&, const std::string& settings) {
+                                    ASSERT_EQ(chown(settings.c_str(), kOtherUser, kOtherUser), 0);
+                                },
+                                false},
+                      TrustCase{"folder_of_another_user",
+                                [](const std::string& folder, const std::string&) {
+                                    ASSERT_EQ(chown(folder.c_str(), kOtherUser, kOtherUser), 0);
+                                },
+                                false},
+                      TrustCase{"link_into_a_world_writable_folder",
+                                [](const std::string& folder, const std::string& settings) {
+                                    MoveInto(settings, folder + "/../open", fs::perms::all);
+                                },
+                                false},
+                      TrustCase{"link_into_a_private_folder",
+                                [](const std::string& folder, const std::string& settings) {
+                                    MoveInto(settings, folder + "/../private", fs::perms::owner_all);
+                                },
+                                true}));
 
 TEST_F(LaunchFixture, WithoutSettingsFileTheSessionInheritsTheEnvironment) {
     const auto at = addItem(0, "Tool", "/usr/bin/app", programFolder / "nothing-here");

@@ -59,6 +59,19 @@ TEST_F(QtPresentationTest, FontStringSetsTheMenuFontAndIsKeptExactly) {
     EXPECT_EQ(WinQueryPresParam(bar_.menu, PP_FONTNAMESIZE), "17.Tms Rmn Bold Italic");
 }
 
+// A size in the thousands of points would make the bar paint for ages in
+// gigabytes: the menu shows the largest size a bar can use, and the string
+// stays as it was so that a save writes back what was read.
+TEST_F(QtPresentationTest, FontSizeBeyondWhatABarCanShowIsBoundedButKept) {
+    for (const std::string value : {"5000.DejaVu Sans", "2147483647.DejaVu Sans", "73.DejaVu Sans"}) {
+        ASSERT_TRUE(WinSetPresParam(bar_.menu, PP_FONTNAMESIZE, value));
+        EXPECT_EQ(menuBar()->font().pointSize(), pm::qt::kLargestMenuPointSize) << value;
+        EXPECT_EQ(WinQueryPresParam(bar_.menu, PP_FONTNAMESIZE), value);
+    }
+    WinSetPresParam(bar_.menu, PP_FONTNAMESIZE, "72.DejaVu Sans");
+    EXPECT_EQ(menuBar()->font().pointSize(), 72);
+}
+
 TEST_F(QtPresentationTest, ColoursReachThePaletteAndEverySlotIsKept) {
     WinSetPresParam(bar_.menu, PP_MENUBACKGROUNDCOLOR, Color(0, 0, 0));  // black is a colour
     WinSetPresParam(bar_.menu, PP_MENUFOREGROUNDCOLOR, Color(255, 255, 0));
@@ -79,15 +92,22 @@ TEST_F(QtPresentationTest, ColoursReachThePaletteAndEverySlotIsKept) {
 }
 
 // Right click on the bar, "Font...", choose a font: the menu bar's font
-// parameter changes the way a loaded configuration changes it.
-TEST_F(QtPresentationTest, RightClickMenuSetsTheFontParameter) {
+// parameter changes the way a loaded configuration changes it, within the
+// sizes a bar can show.
+struct FontChoice {
+    int chosenPoints;
+    int shownPoints;
+};
+void PrintTo(const FontChoice& c, std::ostream* out) { *out << c.chosenPoints << "pt"; }
+
+class RightClickFont : public QtPresentationTest, public ::testing::WithParamInterface<FontChoice> {};
+
+TEST_P(RightClickFont, MenuSetsTheFontParameter) {
     DialogDriver driver;
-    std::string chosen;
-    driver.onNextModal([&chosen](QWidget* window) {
+    driver.onNextModal([](QWidget* window) {
         auto* chooser = qobject_cast<QFontDialog*>(window);
         ASSERT_NE(chooser, nullptr);
-        chooser->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 15));
-        chosen = pm::qt::FontToString(chooser->currentFont());
+        chooser->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), GetParam().chosenPoints));
         chooser->accept();
     });
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), menuBar()->mapToGlobal(QPoint(5, 5)));
@@ -100,12 +120,14 @@ TEST_F(QtPresentationTest, RightClickMenuSetsTheFontParameter) {
     menu->actions()[0]->trigger();
     menu->hide();
     ProcessEvents();
-    EXPECT_EQ(chosen.rfind("15.DejaVu Serif", 0), 0u) << chosen;
-    EXPECT_EQ(WinQueryPresParam(bar_.menu, PP_FONTNAMESIZE), chosen);
-    EXPECT_EQ(menuBar()->font().pointSize(), 15);
+    const std::string stored = WinQueryPresParam(bar_.menu, PP_FONTNAMESIZE).value_or("");
+    EXPECT_EQ(stored.rfind(std::to_string(GetParam().shownPoints) + ".DejaVu Serif", 0), 0u) << stored;
+    EXPECT_EQ(menuBar()->font().pointSize(), GetParam().shownPoints);
     EXPECT_EQ(g_changed, std::vector<ULONG>{PP_FONTNAMESIZE});
     EXPECT_EQ(driver.pending(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RightClickFont, ::testing::Values(FontChoice{15, 15}, FontChoice{400, 72}));
 
 // "Colors...": a slot of the list, "Change...", a colour: the slot's
 // parameter holds it as blue, green, red, 0.

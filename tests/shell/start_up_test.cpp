@@ -3,10 +3,13 @@
 #include "shell/start_up.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFont>
 #include <QWidget>
 #include <filesystem>
+#include <set>
 
 #include "bar_fixture.h"
 #include "pm/dialog.h"
@@ -37,7 +40,7 @@ TEST_F(StartUpTest, SecondBarOnTheSameFolderIsRefusedAndTouchesNothing) {
     writeConfiguration([](State& s) { s.options.clockMode = CLOCK_TIME; });
     const std::string before = ReadWholeFile(iniPath());
     pm::FlockInstanceLock firstBar;
-    ASSERT_TRUE(firstBar.acquire(configFolder));
+    ASSERT_EQ(firstBar.acquire(configFolder).outcome, InstanceLockResult::TAKEN);
 
     State second;
     EXPECT_EQ(PennantMain(second, {executable}), 1);
@@ -48,6 +51,66 @@ TEST_F(StartUpTest, SecondBarOnTheSameFolderIsRefusedAndTouchesNothing) {
 
     firstBar.release();
     startBar();
+    EXPECT_EQ(state->options.clockMode, CLOCK_TIME);
+}
+
+// A lock that cannot be taken proves nothing about other bars: this one
+// says so and ends as a second bar would.
+class UntakableLock : public StartUpTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UntakableLock, EndsWithoutTouchingTheConfiguration) {
+    writeConfiguration([](State& s) { s.options.clockMode = CLOCK_TIME; });
+    const std::string before = ReadWholeFile(iniPath());
+    const std::string lockPath = configFolder + "/pennant.lock";
+    const std::string kind = GetParam();
+    unlink(lockPath.c_str());  // the file the last bar left
+    if (kind == "folder") {
+        ASSERT_EQ(mkdir(lockPath.c_str(), 0700), 0);
+    } else {
+        const std::string target = kind == "link" ? home / "elsewhere.lock" : home / "missing/elsewhere.lock";
+        if (kind == "link") WriteWholeFile(target, "");
+        ASSERT_EQ(symlink(target.c_str(), lockPath.c_str()), 0);
+    }
+
+    State second;
+    EXPECT_EQ(PennantMain(second, {executable}), 1);
+    EXPECT_EQ(second.bar.frame, NULLHANDLE);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(lockPath), std::string::npos) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find("ends without changing"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_EQ(ReadWholeFile(iniPath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(LockPaths, UntakableLock, ::testing::Values("folder", "link", "dangling_link"));
+
+// A save killed half-way leaves its temporary copy; the next start clears
+// those away and nothing else.
+TEST_F(StartUpTest, LeftoverSaveCopiesAreRemovedAndNothingElse) {
+    writeConfiguration([](State& s) { s.options.clockMode = CLOCK_TIME; });
+    const std::string before = ReadWholeFile(iniPath());
+    const auto at = [&](const std::string& name) { return configFolder + "/" + name; };
+    for (const char* name :
+         {".PENNANT.INI.a1B2c3", ".PENNANT.INI.ZZZZZZ", ".PENNANT.INI.short", ".PENNANT.INI.toolong1",
+          ".PENNANT.INI.ab-cde", ".OTHER.INI.abcdef", "PENNANT.INI.abcdef", ".PENNANT.INI.nobody"})
+        WriteWholeFile(at(name), "partial");
+    ASSERT_EQ(symlink(iniPath().c_str(), at(".PENNANT.INI.linked").c_str()), 0);
+    ASSERT_EQ(mkdir(at(".PENNANT.INI.folder").c_str(), 0700), 0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(at(".PENNANT.INI.nobody").c_str(), 65534, 65534), 0);
+    }
+
+    startBar();
+
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(configFolder))
+        left.insert(entry.path().filename().string());
+    std::set<std::string> kept = {"PENNANT.INI",           "pennant.lock",        ".PENNANT.INI.short",
+                                  ".PENNANT.INI.toolong1", ".PENNANT.INI.ab-cde", ".OTHER.INI.abcdef",
+                                  "PENNANT.INI.abcdef",    ".PENNANT.INI.linked", ".PENNANT.INI.folder"};
+    if (root) kept.insert(".PENNANT.INI.nobody");
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(ReadWholeFile(iniPath()), before);
     EXPECT_EQ(state->options.clockMode, CLOCK_TIME);
 }
 

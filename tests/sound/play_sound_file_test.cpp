@@ -49,6 +49,27 @@ class ServerOverride {
     std::optional<std::string> saved_;
 };
 
+// A sound server that takes connections and never answers them; the
+// sound client is pointed at it while it lives.
+class HungServer {
+  public:
+    explicit HungServer(const std::string& socketPath) : override_("unix:" + socketPath) {
+        listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(listener_, 16), 0);
+    }
+    ~HungServer() { close(listener_); }
+    HungServer(const HungServer&) = delete;
+    HungServer& operator=(const HungServer&) = delete;
+
+  private:
+    ServerOverride override_;
+    int listener_ = -1;
+};
+
 class PlaySoundFileTest : public testing::Test {
   protected:
     PlaySoundFileTest() : player(1500ms) {
@@ -136,23 +157,38 @@ TEST_F(PlaySoundFileTest, NoServerGivesTheAlarmAtOnce) {
 TEST_F(PlaySoundFileTest, HungServerIsGivenUpOnAfterTheConnectTimeout) {
     const std::string tone = File("tone.wav");
     test::WriteTone(tone, 1.0, 440);
-    const std::string socketPath = File("hung.socket");
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
-    ServerOverride hung("unix:" + socketPath);
+    std::optional<HungServer> hung(File("hung.socket"));
 
     const auto start = Clock::now();
     PlaySoundFile(state, tone.c_str());
     const double took = SecondsSince(start);
-    close(listener);
+    hung.reset();
 
     EXPECT_GT(took, 1.2);
     EXPECT_LT(took, 4.0);
     EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
+}
+
+int ThreadCount() {
+    return int(
+        std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator()));
+}
+
+// Each chime given up on a hung server leaves its connect waiting; the
+// next one does not add another, however many chimes come.
+TEST_F(PlaySoundFileTest, HungServerHoldsOneConnectAtATime) {
+    const std::string tone = File("tone.wav");
+    test::WriteTone(tone, 1.0, 440);
+    std::optional<HungServer> hung(File("hung.socket"));
+
+    PlaySoundFile(state, tone.c_str());
+    const int afterFirst = ThreadCount();
+    for (int chime = 0; chime < 3; ++chime) PlaySoundFile(state, tone.c_str());
+    const int afterMore = ThreadCount();
+    hung.reset();
+
+    EXPECT_EQ(afterMore, afterFirst);
+    EXPECT_EQ(boxes.alarms, std::vector<ULONG>(4, WA_NOTE));
 }
 
 TEST_F(PlaySoundFileTest, FileThatCannotBeReadIsSilent) {

@@ -20,33 +20,45 @@ std::unique_ptr<Reminder> LaunchReminder(std::uint8_t menuIndex, std::uint8_t it
 }
 
 TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndTheEarlierRowsKeepTheirOldForm) {
-    state_->reminderCount = 2;
+    state_->reminderCount = 4;
     state_->reminders[0] = std::make_unique<Reminder>();
     state_->reminders[0]->text = "Plain";
     state_->reminders[1] = LaunchReminder(0, 5);
+    state_->reminders[2] = LaunchReminder(2, 0);
+    state_->reminders[3] = LaunchReminder(3, 4);
     state_->options.popupTrigger = POPUP_BUTTON3;
     ASSERT_TRUE(SaveConfiguration(*state_));
     const std::string file = readConfig();
 
-    // The text row holds the pair as two raw bytes, as the earlier format does.
-    EXPECT_NE(file.find(std::string("0 0 0 0 0 128\n\xFA\x00\x05\xFA\n", 19)), std::string::npos);
-    // The hide and pop-up options, then one launch reminder: slot 1, menu 0, item 5.
-    const std::string section = "1\n1 0 5\n";
+    // The text row holds the pair as raw bytes up to the first NUL, as the
+    // earlier format writes a string; the file itself holds no NUL.
+    EXPECT_EQ(file.find('\0'), std::string::npos);
+    EXPECT_NE(file.find("0 0 0 0 0 128\n\xFA\xFA\n"), std::string::npos);
+    EXPECT_NE(file.find("0 0 0 0 0 128\n\xFA\x02\xFA\n"), std::string::npos);
+    EXPECT_NE(file.find("0 0 0 0 0 128\n\xFA\x03\x04\xFA\n"), std::string::npos);
+    // The hide and pop-up options, then the launch reminders: slot, menu, item.
+    const std::string section = "3\n1 0 5\n2 2 0\n3 3 4\n";
     ASSERT_TRUE(file.ends_with("0 1\n1049\n" + section));
 
     restart();
     LoadAndApplyConfiguration(*state_);
-    ASSERT_EQ(state_->reminderCount, 2);
+    ASSERT_EQ(state_->reminderCount, 4);
     EXPECT_EQ(state_->reminders[0]->text, "Plain");
-    EXPECT_EQ(state_->reminders[1]->menuIndex, 0);
-    EXPECT_EQ(state_->reminders[1]->itemIndex, 5);
+    const std::vector<std::pair<int, int>> pairs = {{0, 5}, {2, 0}, {3, 4}};
+    for (int k = 1; k < 4; ++k) {
+        EXPECT_EQ(state_->reminders[k]->menuIndex, pairs[k - 1].first) << k;
+        EXPECT_EQ(state_->reminders[k]->itemIndex, pairs[k - 1].second) << k;
+    }
 
-    // Without the section, as a reader of the earlier format sees it.
+    // Without the section, as a reader of the earlier format sees it: only
+    // menu 0 is lost, as that format cannot hold it.
     restart();
     writeConfig(file.substr(0, file.size() - section.size()));
     LoadAndApplyConfiguration(*state_);
-    ASSERT_EQ(state_->reminderCount, 2);
-    EXPECT_EQ(state_->reminders[1]->itemIndex, 5);
+    ASSERT_EQ(state_->reminderCount, 4);
+    EXPECT_EQ(state_->reminders[1]->itemIndex, 0);
+    EXPECT_EQ(state_->reminders[2]->menuIndex, 2);
+    EXPECT_EQ(state_->reminders[3]->itemIndex, 4);
     EXPECT_EQ(state_->options.popupTrigger, POPUP_BUTTON3);
 }
 

@@ -1,10 +1,12 @@
 #include "pm/posix/desktop_entry.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "pm/word_split.h"
@@ -83,6 +85,31 @@ std::string UnescapeValue(std::string_view value) {
     return text;
 }
 
+// A desktop entry is a few KiB; a larger file is no entry, and reading it
+// would hold the bar.
+constexpr std::size_t kLargestEntry = 64 * 1024;
+
+std::optional<std::string> ReadSmallFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::size_t(info.st_size) <= kLargestEntry) {
+        // One byte more than allowed tells a file that grew since.
+        text.resize(kLargestEntry + 1);
+        std::size_t filled = 0;
+        ssize_t got;
+        while (filled < text.size() && (got = read(fd, text.data() + filled, text.size() - filled)) > 0)
+            filled += std::size_t(got);
+        text.resize(filled);
+    } else {
+        text.assign(kLargestEntry + 1, '\0');
+    }
+    close(fd);
+    if (text.size() > kLargestEntry) return std::nullopt;
+    return text;
+}
+
 // The locale names a localised key may carry, best first: for
 // "de_AT.UTF-8@euro" de_AT@euro, de_AT, de@euro, de.
 std::vector<std::string> MessageLocales() {
@@ -136,8 +163,9 @@ std::optional<std::string> FindDesktopEntry(const std::string& id) {
 }
 
 std::optional<DesktopEntry> ReadDesktopEntry(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
+    const std::optional<std::string> text = ReadSmallFile(file);
+    if (!text) return std::nullopt;
+    std::istringstream in(*text);
     DesktopEntry entry;
     entry.file = file;
     const std::vector<std::string> locales = MessageLocales();
@@ -181,7 +209,7 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& file) {
 
 std::vector<std::string> DesktopEntryCommand(const std::string& exec) {
     std::vector<std::string> command;
-    for (const std::string& word : SplitWords(exec)) {
+    for (const std::string& word : SplitWords(exec, "\"`$\\")) {
         if (word.size() == 2 && word[0] == '%' && IsFieldCode(word[1])) continue;  // a code alone
         std::string kept;
         for (std::size_t i = 0; i < word.size(); ++i) {

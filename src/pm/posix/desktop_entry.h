@@ -22,12 +22,14 @@ struct DesktopEntry {
 // under applications/, where a '-' of the id may stand for a subfolder.
 std::optional<std::string> FindDesktopEntry(const std::string& id);
 
-// The [Desktop Entry] group of the file; nothing when it cannot be read.
-// The language of Name follows LC_ALL, LC_MESSAGES and LANG.
+// The [Desktop Entry] group of the file; nothing when it cannot be read or is
+// no regular file of at most 64 KiB. The language of Name follows LC_ALL,
+// LC_MESSAGES and LANG.
 std::optional<DesktopEntry> ReadDesktopEntry(const std::string& file);
 
 // The entry's command as program and arguments: the Exec value split by the
-// desktop-entry quoting rules (those of pm/word_split.h), with the field
+// desktop-entry quoting rules (those of pm/word_split.h, where inside "..."
+// a backslash also escapes $ and `), with the field
 // codes (%f, %U, %i, ...) removed and %% made a %.
 std::vector<std::string> DesktopEntryCommand(const std::string& exec);
 

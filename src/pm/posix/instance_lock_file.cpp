@@ -5,29 +5,35 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace pm {
 
 FlockInstanceLock::~FlockInstanceLock() { release(); }
 
-bool FlockInstanceLock::acquire(const std::string& folder) {
+InstanceLockResult FlockInstanceLock::acquire(const std::string& folder) {
     release();
-    const std::string path = folder + "/pennant.lock";
+    InstanceLockResult result{InstanceLockResult::TAKEN, folder + "/pennant.lock", {}};
+    const auto cannotTake = [&](int error) {
+        result.outcome = InstanceLockResult::CANNOT_TAKE;
+        result.reason = std::strerror(error);
+        return result;
+    };
     // O_NOFOLLOW: the lock file is never a link planted to point elsewhere.
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    // A folder that cannot hold the lock cannot hold PENNANT.INI either.
-    if (fd < 0) return true;
-    int result;
+    const int fd = open(result.lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return cannotTake(errno);
+    int locked;
     do {
-        result = flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        const bool heldElsewhere = errno == EWOULDBLOCK;
+        locked = flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const int error = errno;
         close(fd);
-        return !heldElsewhere;
+        if (error == EWOULDBLOCK) result.outcome = InstanceLockResult::HELD_ELSEWHERE;
+        return error == EWOULDBLOCK ? result : cannotTake(error);
     }
     fd_ = fd;
-    return true;
+    return result;
 }
 
 void FlockInstanceLock::release() {

@@ -14,7 +14,7 @@ class FlockInstanceLock : public InstanceLockService {
     FlockInstanceLock(const FlockInstanceLock&) = delete;
     FlockInstanceLock& operator=(const FlockInstanceLock&) = delete;
 
-    bool acquire(const std::string& folder) override;
+    InstanceLockResult acquire(const std::string& folder) override;
     void release() override;
 
   private:

@@ -1,11 +1,15 @@
 #include "pm/posix/posix_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,6 +67,22 @@ int ResolveLinks(std::string& path) {
     return ELOOP;
 }
 
+// mkostemp puts six letters or digits in the place of the X's.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+std::string TemporaryPrefix(const std::string& target) { return "." + NameOf(target); }
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kTemporarySuffix.size() || !name.starts_with(prefix)) return false;
+    const std::string_view suffix = name.substr(prefix.size());
+    return suffix[0] == '.' &&
+           std::all_of(suffix.begin() + 1, suffix.end(), [](char c) { return std::isalnum((unsigned char)c) != 0; });
+}
+
+bool OwnedByUsOrRoot(const struct stat& st) { return st.st_uid == geteuid() || st.st_uid == 0; }
+
+bool WritableByOthers(const struct stat& st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -114,7 +134,7 @@ ULONG PosixFileService::replaceFile(const std::string& path, std::string_view co
     if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return ULONG(errno);
 
     const std::string folder = FolderOf(target);
-    std::string temporary = folder + "/." + NameOf(target) + ".XXXXXX";
+    std::string temporary = folder + "/" + TemporaryPrefix(target) + std::string(kTemporarySuffix);
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return ULONG(errno);
 
@@ -129,6 +149,36 @@ ULONG PosixFileService::replaceFile(const std::string& path, std::string_view co
     }
     SyncFolder(folder);
     return 0;
+}
+
+void PosixFileService::removeLeftoverCopies(const std::string& path) {
+    std::string target = path;
+    if (ResolveLinks(target) != 0) return;
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* folder = opendir(FolderOf(target).c_str());
+    if (!folder) return;
+    const int fd = dirfd(folder);
+    while (const dirent* entry = readdir(folder)) {
+        if (!IsTemporaryName(entry->d_name, prefix)) continue;
+        struct stat st;
+        if (fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == geteuid()) unlinkat(fd, entry->d_name, 0);
+    }
+    closedir(folder);
+}
+
+bool PosixFileService::isPrivateFile(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (!realpath(path.c_str(), resolved)) return false;
+    std::string current = resolved;
+    struct stat st;
+    if (stat(current.c_str(), &st) != 0 || !OwnedByUsOrRoot(st) || WritableByOthers(st)) return false;
+    for (bool ownFolder = true; current != "/"; ownFolder = false) {
+        current = FolderOf(current);
+        if (stat(current.c_str(), &st) != 0 || !OwnedByUsOrRoot(st)) return false;
+        if (WritableByOthers(st) && (ownFolder || !(st.st_mode & S_ISVTX))) return false;
+    }
+    return true;
 }
 
 ReadableFile PosixFileService::openRegularFile(const std::string& path) {

@@ -10,6 +10,8 @@ class PosixFileService : public FileService {
   public:
     std::string programDirectory() override;
     ULONG replaceFile(const std::string& path, std::string_view contents) override;
+    void removeLeftoverCopies(const std::string& path) override;
+    bool isPrivateFile(const std::string& path) override;
     ReadableFile openRegularFile(const std::string& path) override;
 };
 

@@ -23,6 +23,17 @@ std::vector<pid_t>& StartedChildren() {
     return children;
 }
 
+std::optional<std::vector<std::string>>& KeptEnvironment() {
+    static std::optional<std::vector<std::string>> kept;
+    return kept;
+}
+
+std::vector<std::string> LiveEnvironment() {
+    std::vector<std::string> strings;
+    for (char** entry = environ; entry && *entry; ++entry) strings.emplace_back(*entry);
+    return strings;
+}
+
 bool IsExecutableFile(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
@@ -82,9 +93,18 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
     return std::nullopt;
 }
 
+void KeepLaunchEnvironment() {
+    std::vector<std::string> strings = LiveEnvironment();
+    // Start-up notice tokens name the bar's own start; Qt takes them out of
+    // the live environment as it uses them, so no child may reuse them.
+    std::erase_if(strings, [](const std::string& line) {
+        return line.starts_with("DESKTOP_STARTUP_ID=") || line.starts_with("XDG_ACTIVATION_TOKEN=");
+    });
+    KeptEnvironment() = std::move(strings);
+}
+
 std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides) {
-    std::vector<std::string> merged;
-    for (char** entry = environ; entry && *entry; ++entry) merged.emplace_back(*entry);
+    std::vector<std::string> merged = KeptEnvironment() ? *KeptEnvironment() : LiveEnvironment();
     for (const std::string& line : overrides) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos || equals == 0) continue;  // not a variable

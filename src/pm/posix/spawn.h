@@ -32,14 +32,20 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
 // The folder itself when it exists, else empty (the program's own folder).
 std::string EnterableFolder(const std::string& folder);
 
-// The inherited environment with `overrides` set over it.
+// Keeps the environment as the bar was started with it, before the bar sets
+// anything for itself (its Qt platform): started programs get this one.
+// Until it is kept they get the live environment.
+void KeepLaunchEnvironment();
+
+// The kept (or live) environment with `overrides` set over it.
 std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides);
 
 // The DosStartSession error number for an errno of a failed start.
 ULONG ErrorNumberFromErrno(int error);
 
 // Collects the exit status of started programs that have ended, so that
-// they do not linger as zombies; Spawn calls it each time.
+// they do not linger as zombies; the bar calls it on SIGCHLD, and Spawn
+// each time.
 void ReapEndedChildren();
 
 }  // namespace pm::posix

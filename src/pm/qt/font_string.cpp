@@ -1,6 +1,7 @@
 #include "pm/qt/font_string.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "pm/qt/pm_text.h"
@@ -63,7 +64,7 @@ QFont FontFromString(const std::string& value, const QFont& base) {
     if (dot <= 0) return font;
     bool sizeOk = false;
     const int points = text.left(dot).toInt(&sizeOk);
-    if (sizeOk && points > 0) font.setPointSize(points);
+    if (sizeOk && points > 0) font.setPointSize(std::min(points, kLargestMenuPointSize));
 
     // Attributes may also follow as ".Bold.Italic".
     QStringList parts = text.mid(dot + 1).split(u'.', Qt::SkipEmptyParts);
@@ -80,7 +81,8 @@ QFont FontFromString(const std::string& value, const QFont& base) {
 }
 
 std::string FontToString(const QFont& font) {
-    const int points = font.pointSizeF() > 0 ? int(std::lround(font.pointSizeF())) : 10;
+    const int points =
+        font.pointSizeF() > 0 ? int(std::min<long>(std::lround(font.pointSizeF()), kLargestMenuPointSize)) : 10;
     QString text = QString::number(points) + u'.' + font.family();
     if (font.bold()) text += QLatin1String(" Bold");
     if (font.italic()) text += QLatin1String(" Italic");

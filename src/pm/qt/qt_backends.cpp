@@ -1,12 +1,20 @@
 #include "pm/qt/qt_backends.h"
 
 #include <QGuiApplication>
+#include <QPixmapCache>
 
 namespace pm::qt {
 
 QtBackends::QtBackends() : dialogs(windows) {
     // The bar may be hidden while a dialog closes: that must not end the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Every pop-up copy of the menu is a new widget tree with a palette of
+    // its own, and the style caches the pieces it paints under names that
+    // hold the palette's key: names that are never asked for again, and that
+    // the cache keeps hold of after their pixmaps are gone (about half a
+    // kilobyte per opening, for good). A bar's few small menus are painted
+    // as fast without the cache.
+    QPixmapCache::setCacheLimit(0);
     messageBox.quitting = [this] { return windows.quitting(); };
 }
 

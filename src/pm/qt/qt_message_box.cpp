@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 #include <vector>
 
 #include "pm/qt/pm_text.h"
@@ -78,10 +79,24 @@ ULONG EscapeAnswerOf(ULONG style) {
     return buttons.size() == 1 ? buttons.front().answer : MBID_ERROR;
 }
 
+ULONG DefaultAnswerOf(ULONG style) {
+    const std::vector<Button> buttons = ButtonsOf(style);
+    return buttons[std::min<size_t>(size_t(DefaultIndexOf(style)), buttons.size() - 1)].answer;
+}
+
+void SayOnStderr(const std::string& title, const std::string& text) {
+    const std::string line = "pennant: " + (title.empty() ? std::string() : title + ": ") + text + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
 }  // namespace
 
 ULONG QtMessageBox::messageBox(HWND, HWND, const std::string& text, const std::string& title, USHORT, ULONG style) {
     if (quitting && quitting()) return EscapeAnswerOf(style);
+    if (unseen) {
+        SayOnStderr(title, text);
+        return DefaultAnswerOf(style);
+    }
     QMessageBox box;
     box.setIcon(IconOf(style));
     box.setWindowIcon(ProgramIcon());

@@ -18,6 +18,10 @@ class QtMessageBox final : public pm::MessageBoxService {
 
     // While it says yes, boxes are not shown and answer as Esc would.
     std::function<bool()> quitting;
+    // Set when the bar fell back to the offscreen platform for want of a
+    // display: no one could see a box, so each says its title and text on
+    // stderr and takes its default answer at once.
+    bool unseen = false;
 };
 
 }  // namespace pm::qt

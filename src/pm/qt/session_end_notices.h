@@ -1,9 +1,12 @@
 // The session's end on Qt: SIGTERM, SIGHUP and SIGINT, caught through a
 // signal pipe watched by the event loop, are posted to the bar's client as
-// WM_CLOSE.
+// WM_CLOSE. A signal after that close, while the bar still runs, ends it at
+// once. The same pipe carries SIGCHLD, so that started programs are reaped
+// as they end.
 #pragma once
 
 #include <QSocketNotifier>
+#include <functional>
 #include <memory>
 
 #include "pm/posix/signal_pipe.h"
@@ -20,11 +23,15 @@ class SessionEndNotices : public SessionEndService {
 
     void routeTo(HWND client) override;
 
+    // Called on the bar's thread when a child process has ended.
+    std::function<void()> childEnded;
+
   private:
     void stop();
     void onSignals();
 
     HWND client_ = NULLHANDLE;
+    bool closePosted_ = false;
     std::unique_ptr<SignalPipe> pipe_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

@@ -39,6 +39,15 @@ Stage WaitPast(PulsePlayback& playback, Stage stage, Clock::time_point deadline)
     }
 }
 
+bool WaitFinished(PulsePlayback& playback, Clock::time_point deadline) {
+    for (;;) {
+        const Stage now = playback.waitPast(Stage::Finished, std::chrono::milliseconds(0));
+        if (now == Stage::Finished) return true;
+        if (WaitPast(playback, now, deadline) == Stage::Finished) return true;
+        if (Clock::now() >= deadline) return false;
+    }
+}
+
 // Input held back meanwhile is waiting in the window system's queue; a
 // wake-up makes the event loop hand it on now rather than with the next X
 // event to come.
@@ -72,7 +81,14 @@ SoundOutcome PulseSoundService::playFile(const std::string& path) {
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(file->seconds()));
 
     const DeliverHeldInputAfterwards deliverHeldInput;
-    auto playback = PulsePlayback::start(std::move(file), BaseName(path));
+    // A thread per sound left waiting on a hung server would pile up.
+    // Held here as well: a timer run while this one waits may start another
+    // sound, which takes last_ over.
+    if (const std::shared_ptr<PulsePlayback> previous = last_;
+        previous && !WaitFinished(*previous, Clock::now() + connectTimeout_))
+        return SoundOutcome::NoSoundServer;
+    const std::shared_ptr<PulsePlayback> playback = PulsePlayback::start(std::move(file), BaseName(path));
+    last_ = playback;
     if (WaitPast(*playback, Stage::Connecting, Clock::now() + connectTimeout_) == Stage::Connecting) {
         playback->abandon();
         return SoundOutcome::NoSoundServer;

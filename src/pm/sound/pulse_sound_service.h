@@ -1,9 +1,12 @@
 // The sound service: libsndfile decodes, PulseAudio plays on a worker
 // thread, and the caller's thread waits for the sound to drain while the
-// windows repaint but take no input.
+// windows repaint but take no input. One playback at a time: while one
+// given up on still waits for a hung server, the next waits for it as long
+// as a connect may take and is skipped when it is still there.
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include "pm/sound.h"
 
@@ -19,6 +22,7 @@ class PulseSoundService : public pm::SoundService {
 
   private:
     std::chrono::milliseconds connectTimeout_;
+    std::shared_ptr<class PulsePlayback> last_;
 };
 
 }  // namespace pm::sound

@@ -1,0 +1,87 @@
+// What the bar passes on to the programs it starts.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "bar_process.h"
+
+namespace pennant::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A configuration whose startup list runs `script` with sh in `home`.
+void WriteStartupScript(const TempFolder& home, const std::string& script) {
+    State state;
+    state.menuCount = 1;
+    state.menus[0].name = "Tools";
+    state.menus[0].itemCount = 1;
+    state.menus[0].items[0] = std::make_unique<MenuItem>();
+    MenuItem& item = *state.menus[0].items[0];
+    item.name = "Dump";
+    item.program = "/bin/sh";
+    WriteWholeFile(home / "script.sh", script);
+    item.arguments = "script.sh";
+    item.directory = home.path();
+    item.flags = ITEM_PM;
+    state.options.launchStartupList = 1;
+    state.startupCount = 1;
+    state.startupList[0] = {0, 0};
+    WriteConfigurationFile(home / "pennant", state);
+}
+
+// Processes whose parent is `parent` and that have ended but not been reaped.
+int ZombiesOf(pid_t parent) {
+    int zombies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream file(entry.path() / "stat");
+        std::string stat;
+        std::getline(file, stat);
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent && state == 'Z')
+            ++zombies;
+    }
+    return zombies;
+}
+
+// The bar chooses its own Qt platform; a program it starts gets the
+// environment the bar was started with.
+TEST(LaunchEnvironment, StartedProgramsGetTheBarsStartingEnvironmentOnly) {
+    TempFolder home;
+    const std::string dumped = home / "env.txt";
+    WriteStartupScript(home, "env > env.part && mv env.part env.txt\n");
+
+    BarProcess bar(home.path(), {{"PENNANT_TEST_MARK", "kept"}, {"PENNANT_TASK_WAIT_MS", "100"}});
+    ASSERT_TRUE(WaitForFile(dumped, 10s)) << bar.stderrText();
+    bar.signal(SIGTERM);
+    EXPECT_EQ(bar.waitEnded(10s), 0) << bar.stderrText();
+
+    const std::string env = ReadWholeFile(dumped);
+    EXPECT_NE(env.find("\nPENNANT_TEST_MARK=kept\n"), std::string::npos);
+    EXPECT_EQ(env.find("QT_QPA_PLATFORM"), std::string::npos);
+}
+
+// A started program that ends is reaped then, not at the next launch.
+TEST(LaunchEnvironment, StartedProgramsThatEndLeaveNoZombie) {
+    TempFolder home;
+    WriteStartupScript(home, "echo done > ran.txt\n");
+    BarProcess bar(home.path(), {{"PENNANT_TASK_WAIT_MS", "100"}});
+    ASSERT_TRUE(WaitForFile(home / "ran.txt", 10s)) << bar.stderrText();
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (ZombiesOf(bar.pid()) > 0 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(ZombiesOf(bar.pid()), 0);
+    bar.signal(SIGTERM);
+    EXPECT_EQ(bar.waitEnded(10s), 0) << bar.stderrText();
+}
+
+}  // namespace
+}  // namespace pennant::test

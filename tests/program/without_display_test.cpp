@@ -1,0 +1,61 @@
+// The bar on a machine without a display: it falls back to the offscreen
+// platform, where no one can see a box, so boxes say their piece on stderr
+// and take their default answer; and however a box holds the bar, a second
+// signal ends it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <thread>
+
+#include "bar_process.h"
+
+namespace pennant::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(WithoutDisplay, SecondBarSaysWhyOnStderrAndEnds) {
+    TempFolder home;
+    BarProcess first(home.path());
+    ASSERT_TRUE(first.waitCatching(SIGTERM, 20s)) << first.stderrText();
+    BarProcess second(home.path());
+    EXPECT_EQ(second.waitEnded(10s), 1);
+    EXPECT_TRUE(Contains(second.stderrText(), "already running")) << second.stderrText();
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.waitEnded(10s), 0);
+}
+
+// PENNANT.INI that is a folder: the save at SIGTERM fails.
+void MakeSaveFail(const TempFolder& home) {
+    mkdir((home / "pennant").c_str(), 0700);
+    mkdir((home / "pennant/PENNANT.INI").c_str(), 0700);
+}
+
+TEST(WithoutDisplay, FailedSaveAtTheSessionsEndIsReportedOnStderrAndTheBarEnds) {
+    TempFolder home;
+    MakeSaveFail(home);
+    BarProcess bar(home.path());
+    ASSERT_TRUE(bar.waitCatching(SIGTERM, 20s)) << bar.stderrText();
+    bar.signal(SIGTERM);
+    EXPECT_EQ(bar.waitEnded(10s), 0);
+    EXPECT_TRUE(Contains(bar.stderrText(), "Application data was NOT saved!")) << bar.stderrText();
+}
+
+// Offscreen chosen on purpose, as tests drive real boxes: the save error box
+// waits, and a second SIGTERM ends the bar instead of stacking a box.
+TEST(WithoutDisplay, SecondSignalEndsABarHeldByItsSaveErrorBox) {
+    TempFolder home;
+    MakeSaveFail(home);
+    BarProcess bar(home.path(), {{"QT_QPA_PLATFORM", "offscreen"}});
+    ASSERT_TRUE(bar.waitCatching(SIGTERM, 20s)) << bar.stderrText();
+    bar.signal(SIGTERM);
+    EXPECT_FALSE(bar.waitEnded(2s)) << "the box holds the bar";
+    bar.signal(SIGTERM);
+    EXPECT_TRUE(bar.waitEnded(10s));
+}
+
+}  // namespace
+}  // namespace pennant::test
