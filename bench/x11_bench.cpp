@@ -28,7 +28,7 @@
 #include "pm/x11/x11_switch_list.h"
 #include "pm/xcb/x_server.h"
 #include "shell/bar_creation.h"
-#include "shell/bar_menu_ids.h"
+#include "bar/bar_menu_ids.h"
 #include "support/fake_platform.h"
 
 namespace pennant {

@@ -13,7 +13,7 @@
 #include "pm/message_box.h"
 #include "pm/object.h"
 #include "pm/window.h"
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 
 namespace pennant {
 

@@ -8,7 +8,7 @@
 #include "pm/dialog.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 
 namespace pennant {
 

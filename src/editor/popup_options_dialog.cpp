@@ -3,7 +3,7 @@
 #include "editor/dialog_access.h"
 #include "pm/dialog.h"
 #include "pm/window.h"
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 
 namespace pennant {
 

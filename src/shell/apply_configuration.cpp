@@ -2,7 +2,7 @@
 
 #include "pm/system_values.h"
 #include "pm/window.h"
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 
 namespace pennant {
 

@@ -2,7 +2,7 @@
 
 #include "pm/system_values.h"
 #include "resources/menu_templates.h"
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 #include "shell/bar_window.h"
 
 namespace pennant {

@@ -17,7 +17,7 @@
 #include "scheduler/reminders.h"
 #include "shell/apply_configuration.h"
 #include "shell/bar_creation.h"
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 #include "shell/data_directory.h"
 #include "shell/desktop_resize.h"
 #include "shell/first_run_menus.h"

@@ -2,7 +2,7 @@
 
 #include "pm/message_box.h"
 #include "pm/switch_list.h"
-#include "shell/bar_menu_ids.h"
+#include "bar/bar_menu_ids.h"
 #include "shell/task_list.h"
 
 namespace pennant {

@@ -7,7 +7,7 @@
 
 #include "pm/switch_list.h"
 #include "resources/menu_templates.h"
-#include "shell/bar_menu_ids.h"
+#include "bar/bar_menu_ids.h"
 
 namespace pennant {
 

@@ -12,7 +12,7 @@
 #include "pm/window.h"
 #include "pm/x11/x11_backends.h"
 #include "shell/bar_fixture.h"
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 #include "shell/start_up.h"
 #include "state/state.h"
 #include "support/test_environment.h"

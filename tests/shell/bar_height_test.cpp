@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pm/services.h"
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 
