@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "bar/bar_menu_ids.h"
 #include "pm/system_values.h"
 #include "pm/window.h"
-#include "bar/bar_menu_ids.h"
 #include "state/menu_appearance.h"
 
 namespace pennant {

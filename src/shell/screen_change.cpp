@@ -1,7 +1,7 @@
 #include "shell/screen_change.h"
 
-#include "pm/system_values.h"
 #include "bar/bar_operations.h"
+#include "pm/system_values.h"
 
 namespace pennant {
 
