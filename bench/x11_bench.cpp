@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bar/bar_menu_ids.h"
 #include "launch/launch_item.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_backends.h"
@@ -28,7 +29,6 @@
 #include "pm/x11/x11_switch_list.h"
 #include "pm/xcb/x_server.h"
 #include "shell/bar_creation.h"
-#include "shell/bar_menu_ids.h"
 #include "support/fake_platform.h"
 
 namespace pennant {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bar/bar_operations.h"
 #include "editor/dialog_access.h"
 #include "editor/field_text.h"
 #include "editor/session_types.h"
@@ -13,7 +14,6 @@
 #include "pm/message_box.h"
 #include "pm/object.h"
 #include "pm/window.h"
-#include "shell/bar_operations.h"
 
 namespace pennant {
 

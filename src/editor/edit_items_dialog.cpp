@@ -1,5 +1,6 @@
 #include "editor/edit_items_dialog.h"
 
+#include "bar/bar_operations.h"
 #include "editor/dialog_access.h"
 #include "editor/edit_item_data_dialog.h"
 #include "editor/field_text.h"
@@ -8,7 +9,6 @@
 #include "pm/dialog.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
-#include "shell/bar_operations.h"
 
 namespace pennant {
 

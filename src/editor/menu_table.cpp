@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 
 namespace pennant {
 

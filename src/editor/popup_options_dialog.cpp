@@ -1,9 +1,9 @@
 #include "editor/popup_options_dialog.h"
 
+#include "bar/bar_operations.h"
 #include "editor/dialog_access.h"
 #include "pm/dialog.h"
 #include "pm/window.h"
-#include "shell/bar_operations.h"
 
 namespace pennant {
 

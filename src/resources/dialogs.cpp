@@ -4,9 +4,11 @@ namespace pennant {
 
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
     static const std::vector<const DialogTemplate*> all = {
-        &kProductInformationDialog, &kTimeDateOptionsDialog, &kEditMenusDialog,     &kAddMenuDialog,
-        &kEditItemsDialog,          &kEditItemDataDialog,    &kAddItemDialog,       &kParameterPromptDialog,
-        &kBackgroundBitmapDialog,   &kStartupListDialog,     &kReminderPopupDialog, &kPopupOptionsDialog,
+        &kProductInformationDialog, &kTimeDateOptionsDialog, &kEditMenusDialog,      &kAddMenuDialog,
+        &kEditItemsDialog,          &kEditItemDataDialog,    &kAddItemDialog,        &kParameterPromptDialog,
+        &kBackgroundBitmapDialog,   &kStartupListDialog,     &kItemSchedulerDialog,  &kDayScheduleDialog,
+        &kReminderPopupDialog,      &kReminderEditorDialog,  &kScheduledTasksDialog, &kLaunchItemDialog,
+        &kPopupOptionsDialog,
     };
     return all;
 }

@@ -22,7 +22,12 @@ extern const DialogTemplate kAddItemDialog;             // 9
 extern const DialogTemplate kParameterPromptDialog;   // 11
 extern const DialogTemplate kBackgroundBitmapDialog;  // 12
 extern const DialogTemplate kStartupListDialog;       // 13
+extern const DialogTemplate kItemSchedulerDialog;     // 14
+extern const DialogTemplate kDayScheduleDialog;       // 15
 extern const DialogTemplate kReminderPopupDialog;     // 16
+extern const DialogTemplate kReminderEditorDialog;    // 17
+extern const DialogTemplate kScheduledTasksDialog;    // 18
+extern const DialogTemplate kLaunchItemDialog;        // 19
 extern const DialogTemplate kPopupOptionsDialog;      // 20
 
 }  // namespace pennant

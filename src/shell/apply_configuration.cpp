@@ -1,8 +1,8 @@
 #include "shell/apply_configuration.h"
 
+#include "bar/bar_operations.h"
 #include "pm/system_values.h"
 #include "pm/window.h"
-#include "shell/bar_operations.h"
 
 namespace pennant {
 

@@ -2,6 +2,8 @@
 
 #include "background/apply_background.h"
 #include "background/background_bitmap_dialog.h"
+#include "bar/bar_menu_ids.h"
+#include "bar/bar_operations.h"
 #include "clock/time_date_dialog.h"
 #include "editor/edit_menus_dialog.h"
 #include "editor/popup_options_dialog.h"
@@ -9,8 +11,6 @@
 #include "launch/startup_list_dialog.h"
 #include "pm/message_box.h"
 #include "scheduler/item_scheduler_dialog.h"
-#include "shell/bar_menu_ids.h"
-#include "shell/bar_operations.h"
 #include "shell/popup_menu.h"
 #include "shell/product_information.h"
 #include "shell/shutdown_system.h"

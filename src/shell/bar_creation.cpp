@@ -1,8 +1,8 @@
 #include "shell/bar_creation.h"
 
+#include "bar/bar_operations.h"
 #include "pm/system_values.h"
 #include "resources/menu_templates.h"
-#include "shell/bar_operations.h"
 #include "shell/bar_window.h"
 
 namespace pennant {

@@ -1,7 +1,7 @@
 #include "shell/bar_window.h"
 
+#include "bar/bar_menu_ids.h"
 #include "shell/bar_commands.h"
-#include "shell/bar_menu_ids.h"
 #include "shell/minute_tick.h"
 #include "shell/pennant_menu.h"
 #include "shell/screen_change.h"

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <memory>
 
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 
 namespace pennant {
 

@@ -1,6 +1,6 @@
 #include "shell/menu_bar_subclass.h"
 
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 
 namespace pennant {
 

@@ -1,6 +1,6 @@
 #include "shell/pennant_menu.h"
 
-#include "shell/bar_menu_ids.h"
+#include "bar/bar_menu_ids.h"
 
 namespace pennant {
 

@@ -1,7 +1,7 @@
 #include "shell/screen_change.h"
 
+#include "bar/bar_operations.h"
 #include "pm/system_values.h"
-#include "shell/bar_operations.h"
 
 namespace pennant {
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "background/apply_background.h"
+#include "bar/bar_operations.h"
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
 #include "launch/startup_list.h"
@@ -17,7 +18,6 @@
 #include "scheduler/reminders.h"
 #include "shell/apply_configuration.h"
 #include "shell/bar_creation.h"
-#include "shell/bar_operations.h"
 #include "shell/data_directory.h"
 #include "shell/desktop_resize.h"
 #include "shell/first_run_menus.h"

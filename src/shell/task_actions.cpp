@@ -1,8 +1,8 @@
 #include "shell/task_actions.h"
 
+#include "bar/bar_menu_ids.h"
 #include "pm/message_box.h"
 #include "pm/switch_list.h"
-#include "shell/bar_menu_ids.h"
 #include "shell/task_list.h"
 
 namespace pennant {

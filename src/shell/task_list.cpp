@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "bar/bar_menu_ids.h"
 #include "pm/switch_list.h"
 #include "resources/menu_templates.h"
-#include "shell/bar_menu_ids.h"
 
 namespace pennant {
 

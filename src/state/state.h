@@ -198,8 +198,12 @@ struct State {
     int barHeight = 0;
     int defaultBarHeight = 0;
     int startupQuiet = 1;
+    // The Item Scheduler's shown month (0..11), its year (since 1900) and
+    // the weekday of its 1st (0 = Sunday); the day (from 0) last pressed.
     int calendarMonth = 0;
     int calendarYear = 0;
+    int calendarFirstWeekday = 0;
+    int selectedDay = 0;
     TaskSnapshot taskSnapshot;
     // How long the launcher waits for a new task's window before it gives
     // up; PENNANT_TASK_WAIT_MS in the environment overrides it.

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "bar/bar_operations.h"
 #include "pm/services.h"
 #include "pm/window.h"
 #include "pm/x11/x11_backends.h"
 #include "shell/bar_fixture.h"
-#include "shell/bar_operations.h"
 #include "shell/start_up.h"
 #include "state/state.h"
 #include "support/test_environment.h"

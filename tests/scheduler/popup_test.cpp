@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
+#include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_popup.h"
 #include "scheduler/reminders.h"
 #include "scheduler_fixture.h"
@@ -152,9 +153,10 @@ TEST_F(ReminderPopup, SnoozeMovesItNineMinutesOnFromNowToday) {
 TEST_F(ReminderPopup, ReviseOpensTheEditorAndAnUnchangedReminderPopsUpAgain) {
     addPopup(9, 0, REMIND_NEXT_HOUR, "Revised");
     driver.onNextDialog([](Dialog& d) { d.press(IDC_REVISE); });
-    driver.onNextMessageBox([](MessageBox& box) {
-        EXPECT_EQ(box.text(), "The Reminder editor is not available in this version yet.");
-        box.press(MBID_OK);
+    driver.onNextDialog([](Dialog& editor) {
+        EXPECT_EQ(editor.title(), "Task Scheduler...");
+        EXPECT_EQ(editor.text(IDC_EDIT_TEXT), "Revised");
+        editor.press(IDC_EDITOR_OK);
     });
     driver.onNextDialog([](Dialog& d) {
         EXPECT_EQ(d.text(IDC_REMINDER_TEXT), "Revised");

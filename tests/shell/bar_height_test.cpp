@@ -3,8 +3,8 @@
 // library hears of it.
 #include <gtest/gtest.h>
 
+#include "bar/bar_operations.h"
 #include "pm/services.h"
-#include "shell/bar_operations.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <set>
 
+#include "bar/bar_operations.h"
 #include "bar_fixture.h"
 #include "pm/dialog.h"
-#include "shell/bar_operations.h"
 #include "shell/product_information.h"
 #include "support/dialog_driver.h"
 

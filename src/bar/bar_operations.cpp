@@ -1,11 +1,11 @@
-#include "shell/bar_operations.h"
+#include "bar/bar_operations.h"
 
 #include <algorithm>
 #include <string>
 
+#include "bar/bar_menu_ids.h"
 #include "pm/system_values.h"
 #include "pm/window.h"
-#include "shell/bar_menu_ids.h"
 #include "state/menu_appearance.h"
 
 namespace pennant {

@@ -1,0 +1,42 @@
+// The scheduler's bar with a file dialog the test answers, and the reads a
+// test of the scheduler's dialogs makes of them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pm/services.h"
+#include "scheduler_fixture.h"
+#include "support/fake_clock_services.h"
+
+namespace pennant::test {
+
+class SchedulerDialogTest : public SchedulerTest {
+  protected:
+    SchedulerDialogTest() {
+        pm::Services wired = pm::services();
+        wired.fileDialog = &files;
+        withFiles_.emplace(wired);
+    }
+    ~SchedulerDialogTest() override { withFiles_.reset(); }
+
+    // The (month, day, year) of every reminder in table order, as people write dates.
+    std::vector<std::string> dates() {
+        std::vector<std::string> out;
+        for (int k = 0; k < state.reminderTableCount(); ++k) {
+            const Reminder& r = *state.reminders[k];
+            out.push_back(std::to_string(r.month + 1) + "/" + std::to_string(r.day + 1) + "/" +
+                          std::to_string(r.year + 1900) + " " + std::to_string(r.hour) + ":" +
+                          std::to_string(r.minute));
+        }
+        return out;
+    }
+
+    FakeFileDialog files;
+
+  private:
+    std::optional<pm::ScopedServices> withFiles_;
+};
+
+}  // namespace pennant::test
