@@ -14,8 +14,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A configuration whose startup list runs `script` with sh in `home`.
-void WriteStartupScript(const TempFolder& home, const std::string& script) {
+// A configuration in `home` whose startup list starts one program.
+void WriteStartupItem(const TempFolder& home, const std::string& program, const std::string& arguments,
+                      const std::string& directory) {
     State state;
     state.menuCount = 1;
     state.menus[0].name = "Tools";
@@ -23,15 +24,20 @@ void WriteStartupScript(const TempFolder& home, const std::string& script) {
     state.menus[0].items[0] = std::make_unique<MenuItem>();
     MenuItem& item = *state.menus[0].items[0];
     item.name = "Dump";
-    item.program = "/bin/sh";
-    WriteWholeFile(home / "script.sh", script);
-    item.arguments = "script.sh";
-    item.directory = home.path();
+    item.program = program;
+    item.arguments = arguments;
+    item.directory = directory;
     item.flags = ITEM_PM;
     state.options.launchStartupList = 1;
     state.startupCount = 1;
     state.startupList[0] = {0, 0};
     WriteConfigurationFile(home / "pennant", state);
+}
+
+// A configuration whose startup list runs `script` with sh in `home`.
+void WriteStartupScript(const TempFolder& home, const std::string& script) {
+    WriteWholeFile(home / "script.sh", script);
+    WriteStartupItem(home, "/bin/sh", "script.sh", home.path());
 }
 
 // Processes whose parent is `parent` and that have ended but not been reaped.
@@ -79,19 +85,7 @@ TEST(LaunchEnvironment, ItemWithoutAFolderStartsInTheHomeFolder) {
     const std::string script = config / "where.sh";
     WriteWholeFile(script, "#!/bin/sh\npwd -P > " + written + ".part && mv " + written + ".part " + written + "\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    State state;
-    state.menuCount = 1;
-    state.menus[0].name = "Tools";
-    state.menus[0].itemCount = 1;
-    state.menus[0].items[0] = std::make_unique<MenuItem>();
-    MenuItem& item = *state.menus[0].items[0];
-    item.name = "Where";
-    item.program = script;
-    item.flags = ITEM_PM;
-    state.options.launchStartupList = 1;
-    state.startupCount = 1;
-    state.startupList[0] = {0, 0};
-    WriteConfigurationFile(config / "pennant", state);
+    WriteStartupItem(config, script, "", "");
 
     BarProcess bar(config.path(), {{"HOME", userHome.path()}, {"PENNANT_TASK_WAIT_MS", "100"}});
     ASSERT_TRUE(WaitForFile(written, 10s)) << bar.stderrText();
