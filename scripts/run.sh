@@ -13,8 +13,9 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "run: no display; the bar runs on the private X server $DISPLAY"
   "$top/build/bin/pennant" "$@" &
   pid=$!
-  trap 'kill $pid 2>/dev/null; stop_services' INT TERM
-  wait $pid
+  # The bar saves on the signal; its X server stops (on exit) only after that.
+  trap 'kill "$pid" 2>/dev/null || true; wait "$pid" || true; exit 0' INT TERM
+  wait "$pid"
 else
   exec "$top/build/bin/pennant" "$@"
 fi

@@ -259,12 +259,14 @@ TEST_F(RealStartTest, WinOs2ProgramRunsThroughWineInTheCommandFilesFolder) {
     EXPECT_EQ(record.cwd, work);
 }
 
-TEST_F(RealStartTest, WinOs2ProgramWithoutWindowStateRunsStraightInWine) {
+TEST_F(RealStartTest, WinOs2ProgramWithoutWindowStateRunsStraightInWineAtHome) {
+    test::TempFolder home;
+    ScopedEnv userHome("HOME", home.path());
     installFake("wine");
     launch(addItem(0, "Win", "/srv/APP.EXE", "", "", ITEM_WINOS2 | ITEM_FULLSCREEN));
     const Record record = waitForRecord("wine");
     EXPECT_EQ(record.args, (std::vector<std::string>{"/srv/APP.EXE"}));
-    EXPECT_EQ(record.cwd, programFolder.path());
+    EXPECT_EQ(record.cwd, home.path());
 }
 
 TEST_F(RealStartTest, BatchFileArgumentsThatWinesCmdWouldCarryOutAreRefused) {

@@ -14,8 +14,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A configuration whose startup list runs `script` with sh in `home`.
-void WriteStartupScript(const TempFolder& home, const std::string& script) {
+// A configuration in `home` whose startup list starts one program.
+void WriteStartupItem(const TempFolder& home, const std::string& program, const std::string& arguments,
+                      const std::string& directory) {
     State state;
     state.menuCount = 1;
     state.menus[0].name = "Tools";
@@ -23,15 +24,20 @@ void WriteStartupScript(const TempFolder& home, const std::string& script) {
     state.menus[0].items[0] = std::make_unique<MenuItem>();
     MenuItem& item = *state.menus[0].items[0];
     item.name = "Dump";
-    item.program = "/bin/sh";
-    WriteWholeFile(home / "script.sh", script);
-    item.arguments = "script.sh";
-    item.directory = home.path();
+    item.program = program;
+    item.arguments = arguments;
+    item.directory = directory;
     item.flags = ITEM_PM;
     state.options.launchStartupList = 1;
     state.startupCount = 1;
     state.startupList[0] = {0, 0};
     WriteConfigurationFile(home / "pennant", state);
+}
+
+// A configuration whose startup list runs `script` with sh in `home`.
+void WriteStartupScript(const TempFolder& home, const std::string& script) {
+    WriteWholeFile(home / "script.sh", script);
+    WriteStartupItem(home, "/bin/sh", "script.sh", home.path());
 }
 
 // Processes whose parent is `parent` and that have ended but not been reaped.
@@ -68,6 +74,24 @@ TEST(LaunchEnvironment, StartedProgramsGetTheBarsStartingEnvironmentOnly) {
     const std::string env = ReadWholeFile(dumped);
     EXPECT_NE(env.find("\nPENNANT_TEST_MARK=kept\n"), std::string::npos);
     EXPECT_EQ(env.find("QT_QPA_PLATFORM"), std::string::npos);
+}
+
+// A program whose item names no folder starts in the home folder, not in
+// the configuration folder the bar works in.
+TEST(LaunchEnvironment, ItemWithoutAFolderStartsInTheHomeFolder) {
+    TempFolder config;
+    TempFolder userHome;
+    const std::string written = config / "where.txt";
+    const std::string script = config / "where.sh";
+    WriteWholeFile(script, "#!/bin/sh\npwd -P > " + written + ".part && mv " + written + ".part " + written + "\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    WriteStartupItem(config, script, "", "");
+
+    BarProcess bar(config.path(), {{"HOME", userHome.path()}, {"PENNANT_TASK_WAIT_MS", "100"}});
+    ASSERT_TRUE(WaitForFile(written, 10s)) << bar.stderrText();
+    bar.signal(SIGTERM);
+    EXPECT_EQ(bar.waitEnded(10s), 0) << bar.stderrText();
+    EXPECT_EQ(ReadWholeFile(written), std::filesystem::canonical(userHome.path()).string() + "\n");
 }
 
 // A started program that ends is reaped then, not at the next launch.

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,23 +13,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "pm/posix/home_directory.h"
+
 namespace pm {
 namespace {
 
 constexpr int kMaxLinkHops = 40;
 
-std::string HomeDirectory() {
-    const char* home = std::getenv("HOME");
-    if (home && *home) return home;
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
-    return {};
-}
-
 std::string ConfigHome() {
     // The XDG rules ignore a relative XDG_CONFIG_HOME.
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/') return config;
-    return HomeDirectory() + "/.config";
+    return posix::HomeDirectory() + "/.config";
 }
 
 // mkdir -p, each missing folder 0700.

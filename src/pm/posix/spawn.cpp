@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pm/posix/home_directory.h"
 #include "pm/session.h"
 
 extern char** environ;
@@ -129,7 +130,10 @@ int Spawn(const SpawnRequest& request) {
 int Spawn(const SpawnRequest& request, pid_t& started) {
     ReapEndedChildren();
     if (request.argv.empty() || request.argv[0].empty()) return EINVAL;
-    const std::string folder = EnterableFolder(request.workingDirectory);
+    // Without a folder of its own a program starts at home, not in the
+    // configuration folder the bar works in.
+    std::string folder = EnterableFolder(request.workingDirectory);
+    if (folder.empty()) folder = EnterableFolder(HomeDirectory());
     const std::optional<std::string> program = FindProgram(request.argv[0], folder);
     if (!program) return ENOENT;
 
