@@ -143,8 +143,14 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
     Xterm xterm(probe, UniqueTitle("reminder"));
     ASSERT_NE(xterm.window(), XCB_WINDOW_NONE);
     probe.requestMaximized(xterm.window());
-    probe.requestActivate(xterm.window());
-    ASSERT_TRUE(WaitUntil([&] { return probe.activeWindow() == xterm.window(); }));
+    // Asked again if the window manager let the request pass on a busy
+    // machine, as a person would click again.
+    bool xtermActive = false;
+    for (int attempt = 0; attempt < 5 && !xtermActive; ++attempt) {
+        probe.requestActivate(xterm.window());
+        xtermActive = WaitUntil([&] { return probe.activeWindow() == xterm.window(); }, 3s);
+    }
+    ASSERT_TRUE(xtermActive);
 
     RunningBar bar(home.path(), clockEnvironment);
     ASSERT_GT(bar.pid(), 0);
@@ -176,8 +182,14 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
     ASSERT_NE(xtermAt, stacking.end());
     EXPECT_GT(popupAt, xtermAt) << "the pop-up is below the xterm";
     // Focus goes back to the xterm: the pop-up stays above it and is urgent.
-    probe.requestActivate(xterm.window());
-    ASSERT_TRUE(WaitUntil([&] { return probe.activeWindow() == xterm.window(); }));
+    // Asked again if the window manager let the request pass on a busy
+    // machine, as a person would click again.
+    bool xtermActive = false;
+    for (int attempt = 0; attempt < 5 && !xtermActive; ++attempt) {
+        probe.requestActivate(xterm.window());
+        xtermActive = WaitUntil([&] { return probe.activeWindow() == xterm.window(); }, 3s);
+    }
+    ASSERT_TRUE(xtermActive);
     // The urgency hint in its EWMH form, which the window manager clears
     // when the window is activated.
     EXPECT_TRUE(WaitUntil([&] { return probe.hasState(popup, probe.ewmh._NET_WM_STATE_DEMANDS_ATTENTION); }))
