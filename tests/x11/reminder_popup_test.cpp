@@ -182,9 +182,7 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
     ASSERT_NE(xtermAt, stacking.end());
     EXPECT_GT(popupAt, xtermAt) << "the pop-up is below the xterm";
     // Focus goes back to the xterm: the pop-up stays above it and is urgent.
-    // Asked again if the window manager let the request pass on a busy
-    // machine, as a person would click again.
-    bool xtermActive = false;
+    xtermActive = false;
     for (int attempt = 0; attempt < 5 && !xtermActive; ++attempt) {
         probe.requestActivate(xterm.window());
         xtermActive = WaitUntil([&] { return probe.activeWindow() == xterm.window(); }, 3s);
