@@ -2,7 +2,6 @@
 // at the coming minute pops up in front of a maximised xterm, kept above,
 // active and urgent while not active; SIGTERM while it is open keeps every reminder.
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb_ewmh.h>
@@ -15,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "running_bar.h"
 #include "state/config_writer.h"
 #include "state/menu_appearance.h"
 #include "support/temp_folder.h"
@@ -22,8 +22,6 @@
 #include "support/test_reminders.h"
 #include "x11_clients.h"
 #include "x11_probe.h"
-
-extern char** environ;
 
 namespace pennant::test {
 namespace {
@@ -62,45 +60,6 @@ std::tm FakeStart() {
     start.tm_sec = 57;
     return start;
 }
-
-class RunningBar {
-  public:
-    RunningBar(const std::string& configHome, const std::vector<std::string>& extraEnvironment) {
-        std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + configHome, "QT_QPA_PLATFORM=xcb"};
-        environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
-        for (char** e = environ; *e; ++e) {
-            if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
-                environment.emplace_back(*e);
-        }
-        std::vector<char*> envs;
-        for (auto& e : environment) envs.push_back(e.data());
-        envs.push_back(nullptr);
-        std::string program = PENNANT_BUILD_DIR "/bin/pennant";
-        char* args[] = {program.data(), nullptr};
-        if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, args, envs.data()) != 0) pid_ = -1;
-    }
-    ~RunningBar() {
-        if (pid_ > 0 && !ended()) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    pid_t pid() const { return pid_; }
-    bool ended() {
-        if (reaped_) return true;
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
-        reaped_ = true;
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return true;
-    }
-    int exitCode() const { return exitCode_; }
-
-  private:
-    pid_t pid_ = -1;
-    bool reaped_ = false;
-    int exitCode_ = -1;
-};
 
 TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryReminder) {
     PENNANT_REQUIRE_X11();
