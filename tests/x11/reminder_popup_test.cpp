@@ -35,14 +35,6 @@ std::tm LocalTimeIn(std::chrono::seconds from) {
     return local;
 }
 
-std::string NameOf(XProbe& probe, xcb_window_t window) {
-    xcb_ewmh_get_utf8_strings_reply_t name{};
-    if (!xcb_ewmh_get_wm_name_reply(&probe.ewmh, xcb_ewmh_get_wm_name(&probe.ewmh, window), &name, nullptr)) return {};
-    std::string text(name.strings, name.strings_len);
-    xcb_ewmh_get_utf8_strings_reply_wipe(&name);
-    return text;
-}
-
 // libfaketime, where it is installed: the bar then starts three seconds
 // before a whole minute of its own clock, so the test need not wait for the
 // real clock's next minute with the screen held.
@@ -119,7 +111,7 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
             if (bar.ended()) return true;
             for (const xcb_window_t w : probe.clientList()) {
                 const auto pid = probe.longs(w, probe.ewmh._NET_WM_PID);
-                if (!pid.empty() && pid_t(pid[0]) == bar.pid() && NameOf(probe, w) == "Pennant Reminder..." &&
+                if (!pid.empty() && pid_t(pid[0]) == bar.pid() && probe.name(w) == "Pennant Reminder..." &&
                     probe.wmState(w) == 1) {
                     popup = w;
                     return true;

@@ -23,21 +23,13 @@ using namespace std::chrono_literals;
 
 constexpr const char* kBoxTitle = "Pennant - Background Bitmap";
 
-std::string NameOf(XProbe& probe, xcb_window_t window) {
-    xcb_ewmh_get_utf8_strings_reply_t name{};
-    if (!xcb_ewmh_get_wm_name_reply(&probe.ewmh, xcb_ewmh_get_wm_name(&probe.ewmh, window), &name, nullptr)) return {};
-    std::string text(name.strings, name.strings_len);
-    xcb_ewmh_get_utf8_strings_reply_wipe(&name);
-    return text;
-}
-
 // The managed windows of `pid` whose title is (or is not) `title`.
 std::vector<xcb_window_t> WindowsOf(XProbe& probe, pid_t pid, const std::string& title, bool named) {
     std::vector<xcb_window_t> found;
     for (const xcb_window_t w : probe.clientList()) {
         const auto owner = probe.longs(w, probe.ewmh._NET_WM_PID);
         if (owner.empty() || pid_t(owner[0]) != pid) continue;
-        if ((NameOf(probe, w) == title) == named) found.push_back(w);
+        if ((probe.name(w) == title) == named) found.push_back(w);
     }
     return found;
 }
