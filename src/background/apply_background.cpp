@@ -20,18 +20,24 @@ void SetStyle(DESKTOP& desktop, std::int32_t style) {
     }
 }
 
-void ReportUnloadable(const State& state, const std::string& path) {
+}  // namespace
+
+void ReportUnloadableBackground(const State& state) {
+    // The record's field has room for one byte fewer than the option's.
+    const std::string path = FixedString<CCHMAXPATH>(state.options.bitmapPath).str();
     WinMessageBox(HWND_DESKTOP, state.bar.client,
                   "The background bitmap could not be shown:\n\n" + path +
                       "\n\nThe file may be missing, unreadable, too large or not a picture.",
                   "Pennant - Background Bitmap", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
 }
 
-}  // namespace
-
 void ApplyBackground(State& state) {
+    if (!ShowBackground(state)) ReportUnloadableBackground(state);
+}
+
+bool ShowBackground(State& state) {
     const BarOptions& options = state.options;
-    if (options.bitmapEnabled == 0 && state.bitmapApplied == 0) return;
+    if (options.bitmapEnabled == 0 && state.bitmapApplied == 0) return true;
 
     DESKTOP desktop;
     desktop.fl = SDT_DESTROY;
@@ -40,17 +46,17 @@ void ApplyBackground(State& state) {
     SetStyle(desktop, options.bitmapStyle);
     // The record's field has room for one byte fewer than the option's.
     desktop.szFile = FixedString<CCHMAXPATH>(options.bitmapPath).str();
-    if (options.bitmapEnabled == 0) return;
+    if (options.bitmapEnabled == 0) return true;
     switch (WinSetDesktopBkgnd(HWND_DESKTOP, desktop)) {
         case pm::BackgroundOutcome::Done:
             state.bitmapApplied = 1;
             break;
         case pm::BackgroundOutcome::FileNotLoaded:
-            ReportUnloadable(state, desktop.szFile);
-            break;
+            return false;
         case pm::BackgroundOutcome::NoDesktop:
             break;
     }
+    return true;
 }
 
 }  // namespace pennant

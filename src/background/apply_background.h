@@ -8,8 +8,14 @@ namespace pennant {
 // Shows bitmapPath on the desktop by bitmapStyle while bitmapEnabled is set,
 // first removing the picture an earlier call showed; with bitmapEnabled off
 // it only removes that picture. A file that cannot be shown is reported in a
-// message box and leaves the desktop as it was. At start-up and after the
-// Background Bitmap dialog.
+// message box and leaves the desktop as it was. After the Background Bitmap
+// dialog.
 void ApplyBackground(State& state);
+
+// ApplyBackground without the box: false when the file could not be shown,
+// for start-up to report once the bar is up. A box's own event loop while
+// the bar is still being placed and docked could leave it off the screen.
+bool ShowBackground(State& state);
+void ReportUnloadableBackground(const State& state);
 
 }  // namespace pennant

@@ -94,7 +94,7 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     UpdateClockText(state, state.bar.menu);
     WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
     if (state.options.resizeDesktopOnBoot != 0 && state.options.barAtTop == 1) ResizeDesktop(state);
-    ApplyBackground(state);
+    const bool backgroundShown = ShowBackground(state);
     RunStartupList(state);
     ShowPointer(SPTR_ARROW);
 
@@ -102,6 +102,9 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     HookStart(state.bar.frame);
     PassHookOptions(state);
     if (state.options.hideBar != 0) WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+    // Only now: the box's own event loop must not meet the bar's placing
+    // and docking above, which could leave the bar unmapped.
+    if (!backgroundShown) ReportUnloadableBackground(state);
     return true;
 }
 

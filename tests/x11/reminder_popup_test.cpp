@@ -2,7 +2,6 @@
 // at the coming minute pops up in front of a maximised xterm, kept above,
 // active and urgent while not active; SIGTERM while it is open keeps every reminder.
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb_ewmh.h>
@@ -15,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "running_bar.h"
 #include "state/config_writer.h"
 #include "state/menu_appearance.h"
 #include "support/temp_folder.h"
@@ -22,8 +22,6 @@
 #include "support/test_reminders.h"
 #include "x11_clients.h"
 #include "x11_probe.h"
-
-extern char** environ;
 
 namespace pennant::test {
 namespace {
@@ -35,14 +33,6 @@ std::tm LocalTimeIn(std::chrono::seconds from) {
     std::tm local{};
     localtime_r(&at, &local);
     return local;
-}
-
-std::string NameOf(XProbe& probe, xcb_window_t window) {
-    xcb_ewmh_get_utf8_strings_reply_t name{};
-    if (!xcb_ewmh_get_wm_name_reply(&probe.ewmh, xcb_ewmh_get_wm_name(&probe.ewmh, window), &name, nullptr)) return {};
-    std::string text(name.strings, name.strings_len);
-    xcb_ewmh_get_utf8_strings_reply_wipe(&name);
-    return text;
 }
 
 // libfaketime, where it is installed: the bar then starts three seconds
@@ -62,45 +52,6 @@ std::tm FakeStart() {
     start.tm_sec = 57;
     return start;
 }
-
-class RunningBar {
-  public:
-    RunningBar(const std::string& configHome, const std::vector<std::string>& extraEnvironment) {
-        std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + configHome, "QT_QPA_PLATFORM=xcb"};
-        environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
-        for (char** e = environ; *e; ++e) {
-            if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
-                environment.emplace_back(*e);
-        }
-        std::vector<char*> envs;
-        for (auto& e : environment) envs.push_back(e.data());
-        envs.push_back(nullptr);
-        std::string program = PENNANT_BUILD_DIR "/bin/pennant";
-        char* args[] = {program.data(), nullptr};
-        if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, args, envs.data()) != 0) pid_ = -1;
-    }
-    ~RunningBar() {
-        if (pid_ > 0 && !ended()) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    pid_t pid() const { return pid_; }
-    bool ended() {
-        if (reaped_) return true;
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
-        reaped_ = true;
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return true;
-    }
-    int exitCode() const { return exitCode_; }
-
-  private:
-    pid_t pid_ = -1;
-    bool reaped_ = false;
-    int exitCode_ = -1;
-};
 
 TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryReminder) {
     PENNANT_REQUIRE_X11();
@@ -160,7 +111,7 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
             if (bar.ended()) return true;
             for (const xcb_window_t w : probe.clientList()) {
                 const auto pid = probe.longs(w, probe.ewmh._NET_WM_PID);
-                if (!pid.empty() && pid_t(pid[0]) == bar.pid() && NameOf(probe, w) == "Pennant Reminder..." &&
+                if (!pid.empty() && pid_t(pid[0]) == bar.pid() && probe.name(w) == "Pennant Reminder..." &&
                     probe.wmState(w) == 1) {
                     popup = w;
                     return true;

@@ -55,6 +55,14 @@ bool XProbe::listed(xcb_window_t window) {
     return std::find(clients.begin(), clients.end(), window) != clients.end();
 }
 
+std::string XProbe::name(xcb_window_t window) {
+    xcb_ewmh_get_utf8_strings_reply_t reply{};
+    if (!xcb_ewmh_get_wm_name_reply(&ewmh, xcb_ewmh_get_wm_name(&ewmh, window), &reply, nullptr)) return {};
+    std::string text(reply.strings, reply.strings_len);
+    xcb_ewmh_get_utf8_strings_reply_wipe(&reply);
+    return text;
+}
+
 bool XProbe::hasState(xcb_window_t window, xcb_atom_t state) {
     const auto states = longs(window, ewmh._NET_WM_STATE);
     return std::find(states.begin(), states.end(), state) != states.end();

@@ -37,6 +37,8 @@ class XProbe {
     std::vector<xcb_window_t> stacking() { return longs(root(), ewmh._NET_CLIENT_LIST_STACKING); }
     bool listed(xcb_window_t window);
     bool hasState(xcb_window_t window, xcb_atom_t state);
+    // _NET_WM_NAME, empty when the window has none.
+    std::string name(xcb_window_t window);
     xcb_window_t activeWindow();
     // ICCCM WM_STATE: 0 withdrawn or none, 1 normal, 3 iconic.
     std::uint32_t wmState(xcb_window_t window);
