@@ -1,6 +1,5 @@
 #include "pm/posix/desktop_entry.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "pm/posix/regular_file.h"
 #include "pm/word_split.h"
 
 namespace pm::posix {
@@ -90,23 +90,21 @@ std::string UnescapeValue(std::string_view value) {
 constexpr std::size_t kLargestEntry = 64 * 1024;
 
 std::optional<std::string> ReadSmallFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    std::string text;
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::size_t(info.st_size) <= kLargestEntry) {
-        // One byte more than allowed tells a file that grew since.
-        text.resize(kLargestEntry + 1);
-        std::size_t filled = 0;
-        ssize_t got;
-        while (filled < text.size() && (got = read(fd, text.data() + filled, text.size() - filled)) > 0)
-            filled += std::size_t(got);
-        text.resize(filled);
-    } else {
-        text.assign(kLargestEntry + 1, '\0');
+    const OpenedRegularFile opened = OpenRegularFile(path);
+    if (opened.fd < 0) return std::nullopt;
+    if (std::size_t(opened.info.st_size) > kLargestEntry) {
+        close(opened.fd);
+        return std::nullopt;
     }
-    close(fd);
-    if (text.size() > kLargestEntry) return std::nullopt;
+    // One byte more than allowed tells a file that grew since.
+    std::string text(kLargestEntry + 1, '\0');
+    std::size_t filled = 0;
+    ssize_t got;
+    while (filled < text.size() && (got = read(opened.fd, text.data() + filled, text.size() - filled)) > 0)
+        filled += std::size_t(got);
+    close(opened.fd);
+    if (filled > kLargestEntry) return std::nullopt;
+    text.resize(filled);
     return text;
 }
 

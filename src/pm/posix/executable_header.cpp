@@ -1,13 +1,13 @@
 #include "pm/posix/executable_header.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "pm/posix/regular_file.h"
 
 namespace pm::posix {
 
@@ -32,10 +32,9 @@ bool IsToolkit(std::string_view library) {
 class HeaderFile {
   public:
     explicit HeaderFile(const std::string& path) {
-        // Non-blocking, so a FIFO in the program's place cannot stall the open.
-        fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-        struct stat info {};
-        if (fd_ >= 0 && fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) size_ = std::uint64_t(info.st_size);
+        const OpenedRegularFile opened = OpenRegularFile(path);
+        fd_ = opened.fd;
+        if (fd_ >= 0) size_ = std::uint64_t(opened.info.st_size);
     }
     ~HeaderFile() {
         if (fd_ >= 0) close(fd_);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "pm/posix/home_directory.h"
+#include "pm/posix/regular_file.h"
 
 namespace pm {
 namespace {
@@ -176,22 +177,12 @@ bool PosixFileService::isPrivateFile(const std::string& path) {
 }
 
 ReadableFile PosixFileService::openRegularFile(const std::string& path) {
+    const posix::OpenedRegularFile regular = posix::OpenRegularFile(path);
     ReadableFile opened;
-    // Non-blocking, so that a FIFO with no writer does not hold the open.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        opened.notRegular = errno == ENXIO;  // a device with nothing behind it
-        return opened;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        opened.notRegular = true;
-        close(fd);
-        return opened;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    opened.file.reset(fdopen(fd, "rb"));
-    if (!opened.file) close(fd);
+    opened.notRegular = regular.notRegular;
+    if (regular.fd < 0) return opened;
+    opened.file.reset(fdopen(regular.fd, "rb"));
+    if (!opened.file) close(regular.fd);
     return opened;
 }
 
