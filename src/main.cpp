@@ -13,7 +13,6 @@
 #include "pm/posix/launch_backends.h"
 #include "pm/posix/posix_files.h"
 #include "pm/posix/sound_module_service.h"
-#include "pm/posix/spawn.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
@@ -79,7 +78,8 @@ bool RejectUnknownArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const int code = HandleOptions(argc, argv); code >= 0) return code;
-    pm::posix::KeepLaunchEnvironment();
+    pm::posix::LaunchBackends launch;
+    launch.starter.keepEnvironment();
     const bool withoutDisplay = ChooseQtPlatform();
 
     QApplication app(argc, argv);
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     const auto x11Backends = pm::x11::InstallX11Backends(wired);
     const auto shutdown = pm::dbus::InstallLogindShutdown(wired);
     pm::dbus::FileManagerProperties fileManager;
-    pm::posix::InstallLaunchBackends(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
+    launch.install(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
 
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     pm::gio::GioApplicationService applications;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
-    sessionEnd.childEnded = pm::posix::ReapEndedChildren;
+    sessionEnd.childEnded = [&launch] { launch.starter.reapEnded(); };
     wired.sessionEnd = &sessionEnd;
     wired.minuteTimer = &minuteTimer;
     wired.sound = &sound;
