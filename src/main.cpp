@@ -13,7 +13,6 @@
 #include "pm/posix/launch_backends.h"
 #include "pm/posix/posix_files.h"
 #include "pm/posix/sound_module_service.h"
-#include "pm/posix/spawn.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
@@ -107,7 +106,8 @@ bool RejectUnknownArguments(int argc, char** argv) {
 int main(int argc, char** argv) {
     CommandLine line;
     if (const int code = HandleOptions(argc, argv, line); code >= 0) return code;
-    pm::posix::KeepLaunchEnvironment();
+    pm::posix::LaunchBackends launch;
+    launch.starter.keepEnvironment();
     const Platform platform = ChooseQtPlatform(line);
     if (platform == Platform::None) {
         ReportNoDisplay();
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     const auto x11Backends = pm::x11::InstallX11Backends(wired);
     const auto shutdown = pm::dbus::InstallLogindShutdown(wired);
     pm::dbus::FileManagerProperties fileManager;
-    pm::posix::InstallLaunchBackends(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
+    launch.install(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
 
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     pm::gio::GioApplicationService applications;
     wired.files = &files;
     wired.instanceLock = &instanceLock;
-    sessionEnd.childEnded = pm::posix::ReapEndedChildren;
+    sessionEnd.childEnded = [&launch] { launch.starter.reapEnded(); };
     // Without its display no box can be seen: the save's boxes go to stderr.
     sessionEnd.displayLost = [&qtBackends] { qtBackends->messageBox.unseen = true; };
     wired.sessionEnd = &sessionEnd;
