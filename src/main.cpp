@@ -142,6 +142,8 @@ int main(int argc, char** argv) {
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     sessionEnd.childEnded = [&launch] { launch.starter.reapEnded(); };
+    // Without its display no box can be seen: the save's boxes go to stderr.
+    sessionEnd.displayLost = [&qtBackends] { qtBackends->messageBox.unseen = true; };
     wired.sessionEnd = &sessionEnd;
     wired.minuteTimer = &minuteTimer;
     wired.sound = &sound;
