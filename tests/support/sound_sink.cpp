@@ -1,14 +1,13 @@
 #include "support/sound_sink.h"
 
+#include <gtest/gtest.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
-
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <vector>
