@@ -11,7 +11,7 @@
 #include "state/config_writer.h"
 #include "state/configuration.h"
 #include "state/menu_appearance.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant::fuzz {
 

@@ -22,7 +22,7 @@
 #include "pm/services.h"
 #include "pm/x11/x11_backends.h"
 #include "shell/start_up.h"
-#include "state/state.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 
-    pennant::State state;
+    pennant::Program program;
     const std::string executable = QCoreApplication::applicationFilePath().toStdString();
-    return pennant::PennantMain(state, {executable});
+    return pennant::PennantMain(program, {executable});
 }

@@ -6,14 +6,14 @@
 
 namespace pennant {
 
-void PlaySoundFile(State& state, const char* path) {
+void PlaySoundFile(HWND owner, const char* path) {
     if (path == nullptr) return;
     if (*path == '\0') {
         WinAlarm(HWND_DESKTOP, WA_NOTE);
         return;
     }
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, 0));
-    if (mciPlayFile(state.bar.frame, path) == pm::SoundOutcome::NoSoundServer) WinAlarm(HWND_DESKTOP, WA_NOTE);
+    if (mciPlayFile(owner, path) == pm::SoundOutcome::NoSoundServer) WinAlarm(HWND_DESKTOP, WA_NOTE);
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, 0));
 }
 

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "editor/menu_editing.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -23,8 +24,8 @@ inline constexpr USHORT ID_ADD_ITEM = 375;
 // Of dialog 9.
 inline constexpr USHORT ID_NEW_ITEM_NAME = 300;
 
-// Edits menu state.currentMenu (one in use), in a dialog owned by `owner`.
-void ShowEditItems(State& state, HWND owner);
+// Edits menu edit.editor.currentMenu (one in use), in a dialog owned by `owner`.
+void ShowEditItems(MenuEditing& edit, HWND owner);
 
 MRESULT EditItemsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

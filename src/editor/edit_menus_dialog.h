@@ -4,7 +4,8 @@
 #pragma once
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "editor/menu_editing.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -22,7 +23,7 @@ inline constexpr USHORT ID_EDIT_MENU = 116;
 inline constexpr USHORT ID_NEW_MENU_NAME = 200;
 
 // Runs the dialog modally, owned by the bar.
-void ShowEditMenus(State& state);
+void ShowEditMenus(MenuEditing& edit);
 
 MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

@@ -18,11 +18,11 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-std::string AskParameter(State& state, std::string_view itemName, std::string_view marker) {
+std::string AskParameter(HWND owner, std::string_view itemName, std::string_view marker) {
     ParameterPrompt prompt;
     prompt.title = std::string(itemName) + " parameter...";
     prompt.text = "Please enter '" + std::string(marker) + "'";
-    WinDlgBox(HWND_DESKTOP, state.bar.frame, ParameterPromptDlgProc, DLG_PARAMETER_PROMPT, &prompt);
+    WinDlgBox(HWND_DESKTOP, owner, ParameterPromptDlgProc, DLG_PARAMETER_PROMPT, &prompt);
     return prompt.answer.str();
 }
 

@@ -23,47 +23,49 @@ bool IsDue(const Reminder& r, const Moment& now) {
            std::tie(now.year, now.month, now.day, now.hour, now.minute);
 }
 
-void RescheduleOrDelete(State& state) {
-    if (RepeatRuleOf(*state.reminders[0]) == 0) {
-        RemoveReminder(state, 0);
+void RescheduleOrDelete(Scheduling& sched) {
+    if (RepeatRuleOf(*sched.settings.reminders.slots[0]) == 0) {
+        RemoveReminder(sched.settings.reminders, 0);
         return;
     }
-    RescheduleFirstReminder(state, QueryLocalTime());
-    SortReminders(state, RealReminderCount(state));
+    RescheduleFirstReminder(sched.settings.reminders, QueryLocalTime());
+    SortReminders(sched.settings.reminders, sched.settings.reminders.count);
 }
 
 // False when the pop-up could not be shown, or was ended because the
 // program is: then the reminder stays due for the next start.
-bool ActOnFirstReminder(State& state) {
+bool ActOnFirstReminder(Scheduling& sched) {
     // Launches, sounds and the pop-up run nested loops: ticks that come
     // meanwhile must not act on the same reminder again.
-    const HiddenReminderTable hidden(state);
-    const Reminder& r = *state.reminders[0];
+    const HiddenReminderTable hidden(sched.scheduler);
+    const Reminder& r = *sched.settings.reminders.slots[0];
     if ((r.flags & REMIND_LAUNCH) && !(r.flags & REMIND_SOUND_ONLY)) {
-        LaunchItem(state, r.menuIndex, r.itemIndex);
+        LaunchItem(sched.settings, sched.launch, sched.bar.frame, r.menuIndex, r.itemIndex);
     } else {
-        state.popupSoundFile.reset();
-        if (r.flags & REMIND_PLAY_SOUND) state.popupSoundFile = r.soundFile.str();
-        const char* sound = state.popupSoundFile ? state.popupSoundFile->c_str() : nullptr;
+        sched.scheduler.popupSoundFile.reset();
+        if (r.flags & REMIND_PLAY_SOUND) sched.scheduler.popupSoundFile = r.soundFile.str();
+        const char* sound = sched.scheduler.popupSoundFile ? sched.scheduler.popupSoundFile->c_str() : nullptr;
         if (r.flags & REMIND_SOUND_ONLY) {
-            PlaySoundFile(state, sound);
+            PlaySoundFile(sched.bar.frame, sound);
         } else {
-            state.popupHandledReminder = true;
-            if (ShowReminderPopup(state, r.text.str()) == DID_ERROR) return false;
+            sched.scheduler.popupHandledReminder = true;
+            if (ShowReminderPopup(sched, r.text.str()) == DID_ERROR) return false;
             // Snooze, Revise and Erase have moved or removed it already.
-            if (state.popupHandledReminder) return true;
+            if (sched.scheduler.popupHandledReminder) return true;
         }
     }
-    RescheduleOrDelete(state);
+    RescheduleOrDelete(sched);
     return true;
 }
 
 }  // namespace
 
-void CheckDueReminders(State& state, int hour, int minute, int month, int dayOfMonth, int year) {
+void CheckDueReminders(Scheduling& sched, int hour, int minute, int month, int dayOfMonth, int year) {
     const Moment now{year, month, dayOfMonth - 1, hour, minute};
-    while (state.reminderCount > 0 && state.reminders[0] && IsDue(*state.reminders[0], now)) {
-        if (!ActOnFirstReminder(state)) return;
+    const ReminderTable& reminders = sched.settings.reminders;
+    while (!IsReminderTableHidden(sched.scheduler) && reminders.count > 0 && reminders.slots[0] &&
+           IsDue(*reminders.slots[0], now)) {
+        if (!ActOnFirstReminder(sched)) return;
     }
 }
 

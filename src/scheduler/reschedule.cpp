@@ -11,8 +11,8 @@ std::uint8_t RepeatRuleOf(const Reminder& reminder) {
     return std::uint8_t(repeat & -repeat);
 }
 
-void RescheduleFirstReminder(State& state, const std::tm& now) {
-    Reminder* r = state.reminders[0].get();
+void RescheduleFirstReminder(ReminderTable& reminders, const std::tm& now) {
+    Reminder* r = reminders.slots[0].get();
     if (!r) return;
     // Fields may pass their range by one carry here; the normalisation takes it.
     const auto year = std::uint8_t(now.tm_year);
@@ -45,11 +45,11 @@ void RescheduleFirstReminder(State& state, const std::tm& now) {
         default:
             return;
     }
-    NormalizeFirstReminder(state);
+    NormalizeFirstReminder(reminders);
 }
 
-void NormalizeFirstReminder(State& state) {
-    if (Reminder* r = state.reminders[0].get()) NormalizeReminderDate(*r);
+void NormalizeFirstReminder(ReminderTable& reminders) {
+    if (Reminder* r = reminders.slots[0].get()) NormalizeReminderDate(*r);
 }
 
 }  // namespace pennant

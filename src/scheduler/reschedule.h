@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -14,11 +14,11 @@ std::uint8_t RepeatRuleOf(const Reminder& reminder);
 
 // Sets the reminder in slot 0 to its next time after `now` by its repeat
 // rule (which it must have), then carries what overflows.
-void RescheduleFirstReminder(State& state, const std::tm& now);
+void RescheduleFirstReminder(ReminderTable& reminders, const std::tm& now);
 
 // Carries the fields of the reminder in slot 0 that went past their range:
 // minute past 59, hour past 23, a day at or past its month's length (29 days
 // in a leap year's February), month past 11.
-void NormalizeFirstReminder(State& state);
+void NormalizeFirstReminder(ReminderTable& reminders);
 
 }  // namespace pennant

@@ -14,7 +14,7 @@
 #include "pm/qt/qt_backends.h"
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/services.h"
-#include "state/state.h"
+#include "state/settings.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_launch.h"

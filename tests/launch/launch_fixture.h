@@ -11,7 +11,7 @@
 #include "pm/posix/posix_files.h"
 #include "pm/services.h"
 #include "scripted_prompts.h"
-#include "state/state.h"
+#include "state/settings.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"

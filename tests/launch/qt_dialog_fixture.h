@@ -11,7 +11,7 @@
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/services.h"
 #include "pm/window.h"
-#include "state/state.h"
+#include "state/settings.h"
 #include "support/dialog_driver.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"

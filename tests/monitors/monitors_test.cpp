@@ -14,7 +14,7 @@
 #include "pm/x11/x11_backends.h"
 #include "shell/bar_fixture.h"
 #include "shell/start_up.h"
-#include "state/state.h"
+#include "state/settings.h"
 #include "support/test_environment.h"
 #include "x11/x11_probe.h"
 

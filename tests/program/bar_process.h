@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "state/state.h"
+#include "state/settings.h"
 #include "support/temp_folder.h"
 
 namespace pennant::test {

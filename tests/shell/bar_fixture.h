@@ -17,7 +17,7 @@
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
 #include "pm/shutdown.h"
-#include "state/state.h"
+#include "state/settings.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_desktop_background.h"
 #include "support/fake_launch.h"

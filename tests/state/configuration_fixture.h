@@ -10,7 +10,7 @@
 
 #include "pm/posix/posix_files.h"
 #include "pm/services.h"
-#include "state/state.h"
+#include "state/settings.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 #include "support/temp_folder.h"
