@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "editor/edit_items_dialog.h"
+#include "shell/program.h"
 #include "pm/dialog.h"
 #include "pm/qt/qt_backends.h"
 #include "pm/services.h"
@@ -35,11 +36,11 @@ void BM_OpenEditItemsOnAFullMenu(benchmark::State& run) {
     services.hook = &hook;
     pm::ScopedServices scoped(services);
 
-    State state;
-    state.bar = WinCreateStdWindow("Pennant", QuietProc, 1);
-    state.menuCount = 1;
-    state.currentMenu = 0;
-    UserMenu& menu = state.menus[0];
+    Program program;
+    program.bar.windows = WinCreateStdWindow("Pennant", QuietProc, 1);
+    program.settings.menuCount = 1;
+    program.editor.currentMenu = 0;
+    UserMenu& menu = program.settings.menus[0];
     menu.name = "~Everything";
     for (int k = 0; k < MAX_ITEMS; ++k) {
         menu.items[k] = std::make_unique<MenuItem>();
@@ -50,10 +51,10 @@ void BM_OpenEditItemsOnAFullMenu(benchmark::State& run) {
     menu.itemCount = MAX_ITEMS;
 
     for (auto _ : run) {
-        const ULONG result = WinDlgBox(HWND_DESKTOP, state.bar.frame, DoneAtOnce, DLG_EDIT_ITEMS, &state);
+        const ULONG result = WinDlgBox(HWND_DESKTOP, program.bar.windows.frame, DoneAtOnce, DLG_EDIT_ITEMS, &program);
         benchmark::DoNotOptimize(result);
     }
-    WinDestroyWindow(state.bar.frame);
+    WinDestroyWindow(program.bar.windows.frame);
 }
 BENCHMARK(BM_OpenEditItemsOnAFullMenu)->Unit(benchmark::kMillisecond);
 

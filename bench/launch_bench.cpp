@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "launch/launch_item.h"
+#include "shell/program.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/services.h"
 #include "support/fake_launch.h"
@@ -33,11 +34,11 @@ class GrowingSwitchList : public test::ScriptedSwitchList {
     }
 };
 
-void ReapAll(benchmark::State& state) {
-    state.PauseTiming();
+void ReapAll(benchmark::State& program) {
+    program.PauseTiming();
     while (waitpid(-1, nullptr, 0) > 0) {
     }
-    state.ResumeTiming();
+    program.ResumeTiming();
 }
 
 // A program folder of its own, so that no SETTINGS.INI is picked up.
@@ -57,17 +58,17 @@ class InTempFolder {
     char* saved_ = nullptr;
 };
 
-void BM_PlainPosixSpawn(benchmark::State& state) {
+void BM_PlainPosixSpawn(benchmark::State& program) {
     char* argv[] = {const_cast<char*>(kProgram), nullptr};
-    for (auto _ : state) {
+    for (auto _ : program) {
         pid_t pid = 0;
-        if (posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ) != 0) state.SkipWithError("spawn failed");
-        ReapAll(state);
+        if (posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ) != 0) program.SkipWithError("spawn failed");
+        ReapAll(program);
     }
 }
 BENCHMARK(BM_PlainPosixSpawn)->Unit(benchmark::kMicrosecond);
 
-void BM_LaunchItem(benchmark::State& state) {
+void BM_LaunchItem(benchmark::State& program) {
     InTempFolder folder;
     pm::posix::PosixSessionService sessions;
     GrowingSwitchList switchList;
@@ -80,7 +81,7 @@ void BM_LaunchItem(benchmark::State& state) {
     services.messageBox = &boxes;
     pm::ScopedServices scoped(services);
 
-    State bar;
+    Program bar;
     bar.startupQuiet = 0;
     bar.menuCount = 1;
     bar.menus[0].itemCount = 1;
@@ -88,12 +89,12 @@ void BM_LaunchItem(benchmark::State& state) {
     bar.menus[0].items[0]->name = "~True";
     bar.menus[0].items[0]->program = kProgram;
     bar.menus[0].items[0]->flags = ITEM_PM;
-    for (auto _ : state) {
+    for (auto _ : program) {
         LaunchItem(bar, 0, 0);
-        ReapAll(state);
+        ReapAll(program);
         if (switchList.entries.size() > 1000) switchList.entries.clear();
     }
-    if (!boxes.shown.empty()) state.SkipWithError(boxes.shown[0].title.c_str());
+    if (!boxes.shown.empty()) program.SkipWithError(boxes.shown[0].title.c_str());
 }
 BENCHMARK(BM_LaunchItem)->Unit(benchmark::kMicrosecond);
 

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "bar/bar_menu_ids.h"
+#include "shell/program.h"
 #include "launch/launch_item.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_backends.h"
@@ -102,7 +103,7 @@ void BM_LaunchWaitWithoutAWindow(benchmark::State& bench) {
     services.messageBox = &boxes;
     pm::ScopedServices scoped(services);
 
-    State bar;
+    Program bar;
     bar.startupQuiet = 0;
     bar.taskWaitMilliseconds = int(bench.range(0));
     bar.menuCount = 1;
@@ -149,18 +150,18 @@ struct TaskListBar {
     TaskListBar() {
         pm::Services services;
         qt = pm::qt::InstallQtBackends(services);
-        switchList = pm::x11::OpenSwitchList({[this] { return state.bar.frame; }, {}});
+        switchList = pm::x11::OpenSwitchList({[this] { return program.bar.windows.frame; }, {}});
         services.switchList = switchList.get();
         scoped = std::make_unique<pm::ScopedServices>(services);
-        QueryScreenMetrics(state);
-        CreateBar(state);
-        BlankUserMenuSlots(state);
-        pulldown = WinQueryMenuItem(state.bar.menu, ID_TASK_LIST, 1)->hwndSubMenu;
+        QueryScreenMetrics(program);
+        CreateBar(program);
+        BlankUserMenuSlots(program);
+        pulldown = WinQueryMenuItem(program.bar.windows.menu, ID_TASK_LIST, 1)->hwndSubMenu;
     }
     std::unique_ptr<pm::qt::QtBackends> qt;
     std::unique_ptr<pm::SwitchListService> switchList;
     std::unique_ptr<pm::ScopedServices> scoped;
-    State state;
+    Program program;
     HWND pulldown = NULLHANDLE;
 };
 
@@ -171,7 +172,7 @@ void BM_TaskListOpening(benchmark::State& bench) {
     auto* menu = qobject_cast<QMenu*>(bar.qt->windows.widgetOf(bar.pulldown));
     if (!menu) return bench.SkipWithError("no Task List pull-down");
     for (auto _ : bench) {
-        WinSendMsg(bar.state.bar.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
+        WinSendMsg(bar.program.bar.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
         PopUpAndClose(*menu);
     }
     bench.counters["items"] = double(menu->actions().size());
@@ -184,7 +185,7 @@ void BM_TaskListFilling(benchmark::State& bench) {
     WaitListed(*pm::xcb::QtXServer(), kWindows);
     TaskListBar bar;
     for (auto _ : bench) {
-        WinSendMsg(bar.state.bar.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
+        WinSendMsg(bar.program.bar.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
         QCoreApplication::processEvents();
     }
 }

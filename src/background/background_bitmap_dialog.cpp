@@ -122,7 +122,7 @@ MRESULT BackgroundBitmapDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) 
 
 void ShowBackgroundBitmap(BarOptions& options, FILEDLG& fileDialog, HWND owner) {
     BitmapDialog data{options, options.bitmapStyle, fileDialog};
-    WinDlgBox(HWND_DESKTOP, owner, BackgroundBitmapDlgProc, DLG_BACKGROUND_BITMAP, &data);
+    DlgBoxWithData(HWND_DESKTOP, owner, BackgroundBitmapDlgProc, DLG_BACKGROUND_BITMAP, data);
 }
 
 }  // namespace pennant

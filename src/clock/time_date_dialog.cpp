@@ -23,12 +23,12 @@ int ReadClockMode(HWND dialog) {
     return CLOCK_NONE;
 }
 
-void RestartClock(TimeDateOptionsData& data) {
+void RestartClock(const TimeDateOptionsData& data) {
     StopMinuteTimer(data.clock, data.bar.client);
     StartMinuteTimer(data.clock, data.bar.client);
 }
 
-void InitDialog(HWND dialog, TimeDateOptionsData& data) {
+void InitDialog(HWND dialog, const TimeDateOptionsData& data) {
     CenterDialog(dialog);
     WinCheckButton(dialog, USHORT(data.options.clockMode), BST_CHECKED);
     WinCheckButton(dialog, IDC_PLAY_CHIME, data.options.chimeEnabled != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -37,26 +37,26 @@ void InitDialog(HWND dialog, TimeDateOptionsData& data) {
 }
 
 // Any control's notification: the bar's clock follows the mode at once.
-void FollowMode(HWND dialog, TimeDateOptionsData& data) {
+void FollowMode(HWND dialog, const TimeDateOptionsData& data) {
     data.options.clockMode = ReadClockMode(dialog);
     RestartClock(data);
     UpdateClockText(data.options, data.bar.menu);
 }
 
-void FindChimeFile(HWND dialog, TimeDateOptionsData& data) {
+void FindChimeFile(HWND dialog, const TimeDateOptionsData& data) {
     if (const auto chosen = FindWaveFile(data.fileDialog, dialog, kFindTitle)) {
         data.options.chimePath = *chosen;
         WinSetDlgItemText(dialog, IDC_CHIME_PATH, data.options.chimePath.str());
     }
 }
 
-void TestChime(HWND dialog, TimeDateOptionsData& data) {
+void TestChime(HWND dialog, const TimeDateOptionsData& data) {
     data.options.chimePath = WinQueryDlgItemText(dialog, IDC_CHIME_PATH);
     PlaySoundFile(data.bar.frame, data.options.chimePath.c_str());
 }
 
 // OK, Enter and Esc alike: every choice is kept.
-void StoreAndClose(HWND dialog, TimeDateOptionsData& data) {
+void StoreAndClose(HWND dialog, const TimeDateOptionsData& data) {
     data.options.clockMode = ReadClockMode(dialog);
     data.options.chimeEnabled = WinQueryButtonCheckstate(dialog, IDC_PLAY_CHIME) == BST_CHECKED ? 1 : 0;
     RestartClock(data);
@@ -67,7 +67,7 @@ void StoreAndClose(HWND dialog, TimeDateOptionsData& data) {
 }  // namespace
 
 MRESULT TimeDateOptionsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    TimeDateOptionsData* data = DialogData<TimeDateOptionsData>(dialog, msg, mp2);
+    const TimeDateOptionsData* data = DialogData<const TimeDateOptionsData>(dialog, msg, mp2);
     if (!data) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
         case WM_INITDLG:
@@ -94,8 +94,8 @@ MRESULT TimeDateOptionsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
 }
 
-void ShowTimeDateOptions(TimeDateOptionsData& data) {
-    WinDlgBox(HWND_DESKTOP, data.bar.frame, TimeDateOptionsDlgProc, DLG_TIME_DATE_OPTIONS, &data);
+void ShowTimeDateOptions(const TimeDateOptionsData& data) {
+    DlgBoxWithData(HWND_DESKTOP, data.bar.frame, TimeDateOptionsDlgProc, DLG_TIME_DATE_OPTIONS, data);
 }
 
 }  // namespace pennant

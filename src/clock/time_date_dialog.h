@@ -33,6 +33,6 @@ MRESULT TimeDateOptionsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // Opens the dialog modally over the bar (command 16). The options change in
 // memory at once; there is no way out without storing them.
-void ShowTimeDateOptions(TimeDateOptionsData& data);
+void ShowTimeDateOptions(const TimeDateOptionsData& data);
 
 }  // namespace pennant

@@ -30,7 +30,7 @@ constexpr const char* kFindPattern = "*";
 // The dialog's own record: what the editor works on and the item as it was
 // at opening.
 struct ItemEditor {
-    MenuEditing* edit = nullptr;
+    const MenuEditing* edit = nullptr;
     MenuItem opening;
 };
 
@@ -190,12 +190,12 @@ MRESULT OnCommand(HWND dialog, ItemEditor& editor, MenuItem& item, USHORT comman
 
 }  // namespace
 
-void ShowEditItemData(MenuEditing& edit, HWND owner) {
+void ShowEditItemData(const MenuEditing& edit, HWND owner) {
     const pm::HookOptions options = CurrentHookOptions(edit.settings.options, edit.bar.metrics);
     HookSetOptions(options.barAtTop, options.barHeight, 0, options.popupEnabled, options.popupTrigger);
     ItemEditor editor;
     editor.edit = &edit;
-    WinDlgBox(HWND_DESKTOP, owner, EditItemDataDlgProc, DLG_EDIT_ITEM_DATA, &editor);
+    DlgBoxWithData(HWND_DESKTOP, owner, EditItemDataDlgProc, DLG_EDIT_ITEM_DATA, editor);
     PassHookOptions(edit.settings.options, edit.bar.metrics);
 }
 

@@ -34,7 +34,7 @@ inline constexpr USHORT ID_ITEM_RESET = 402;
 // Edits item edit.editor.currentItem of menu edit.editor.currentMenu in a dialog owned
 // by `owner`. The hook library is told force-on-top 0 while it is open and
 // the real options again after.
-void ShowEditItemData(MenuEditing& edit, HWND owner);
+void ShowEditItemData(const MenuEditing& edit, HWND owner);
 
 MRESULT EditItemDataDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

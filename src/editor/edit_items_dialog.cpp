@@ -32,7 +32,7 @@ void FillList(HWND dialog, const MenuEditing& edit) {
     if (ItemCount(edit) > 0) WinSelectLboxItem(dialog, ID_ITEM_LIST, SHORT(edit.editor.currentItem), 1);
 }
 
-void AddItemPressed(HWND dialog, MenuEditing& edit) {
+void AddItemPressed(HWND dialog, const MenuEditing& edit) {
     edit.editor.currentItem = Selected(dialog);
     if (ItemCount(edit) >= MAX_ITEMS) {
         ShowFull(edit, "Add Item");
@@ -44,12 +44,12 @@ void AddItemPressed(HWND dialog, MenuEditing& edit) {
     request.field = ID_NEW_ITEM_NAME;
     request.limit = kItemNameLimit;
     request.hasRoom = [](const MenuEditing& s) { return ItemCount(s) < MAX_ITEMS; };
-    request.take = [](MenuEditing& s, std::string_view name) { AddItem(s, name); };
+    request.take = [](const MenuEditing& s, std::string_view name) { AddItem(s, name); };
     if (AskName(dialog, DLG_ADD_ITEM, request) == DID_OK) ShowEditItemData(edit, dialog);
     FillList(dialog, edit);
 }
 
-void EditItemPressed(HWND dialog, MenuEditing& edit) {
+void EditItemPressed(HWND dialog, const MenuEditing& edit) {
     edit.editor.currentItem = Selected(dialog);
     const MenuItem* item = edit.settings.itemAt(edit.editor.currentMenu, edit.editor.currentItem);
     if (!item || item->isSeparator()) {
@@ -60,7 +60,7 @@ void EditItemPressed(HWND dialog, MenuEditing& edit) {
     FillList(dialog, edit);  // the name may have changed
 }
 
-void RemoveItemPressed(HWND dialog, MenuEditing& edit) {
+void RemoveItemPressed(HWND dialog, const MenuEditing& edit) {
     const SHORT s = Selected(dialog);
     if (ItemCount(edit) == 0 || s == LIT_NONE || s >= ItemCount(edit)) {
         WinAlarm(HWND_DESKTOP, WA_WARNING);
@@ -79,7 +79,7 @@ void RemoveItemPressed(HWND dialog, MenuEditing& edit) {
 }
 
 // Moves the selected entry one place by `step` (-1 toward the top).
-void MoveItemPressed(HWND dialog, MenuEditing& edit, int step) {
+void MoveItemPressed(HWND dialog, const MenuEditing& edit, int step) {
     const SHORT s = Selected(dialog);
     const int target = s + step;
     if (ItemCount(edit) == 0 || s == LIT_NONE || target < 0 || target >= ItemCount(edit)) {
@@ -92,7 +92,7 @@ void MoveItemPressed(HWND dialog, MenuEditing& edit, int step) {
     WinSelectLboxItem(dialog, ID_ITEM_LIST, SHORT(target), 1);
 }
 
-void InsertSeparatorPressed(HWND dialog, MenuEditing& edit) {
+void InsertSeparatorPressed(HWND dialog, const MenuEditing& edit) {
     if (ItemCount(edit) >= MAX_ITEMS - 1) {
         ShowFull(edit, "Add A Separator");
         return;
@@ -101,14 +101,14 @@ void InsertSeparatorPressed(HWND dialog, MenuEditing& edit) {
     FillList(dialog, edit);
 }
 
-void DonePressed(HWND dialog, MenuEditing& edit) {
+void DonePressed(HWND dialog, const MenuEditing& edit) {
     UserMenu& menu = edit.settings.menus[edit.editor.currentMenu];
     menu.name = FieldText(dialog, ID_MENU_NAME);
     SetUserMenuTitle(edit.settings, edit.bar.windows.menu, edit.editor.currentMenu);
     WinDismissDlg(dialog, DID_OK);
 }
 
-void InitEditItems(HWND dialog, MenuEditing& edit) {
+void InitEditItems(HWND dialog, const MenuEditing& edit) {
     WinSetDlgItemTextLimit(dialog, ID_MENU_NAME, kMenuNameLimit);
     WinSetDlgItemText(dialog, ID_MENU_NAME, edit.settings.menus[edit.editor.currentMenu].name.str());
     edit.editor.currentItem = 0;
@@ -118,13 +118,13 @@ void InitEditItems(HWND dialog, MenuEditing& edit) {
 
 }  // namespace
 
-void ShowEditItems(MenuEditing& edit, HWND owner) {
+void ShowEditItems(const MenuEditing& edit, HWND owner) {
     if (edit.editor.currentMenu < 0 || edit.editor.currentMenu >= edit.settings.menuCount) return;
-    WinDlgBox(HWND_DESKTOP, owner, EditItemsDlgProc, DLG_EDIT_ITEMS, &edit);
+    DlgBoxWithData(HWND_DESKTOP, owner, EditItemsDlgProc, DLG_EDIT_ITEMS, edit);
 }
 
 MRESULT EditItemsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    MenuEditing* edit = DialogData<MenuEditing>(dialog, msg, mp2);
+    const MenuEditing* edit = DialogData<const MenuEditing>(dialog, msg, mp2);
     if (!edit) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
         case WM_INITDLG:

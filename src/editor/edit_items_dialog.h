@@ -25,7 +25,7 @@ inline constexpr USHORT ID_ADD_ITEM = 375;
 inline constexpr USHORT ID_NEW_ITEM_NAME = 300;
 
 // Edits menu edit.editor.currentMenu (one in use), in a dialog owned by `owner`.
-void ShowEditItems(MenuEditing& edit, HWND owner);
+void ShowEditItems(const MenuEditing& edit, HWND owner);
 
 MRESULT EditItemsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

@@ -33,7 +33,7 @@ void RefillList(HWND dialog, const MenuEditing& edit) {
 
 SHORT Selected(HWND dialog) { return WinQueryLboxSelectedItem(dialog, ID_MENU_LIST); }
 
-void AddMenuPressed(HWND dialog, MenuEditing& edit) {
+void AddMenuPressed(HWND dialog, const MenuEditing& edit) {
     edit.editor.currentMenu = Selected(dialog);
     if (edit.settings.menuCount >= MAX_MENUS) {
         WinMessageBox(HWND_DESKTOP, edit.bar.windows.frame, "Error!  Maximum number of user-menus already defined!",
@@ -45,13 +45,13 @@ void AddMenuPressed(HWND dialog, MenuEditing& edit) {
     request.field = ID_NEW_MENU_NAME;
     request.limit = kNameLimit;
     request.hasRoom = [](const MenuEditing& e) { return e.settings.menuCount < MAX_MENUS; };
-    request.take = [](MenuEditing& e, std::string_view name) { AddMenu(e, name); };
+    request.take = [](const MenuEditing& e, std::string_view name) { AddMenu(e, name); };
     AskName(dialog, DLG_ADD_MENU, request);
     if (edit.settings.menuCount > 0) EnableMenuButtons(dialog, true);
     RefillList(dialog, edit);
 }
 
-void EditMenuPressed(HWND dialog, MenuEditing& edit) {
+void EditMenuPressed(HWND dialog, const MenuEditing& edit) {
     const SHORT s = Selected(dialog);
     if (edit.settings.menuCount == 0 || s == LIT_NONE || s >= edit.settings.menuCount) {
         WinAlarm(HWND_DESKTOP, WA_ERROR);
@@ -62,7 +62,7 @@ void EditMenuPressed(HWND dialog, MenuEditing& edit) {
     RefillList(dialog, edit);  // the name may have changed there
 }
 
-void RemoveMenuPressed(HWND dialog, MenuEditing& edit) {
+void RemoveMenuPressed(HWND dialog, const MenuEditing& edit) {
     const int n = edit.settings.menuCount;
     const SHORT s = Selected(dialog);
     if (n == 0 || s == LIT_NONE || s >= n) {
@@ -84,7 +84,7 @@ void RemoveMenuPressed(HWND dialog, MenuEditing& edit) {
 }
 
 // Moves the selected menu one place by `step` (-1 toward the front).
-void MoveMenuPressed(HWND dialog, MenuEditing& edit, int step) {
+void MoveMenuPressed(HWND dialog, const MenuEditing& edit, int step) {
     const SHORT s = Selected(dialog);
     const int target = s + step;
     if (edit.settings.menuCount == 0 || s == LIT_NONE || target < 0 || target >= edit.settings.menuCount) {
@@ -111,7 +111,7 @@ void InitEditMenus(HWND dialog, const MenuEditing& edit) {
 
 }  // namespace
 
-void ShowEditMenus(MenuEditing& edit) {
+void ShowEditMenus(const MenuEditing& edit) {
     // The pop-up menu still comes while a dialog is open: one editor at a
     // time works on the table.
     if (edit.editor.menuEditorOpen) {
@@ -119,12 +119,12 @@ void ShowEditMenus(MenuEditing& edit) {
         return;
     }
     edit.editor.menuEditorOpen = 1;
-    WinDlgBox(HWND_DESKTOP, edit.bar.windows.client, EditMenusDlgProc, DLG_EDIT_MENUS, &edit);
+    DlgBoxWithData(HWND_DESKTOP, edit.bar.windows.client, EditMenusDlgProc, DLG_EDIT_MENUS, edit);
     edit.editor.menuEditorOpen = 0;
 }
 
 MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    MenuEditing* edit = DialogData<MenuEditing>(dialog, msg, mp2);
+    const MenuEditing* edit = DialogData<const MenuEditing>(dialog, msg, mp2);
     if (!edit) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
         case WM_INITDLG:

@@ -23,7 +23,7 @@ inline constexpr USHORT ID_EDIT_MENU = 116;
 inline constexpr USHORT ID_NEW_MENU_NAME = 200;
 
 // Runs the dialog modally, owned by the bar.
-void ShowEditMenus(MenuEditing& edit);
+void ShowEditMenus(const MenuEditing& edit);
 
 MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

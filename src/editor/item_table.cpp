@@ -8,7 +8,7 @@ namespace pennant {
 
 namespace {
 
-UserMenu& CurrentMenu(MenuEditing& edit) { return edit.settings.menus[edit.editor.currentMenu]; }
+UserMenu& CurrentMenu(const MenuEditing& edit) { return edit.settings.menus[edit.editor.currentMenu]; }
 
 }  // namespace
 
@@ -22,7 +22,7 @@ std::string EntryLine(const MenuEditing& edit, int slot) {
     return !item || item->isSeparator() ? kSeparatorLine : item->name.str();
 }
 
-void AddItem(MenuEditing& edit, std::string_view name) {
+void AddItem(const MenuEditing& edit, std::string_view name) {
     UserMenu& menu = CurrentMenu(edit);
     const int n = menu.itemCount;
     auto item = std::make_unique<MenuItem>();
@@ -33,7 +33,7 @@ void AddItem(MenuEditing& edit, std::string_view name) {
     menu.itemCount = std::uint8_t(n + 1);
 }
 
-void InsertSeparator(MenuEditing& edit) {
+void InsertSeparator(const MenuEditing& edit) {
     UserMenu& menu = CurrentMenu(edit);
     edit.editor.currentItem = 0;
     for (int k = menu.itemCount; k > 0; --k) menu.items[k] = std::move(menu.items[k - 1]);
@@ -41,7 +41,7 @@ void InsertSeparator(MenuEditing& edit) {
     ++menu.itemCount;
 }
 
-void RemoveItem(MenuEditing& edit, int slot) {
+void RemoveItem(const MenuEditing& edit, int slot) {
     UserMenu& menu = CurrentMenu(edit);
     menu.items[slot].reset();
     for (int k = slot; k + 1 < MAX_ITEMS; ++k) menu.items[k] = std::move(menu.items[k + 1]);
@@ -49,7 +49,7 @@ void RemoveItem(MenuEditing& edit, int slot) {
     --menu.itemCount;
 }
 
-void SwapItems(MenuEditing& edit, int a, int b) {
+void SwapItems(const MenuEditing& edit, int a, int b) {
     UserMenu& menu = CurrentMenu(edit);
     std::swap(menu.items[a], menu.items[b]);
 }

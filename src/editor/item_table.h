@@ -18,15 +18,15 @@ std::string EntryLine(const MenuEditing& edit, int slot);
 
 // Appends an item named `name`: no program, folder or arguments, a PM
 // application. It becomes the current item. The caller makes sure there is room.
-void AddItem(MenuEditing& edit, std::string_view name);
+void AddItem(const MenuEditing& edit, std::string_view name);
 
 // Puts a new separator at the top of the menu; it becomes the current item.
-void InsertSeparator(MenuEditing& edit);
+void InsertSeparator(const MenuEditing& edit);
 
 // Deletes the entry in `slot`; the later ones move one place up.
-void RemoveItem(MenuEditing& edit, int slot);
+void RemoveItem(const MenuEditing& edit, int slot);
 
 // Exchanges the entries in slots a and b, records and all.
-void SwapItems(MenuEditing& edit, int a, int b);
+void SwapItems(const MenuEditing& edit, int a, int b);
 
 }  // namespace pennant

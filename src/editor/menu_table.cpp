@@ -7,7 +7,7 @@
 
 namespace pennant {
 
-void SwapMenus(MenuEditing& edit, int a, int b) {
+void SwapMenus(const MenuEditing& edit, int a, int b) {
     UserMenu& first = edit.settings.menus[a];
     UserMenu& second = edit.settings.menus[b];
     for (int k = 0; k < MAX_ITEMS; ++k) std::swap(first.items[k], second.items[k]);
@@ -19,7 +19,7 @@ void SwapMenus(MenuEditing& edit, int a, int b) {
     SetUserMenuTitle(edit.settings, edit.bar.windows.menu, b);
 }
 
-void AddMenu(MenuEditing& edit, std::string_view name) {
+void AddMenu(const MenuEditing& edit, std::string_view name) {
     const int n = edit.settings.menuCount;
     UserMenu& menu = edit.settings.menus[n];
     menu.name = name;
@@ -29,7 +29,7 @@ void AddMenu(MenuEditing& edit, std::string_view name) {
     edit.settings.menuCount = n + 1;
 }
 
-void RemoveMenu(MenuEditing& edit, int s) {
+void RemoveMenu(const MenuEditing& edit, int s) {
     const int n = edit.settings.menuCount;
     // Walk the removed menu to the last index; the later ones move forward.
     for (int k = s + 1; k < MAX_MENUS; ++k) SwapMenus(edit, k - 1, k);

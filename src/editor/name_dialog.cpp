@@ -8,7 +8,7 @@
 namespace pennant {
 
 ULONG AskName(HWND owner, ULONG dialogId, const NameRequest& request) {
-    return WinDlgBox(HWND_DESKTOP, owner, NameDlgProc, dialogId, const_cast<NameRequest*>(&request));
+    return DlgBoxWithData(HWND_DESKTOP, owner, NameDlgProc, dialogId, request);
 }
 
 MRESULT NameDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -12,11 +12,11 @@
 namespace pennant {
 
 struct NameRequest {
-    MenuEditing* edit = nullptr;
+    const MenuEditing* edit = nullptr;
     USHORT field = 0;  // the name's entry field
     USHORT limit = 0;  // the bytes it holds
     bool (*hasRoom)(const MenuEditing& edit) = nullptr;
-    void (*take)(MenuEditing& edit, std::string_view name) = nullptr;
+    void (*take)(const MenuEditing& edit, std::string_view name) = nullptr;
 };
 
 // Runs dialog `dialogId` owned by `owner`: DID_OK when a name was taken.

@@ -42,7 +42,7 @@ void StoreAndApply(HWND dialog, PopupOptionsDialog& data) {
 
 void ShowPopupMenuOptions(BarOptions& options, const BarState& bar) {
     PopupOptionsDialog data{options, bar};
-    WinDlgBox(HWND_DESKTOP, bar.windows.client, PopupOptionsDlgProc, DLG_POPUP_OPTIONS, &data);
+    DlgBoxWithData(HWND_DESKTOP, bar.windows.client, PopupOptionsDlgProc, DLG_POPUP_OPTIONS, data);
 }
 
 MRESULT PopupOptionsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {

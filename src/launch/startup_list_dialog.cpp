@@ -122,7 +122,7 @@ void MoveSelected(HWND dialog, Settings& settings, int step) {
 
 void ShowStartupList(Settings& settings, HWND bar) {
     StartupListDialog data{settings, bar};
-    WinDlgBox(HWND_DESKTOP, bar, StartupListDlgProc, DLG_STARTUP_LIST, &data);
+    DlgBoxWithData(HWND_DESKTOP, bar, StartupListDlgProc, DLG_STARTUP_LIST, data);
 }
 
 MRESULT StartupListDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -23,8 +23,8 @@ bool IsDue(const Reminder& r, const Moment& now) {
            std::tie(now.year, now.month, now.day, now.hour, now.minute);
 }
 
-void RescheduleOrDelete(Scheduling& sched) {
-    if (RepeatRuleOf(*sched.settings.reminders.slots[0]) == 0) {
+void RescheduleOrDelete(const Scheduling& sched) {
+    if (RepeatRuleOf(*sched.settings.reminders.entries[0]) == 0) {
         RemoveReminder(sched.settings.reminders, 0);
         return;
     }
@@ -34,11 +34,11 @@ void RescheduleOrDelete(Scheduling& sched) {
 
 // False when the pop-up could not be shown, or was ended because the
 // program is: then the reminder stays due for the next start.
-bool ActOnFirstReminder(Scheduling& sched) {
+bool ActOnFirstReminder(const Scheduling& sched) {
     // Launches, sounds and the pop-up run nested loops: ticks that come
     // meanwhile must not act on the same reminder again.
     const HiddenReminderTable hidden(sched.scheduler);
-    const Reminder& r = *sched.settings.reminders.slots[0];
+    const Reminder& r = *sched.settings.reminders.entries[0];
     if ((r.flags & REMIND_LAUNCH) && !(r.flags & REMIND_SOUND_ONLY)) {
         LaunchItem(sched.settings, sched.launch, sched.bar.frame, r.menuIndex, r.itemIndex);
     } else {
@@ -60,11 +60,11 @@ bool ActOnFirstReminder(Scheduling& sched) {
 
 }  // namespace
 
-void CheckDueReminders(Scheduling& sched, int hour, int minute, int month, int dayOfMonth, int year) {
+void CheckDueReminders(const Scheduling& sched, int hour, int minute, int month, int dayOfMonth, int year) {
     const Moment now{year, month, dayOfMonth - 1, hour, minute};
     const ReminderTable& reminders = sched.settings.reminders;
-    while (!IsReminderTableHidden(sched.scheduler) && reminders.count > 0 && reminders.slots[0] &&
-           IsDue(*reminders.slots[0], now)) {
+    while (!IsReminderTableHidden(sched.scheduler) && reminders.count > 0 && reminders.entries[0] &&
+           IsDue(*reminders.entries[0], now)) {
         if (!ActOnFirstReminder(sched)) return;
     }
 }

@@ -22,16 +22,16 @@ bool OnSelectedDay(const Scheduling& sched, const Reminder& r) {
 }
 
 // The table slot of the day's line `line`.
-std::optional<int> SlotOfLine(Scheduling& sched, int line) {
+std::optional<int> SlotOfLine(const Scheduling& sched, int line) {
     const int count = sched.settings.reminders.count;
     int seen = 0;
     for (int slot = 0; slot < count; ++slot) {
-        if (OnSelectedDay(sched, *sched.settings.reminders.slots[slot]) && seen++ == line) return slot;
+        if (OnSelectedDay(sched, *sched.settings.reminders.entries[slot]) && seen++ == line) return slot;
     }
     return std::nullopt;
 }
 
-void Refill(HWND dialog, Scheduling& sched) {
+void Refill(HWND dialog, const Scheduling& sched) {
     char title[64];
     std::snprintf(title, sizeof title, "Schedule for %d/%d/%4d...", sched.scheduler.calendarMonth + 1, sched.scheduler.selectedDay + 1,
                   sched.scheduler.calendarYear + 1900);
@@ -39,14 +39,14 @@ void Refill(HWND dialog, Scheduling& sched) {
     WinDeleteAllLboxItems(dialog, IDC_DAY_EVENTS);
     const int count = sched.settings.reminders.count;
     for (int slot = 0; slot < count; ++slot) {
-        const Reminder& r = *sched.settings.reminders.slots[slot];
+        const Reminder& r = *sched.settings.reminders.entries[slot];
         if (OnSelectedDay(sched, r)) WinInsertLboxItem(dialog, IDC_DAY_EVENTS, LIT_END, DayScheduleLine(sched.settings, r));
     }
 }
 
 // Sorted again and refilled, with the line at `line` selected (the last
 // one when the list has become shorter).
-void ShowChange(HWND dialog, Scheduling& sched, int line) {
+void ShowChange(HWND dialog, const Scheduling& sched, int line) {
     SortReminders(sched.settings.reminders, sched.settings.reminders.count);
     Refill(dialog, sched);
     const int lines = WinQueryLboxCount(dialog, IDC_DAY_EVENTS);
@@ -57,7 +57,7 @@ void ShowError(const Scheduling& sched, const char* text, const char* title) {
     WinMessageBox(HWND_DESKTOP, sched.bar.frame, text, title, 0, MB_MOVEABLE | MB_ERROR | MB_OK);
 }
 
-void DeleteEvent(HWND dialog, Scheduling& sched) {
+void DeleteEvent(HWND dialog, const Scheduling& sched) {
     const SHORT line = WinQueryLboxSelectedItem(dialog, IDC_DAY_EVENTS);
     if (line == LIT_NONE) {
         ShowError(sched, kSelectItemText, kDeleteTitle);
@@ -71,7 +71,7 @@ void DeleteEvent(HWND dialog, Scheduling& sched) {
     ShowChange(dialog, sched, line);
 }
 
-void AddEvent(HWND dialog, Scheduling& sched) {
+void AddEvent(HWND dialog, const Scheduling& sched) {
     const SHORT line = WinQueryLboxSelectedItem(dialog, IDC_DAY_EVENTS);
     int& count = sched.settings.reminders.count;
     if (count >= MAX_REMINDERS) {
@@ -84,14 +84,14 @@ void AddEvent(HWND dialog, Scheduling& sched) {
     added->day = std::uint8_t(sched.scheduler.selectedDay);
     added->flags = REMIND_PLAY_SOUND;
     const int slot = count;
-    sched.settings.reminders.slots[slot] = std::move(added);
+    sched.settings.reminders.entries[slot] = std::move(added);
     ++count;
     // However the editor ends, the new reminder stays.
     OpenReminderEditor(sched, slot);
     ShowChange(dialog, sched, line);
 }
 
-void ReviseEvent(HWND dialog, Scheduling& sched) {
+void ReviseEvent(HWND dialog, const Scheduling& sched) {
     const SHORT line = WinQueryLboxSelectedItem(dialog, IDC_DAY_EVENTS);
     const auto slot = line == LIT_NONE ? std::nullopt : SlotOfLine(sched, line);
     if (!slot) {
@@ -103,7 +103,7 @@ void ReviseEvent(HWND dialog, Scheduling& sched) {
 }
 
 MRESULT DayScheduleDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    Scheduling* sched = DialogData<Scheduling>(dialog, msg, mp2);
+    const Scheduling* sched = DialogData<const Scheduling>(dialog, msg, mp2);
     if (!sched) return WinDefDlgProc(dialog, msg, mp1, mp2);
     if (msg == WM_INITDLG) {
         CenterDialog(dialog);
@@ -135,10 +135,10 @@ MRESULT DayScheduleDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void ShowDaySchedule(Scheduling& sched, HWND owner) {
+void ShowDaySchedule(const Scheduling& sched, HWND owner) {
     // Hidden however the dialog ends; a save meanwhile still finds every reminder.
     const HiddenReminderTable hidden(sched.scheduler);
-    WinDlgBox(HWND_DESKTOP, owner, DayScheduleDlgProc, DLG_DAY_SCHEDULE, &sched);
+    DlgBoxWithData(HWND_DESKTOP, owner, DayScheduleDlgProc, DLG_DAY_SCHEDULE, sched);
 }
 
 }  // namespace pennant

@@ -26,6 +26,6 @@ inline constexpr const char* kNoRoomText = "There is no room for an additional t
 inline constexpr const char* kNoRoomTitle = "Task Scheduler";
 
 // The day is sched.scheduler.selectedDay of sched.scheduler.calendarMonth and calendarYear.
-void ShowDaySchedule(Scheduling& sched, HWND owner);
+void ShowDaySchedule(const Scheduling& sched, HWND owner);
 
 }  // namespace pennant

@@ -19,7 +19,7 @@ CalendarMonth ShownMonth(const Scheduling& sched) {
     return {sched.scheduler.calendarMonth, sched.scheduler.calendarYear, sched.scheduler.calendarFirstWeekday};
 }
 
-void ShowCurrentMonth(Scheduling& sched) {
+void ShowCurrentMonth(const Scheduling& sched) {
     const std::tm now = QueryLocalTime();
     sched.scheduler.calendarMonth = now.tm_mon;
     sched.scheduler.calendarYear = now.tm_year;
@@ -46,7 +46,7 @@ void ShowRepeatInterval(HWND dialog, const Scheduling& sched) {
 }
 
 // The calendar stops at the years a reminder can hold.
-void MoveTo(HWND dialog, Scheduling& sched, const CalendarMonth& month) {
+void MoveTo(HWND dialog, const Scheduling& sched, const CalendarMonth& month) {
     if (month == ShownMonth(sched)) {
         WinAlarm(HWND_DESKTOP, WA_ERROR);
         return;
@@ -57,13 +57,13 @@ void MoveTo(HWND dialog, Scheduling& sched, const CalendarMonth& month) {
     FillMonth(dialog, sched);
 }
 
-void ChangeRepeatInterval(HWND dialog, Scheduling& sched, int by) {
+void ChangeRepeatInterval(HWND dialog, const Scheduling& sched, int by) {
     const std::int32_t changed = sched.settings.options.reminderRepeatSeconds + by;
     if (changed >= 0 && changed <= MAX_REPEAT_SECONDS) sched.settings.options.reminderRepeatSeconds = changed;
     ShowRepeatInterval(dialog, sched);
 }
 
-void OnCommand(HWND dialog, Scheduling& sched, USHORT id) {
+void OnCommand(HWND dialog, const Scheduling& sched, USHORT id) {
     if (id >= IDC_FIRST_DAY_BUTTON && id <= IDC_LAST_DAY_BUTTON) {
         sched.scheduler.selectedDay = id - IDC_FIRST_DAY_BUTTON - sched.scheduler.calendarFirstWeekday;
         ShowDaySchedule(sched, dialog);
@@ -96,7 +96,7 @@ void OnCommand(HWND dialog, Scheduling& sched, USHORT id) {
 }
 
 MRESULT ItemSchedulerDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    Scheduling* sched = DialogData<Scheduling>(dialog, msg, mp2);
+    const Scheduling* sched = DialogData<const Scheduling>(dialog, msg, mp2);
     if (!sched) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
         case WM_INITDLG:
@@ -115,8 +115,8 @@ MRESULT ItemSchedulerDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void ShowItemScheduler(Scheduling& sched) {
-    WinDlgBox(HWND_DESKTOP, sched.bar.frame, ItemSchedulerDlgProc, DLG_ITEM_SCHEDULER, &sched);
+void ShowItemScheduler(const Scheduling& sched) {
+    DlgBoxWithData(HWND_DESKTOP, sched.bar.frame, ItemSchedulerDlgProc, DLG_ITEM_SCHEDULER, sched);
 }
 
 }  // namespace pennant

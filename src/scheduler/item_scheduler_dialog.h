@@ -24,6 +24,6 @@ inline constexpr USHORT IDC_REPEAT_TEXT = 300;
 inline constexpr USHORT IDC_REPEAT_LESS = 302;
 inline constexpr USHORT IDC_REPEAT_MORE = 303;
 
-void ShowItemScheduler(Scheduling& sched);
+void ShowItemScheduler(const Scheduling& sched);
 
 }  // namespace pennant

@@ -11,7 +11,7 @@ namespace pennant {
 namespace {
 
 struct Chooser {
-    Scheduling& sched;
+    const Scheduling& sched;
     Reminder& reminder;
     bool wasLaunch = false;
 };
@@ -78,11 +78,11 @@ MRESULT LaunchItemDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void ShowLaunchItemChooser(Scheduling& sched, int slot, HWND owner) {
-    Reminder* reminder = sched.settings.reminders.slots[slot].get();
+void ShowLaunchItemChooser(const Scheduling& sched, int slot, HWND owner) {
+    Reminder* reminder = sched.settings.reminders.entries[slot].get();
     if (!reminder) return;
     Chooser chooser{sched, *reminder};
-    WinDlgBox(HWND_DESKTOP, owner, LaunchItemDlgProc, DLG_LAUNCH_ITEM, &chooser);
+    DlgBoxWithData(HWND_DESKTOP, owner, LaunchItemDlgProc, DLG_LAUNCH_ITEM, chooser);
 }
 
 }  // namespace pennant

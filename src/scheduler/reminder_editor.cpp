@@ -18,7 +18,7 @@ namespace pennant {
 namespace {
 
 struct Editor {
-    Scheduling& sched;
+    const Scheduling& sched;
     int slot;
     Reminder& reminder;
 };
@@ -153,10 +153,10 @@ MRESULT ReminderEditorDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void OpenReminderEditor(Scheduling& sched, int slot) {
-    if (slot < 0 || slot >= MAX_REMINDERS || !sched.settings.reminders.slots[slot]) return;
-    Editor editor{sched, slot, *sched.settings.reminders.slots[slot]};
-    WinDlgBox(HWND_DESKTOP, sched.bar.frame, ReminderEditorDlgProc, DLG_REMINDER_EDITOR, &editor);
+void OpenReminderEditor(const Scheduling& sched, int slot) {
+    if (slot < 0 || slot >= MAX_REMINDERS || !sched.settings.reminders.entries[slot]) return;
+    Editor editor{sched, slot, *sched.settings.reminders.entries[slot]};
+    DlgBoxWithData(HWND_DESKTOP, sched.bar.frame, ReminderEditorDlgProc, DLG_REMINDER_EDITOR, editor);
 }
 
 }  // namespace pennant

@@ -38,6 +38,6 @@ inline constexpr std::size_t REMINDER_TEXT_LIMIT = 260;
 
 // Runs the editor on the reminder in `slot` and returns when it has closed;
 // the caller sorts the table afterwards.
-void OpenReminderEditor(Scheduling& sched, int slot);
+void OpenReminderEditor(const Scheduling& sched, int slot);
 
 }  // namespace pennant

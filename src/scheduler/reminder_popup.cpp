@@ -16,7 +16,7 @@ namespace pennant {
 namespace {
 
 struct Popup {
-    Scheduling& sched;
+    const Scheduling& sched;
     const std::string& text;
     bool broughtForward = false;
 };
@@ -54,23 +54,23 @@ void SortAfterChange(ReminderTable& reminders) {
     SortReminders(reminders, reminders.count);
 }
 
-void Acknowledge(HWND dialog, Scheduling& sched) {
+void Acknowledge(HWND dialog, const Scheduling& sched) {
     sched.scheduler.popupHandledReminder = false;
     WinDismissDlg(dialog, 1);
 }
 
-void Snooze(HWND dialog, Scheduling& sched) {
+void Snooze(HWND dialog, const Scheduling& sched) {
     SnoozeFirstReminder(sched.settings.reminders, QueryLocalTime());
     WinDismissDlg(dialog, 1);
 }
 
-void Revise(HWND dialog, Scheduling& sched) {
+void Revise(HWND dialog, const Scheduling& sched) {
     OpenReminderEditor(sched, 0);
     SortAfterChange(sched.settings.reminders);
     WinDismissDlg(dialog, 1);
 }
 
-void Erase(HWND dialog, Scheduling& sched) {
+void Erase(HWND dialog, const Scheduling& sched) {
     const ULONG answer =
         WinMessageBox(HWND_DESKTOP, sched.bar.frame, kEraseQuestion, kEraseTitle, 0, MB_MOVEABLE | MB_QUERY | MB_YESNO);
     if (answer == MBID_YES) {
@@ -81,7 +81,7 @@ void Erase(HWND dialog, Scheduling& sched) {
     }
 }
 
-void OnButton(HWND dialog, Scheduling& sched, USHORT id) {
+void OnButton(HWND dialog, const Scheduling& sched, USHORT id) {
     // No sound between an answer and the dialog's end (or the question's).
     WinStopTimer(dialog, REMINDER_SOUND_TIMER);
     switch (id) {
@@ -122,13 +122,13 @@ MRESULT ReminderPopupDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-ULONG ShowReminderPopup(Scheduling& sched, const std::string& text) {
+ULONG ShowReminderPopup(const Scheduling& sched, const std::string& text) {
     Popup popup{sched, text};
-    return WinDlgBox(HWND_DESKTOP, sched.bar.frame, ReminderPopupDlgProc, DLG_REMINDER_POPUP, &popup);
+    return DlgBoxWithData(HWND_DESKTOP, sched.bar.frame, ReminderPopupDlgProc, DLG_REMINDER_POPUP, popup);
 }
 
 void SnoozeFirstReminder(ReminderTable& reminders, const std::tm& now) {
-    Reminder* r = reminders.slots[0].get();
+    Reminder* r = reminders.entries[0].get();
     if (!r) return;
     r->year = std::uint8_t(now.tm_year);
     r->month = std::uint8_t(now.tm_mon);

@@ -32,7 +32,7 @@ inline constexpr const char* kEraseTitle = "Erase this reminder";
 // OK (and Esc or the window's close) clears sched.scheduler.popupHandledReminder;
 // Snooze, Revise and Erase leave it set, having moved or removed the
 // reminder themselves.
-ULONG ShowReminderPopup(Scheduling& sched, const std::string& text);
+ULONG ShowReminderPopup(const Scheduling& sched, const std::string& text);
 
 // Snooze: the reminder in slot 0 to SNOOZE_MINUTES after `now`, today.
 void SnoozeFirstReminder(ReminderTable& reminders, const std::tm& now);

@@ -13,8 +13,8 @@ HiddenReminderTable::~HiddenReminderTable() { --scheduler_.reminderTableHidden; 
 void RemoveReminder(ReminderTable& reminders, int slot) {
     int& count = reminders.count;
     if (slot < 0 || slot >= count) return;
-    reminders.slots[slot].reset();
-    for (int k = slot; k + 1 < count; ++k) reminders.slots[k] = std::move(reminders.slots[k + 1]);
+    reminders.entries[slot].reset();
+    for (int k = slot; k + 1 < count; ++k) reminders.entries[k] = std::move(reminders.entries[k + 1]);
     --count;
 }
 

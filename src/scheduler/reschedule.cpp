@@ -12,7 +12,7 @@ std::uint8_t RepeatRuleOf(const Reminder& reminder) {
 }
 
 void RescheduleFirstReminder(ReminderTable& reminders, const std::tm& now) {
-    Reminder* r = reminders.slots[0].get();
+    Reminder* r = reminders.entries[0].get();
     if (!r) return;
     // Fields may pass their range by one carry here; the normalisation takes it.
     const auto year = std::uint8_t(now.tm_year);
@@ -49,7 +49,7 @@ void RescheduleFirstReminder(ReminderTable& reminders, const std::tm& now) {
 }
 
 void NormalizeFirstReminder(ReminderTable& reminders) {
-    if (Reminder* r = reminders.slots[0].get()) NormalizeReminderDate(*r);
+    if (Reminder* r = reminders.entries[0].get()) NormalizeReminderDate(*r);
 }
 
 }  // namespace pennant

@@ -21,11 +21,11 @@ void Refill(HWND dialog, const Scheduling& sched) {
     WinSetWindowText(dialog, title);
     WinDeleteAllLboxItems(dialog, IDC_ALL_TASKS);
     for (int slot = 0; slot < count; ++slot) {
-        WinInsertLboxItem(dialog, IDC_ALL_TASKS, LIT_END, ScheduledTaskLine(sched.settings, *sched.settings.reminders.slots[slot]));
+        WinInsertLboxItem(dialog, IDC_ALL_TASKS, LIT_END, ScheduledTaskLine(sched.settings, *sched.settings.reminders.entries[slot]));
     }
 }
 
-void ReviseTask(HWND dialog, Scheduling& sched) {
+void ReviseTask(HWND dialog, const Scheduling& sched) {
     const SHORT line = WinQueryLboxSelectedItem(dialog, IDC_ALL_TASKS);
     if (line == LIT_NONE) return;
     // The due check may have moved the table on since the list was filled.
@@ -39,7 +39,7 @@ void ReviseTask(HWND dialog, Scheduling& sched) {
 }
 
 MRESULT ScheduledTasksDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    Scheduling* sched = DialogData<Scheduling>(dialog, msg, mp2);
+    const Scheduling* sched = DialogData<const Scheduling>(dialog, msg, mp2);
     if (!sched) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
         case WM_INITDLG:
@@ -60,8 +60,8 @@ MRESULT ScheduledTasksDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void ShowScheduledTasks(Scheduling& sched, HWND owner) {
-    WinDlgBox(HWND_DESKTOP, owner, ScheduledTasksDlgProc, DLG_SCHEDULED_TASKS, &sched);
+void ShowScheduledTasks(const Scheduling& sched, HWND owner) {
+    DlgBoxWithData(HWND_DESKTOP, owner, ScheduledTasksDlgProc, DLG_SCHEDULED_TASKS, sched);
 }
 
 }  // namespace pennant

@@ -14,6 +14,6 @@ inline constexpr ULONG DLG_SCHEDULED_TASKS = 18;
 inline constexpr USHORT IDC_ALL_TASKS = 100;
 inline constexpr USHORT IDC_SCHEDULED_TASKS_OK = 1;
 
-void ShowScheduledTasks(Scheduling& sched, HWND owner);
+void ShowScheduledTasks(const Scheduling& sched, HWND owner);
 
 }  // namespace pennant

@@ -51,22 +51,18 @@ MRESULT OnBarCommand(Program& program, HWND client, MPARAM mp1, MPARAM mp2) {
         case ID_EXIT:
             WinPostMsg(client, WM_QUIT, 0, 0);
             return 0;  // without saving
-        case ID_EDIT_MENUS: {
-            MenuEditing editing = program.menuEditing();
-            ShowEditMenus(editing);
+        case ID_EDIT_MENUS:
+            ShowEditMenus(program.menuEditing());
             return 0;
-        }
         case ID_MOVE_BAR:
             MoveBar(program);
             return 0;
         case ID_PRODUCT_INFORMATION:
             ShowProductInformation(program.bar.windows.client);
             return 0;
-        case ID_TIME_DATE_OPTIONS: {
-            TimeDateOptionsData data{program.settings.options, program.clock, program.bar.windows, program.fileDialog};
-            ShowTimeDateOptions(data);
+        case ID_TIME_DATE_OPTIONS:
+            ShowTimeDateOptions({program.settings.options, program.clock, program.bar.windows, program.fileDialog});
             return 0;
-        }
         case ID_SAVE_CONFIGURATION:
             SaveMenuConfiguration(program, client);
             return 0;
@@ -96,11 +92,9 @@ MRESULT OnBarCommand(Program& program, HWND client, MPARAM mp1, MPARAM mp2) {
         case ID_SHUTDOWN_SYSTEM:
             ShutdownSystem(program);
             return WinDefWindowProc(client, WM_COMMAND, mp1, mp2);
-        case ID_CLOCK: {
-            Scheduling scheduling = program.scheduling();
-            ShowItemScheduler(scheduling);
+        case ID_CLOCK:
+            ShowItemScheduler(program.scheduling());
             return 0;
-        }
         case ID_TASK_SWITCH_REQUEST:
             SwitchToNextTask(program.bar.windows.frame);
             return 0;

@@ -17,8 +17,7 @@ void OnMinuteTick(Program& program) {
     const std::tm now = QueryLocalTime();
     RefreshClockText(program.settings.options, program.bar.windows.menu, now);
     PlayHourlyChime(program.clock, program.settings.options, program.bar.windows.frame, now);
-    Scheduling scheduling = program.scheduling();
-    CheckDueReminders(scheduling, now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
+    CheckDueReminders(program.scheduling(), now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
 }
 
 }  // namespace pennant

@@ -68,13 +68,13 @@ void WriteStartupList(std::string& out, const Settings& settings) {
 int ReminderCountToWrite(const Settings& settings) {
     const int limit = Clamp(settings.reminders.count, MAX_REMINDERS);
     int count = 0;
-    while (count < limit && settings.reminders.slots[count]) ++count;
+    while (count < limit && settings.reminders.entries[count]) ++count;
     return count;
 }
 
 void WriteReminders(std::string& out, const Settings& settings, int reminderCount) {
     for (int k = 0; k < reminderCount; ++k) {
-        const Reminder& r = *settings.reminders.slots[k];
+        const Reminder& r = *settings.reminders.entries[k];
         WriteNumbers(out, {r.hour, r.minute, r.month, r.day, r.year, r.flags});
         if (r.flags & REMIND_LAUNCH)
             WriteDelimitedString(out, LaunchPairBytes(r));
@@ -90,10 +90,10 @@ void WriteReminders(std::string& out, const Settings& settings, int reminderCoun
 // cannot carry menu 0 for readers that stop a string at its first NUL.
 void WriteLaunchReminderItems(std::string& out, const Settings& settings, int reminderCount) {
     int launches = 0;
-    for (int k = 0; k < reminderCount; ++k) launches += (settings.reminders.slots[k]->flags & REMIND_LAUNCH) ? 1 : 0;
+    for (int k = 0; k < reminderCount; ++k) launches += (settings.reminders.entries[k]->flags & REMIND_LAUNCH) ? 1 : 0;
     WriteNumber(out, launches);
     for (int k = 0; k < reminderCount; ++k) {
-        const Reminder& r = *settings.reminders.slots[k];
+        const Reminder& r = *settings.reminders.entries[k];
         if (r.flags & REMIND_LAUNCH) WriteNumbers(out, {k, r.menuIndex, r.itemIndex});
     }
 }

@@ -145,10 +145,10 @@ class Loader {
             if (!keep) return ReadReminder(reader_, dropped);
             auto reminder = std::make_unique<Reminder>();
             const bool begun = ReadReminder(reader_, *reminder);
-            if (begun) settings_.reminders.slots[k] = std::move(reminder);
+            if (begun) settings_.reminders.entries[k] = std::move(reminder);
             return begun;
         });
-        for (int k = settings_.reminders.count; k < MAX_REMINDERS; ++k) settings_.reminders.slots[k].reset();
+        for (int k = settings_.reminders.count; k < MAX_REMINDERS; ++k) settings_.reminders.entries[k].reset();
     }
 
     // After the pop-up options: per launch reminder its slot and item pair.
@@ -162,7 +162,7 @@ class Loader {
                 reader_.readNumber(itemIndex) != ReadStatus::Ok)
                 return;
             if (slot < 0 || slot >= settings_.reminders.count) continue;
-            Reminder& reminder = *settings_.reminders.slots[slot];
+            Reminder& reminder = *settings_.reminders.entries[slot];
             if (!(reminder.flags & REMIND_LAUNCH)) continue;
             reminder.menuIndex = KeepByte(menuIndex);
             reminder.itemIndex = KeepByte(itemIndex);

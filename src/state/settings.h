@@ -153,7 +153,7 @@ struct Reminder {
 // nothing.
 struct ReminderTable {
     int count = 0;
-    std::array<std::unique_ptr<Reminder>, MAX_REMINDERS> slots;
+    std::array<std::unique_ptr<Reminder>, MAX_REMINDERS> entries;
 };
 
 struct Settings {

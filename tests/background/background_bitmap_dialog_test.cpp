@@ -1,5 +1,6 @@
 // The Background Bitmap dialog, real and offscreen, driven as a person would.
 #include "background/background_bitmap_dialog.h"
+#include "shell/program.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,11 @@ class BackgroundBitmapDialogTest : public testing::Test {
         services.messageBox = &boxes;
         services.fileDialog = &files;
         scoped_.emplace(services);
-        state.bar = WinCreateStdWindow("Pennant", BarClientProc, 1);
-        state.options.bitmapPath = "/opt/pennant/share/pennant/PENNANT.BMP";
+        program.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+        program.settings.options.bitmapPath = "/opt/pennant/share/pennant/PENNANT.BMP";
     }
     ~BackgroundBitmapDialogTest() override {
-        WinDestroyWindow(state.bar.frame);
+        WinDestroyWindow(program.bar.windows.frame);
         scoped_.reset();
     }
 
@@ -42,7 +43,7 @@ class BackgroundBitmapDialogTest : public testing::Test {
     test::FakeMessageBox boxes;
     test::FakeFileDialog files;
     test::DialogDriver driver;
-    State state;
+    Program program;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;
@@ -62,8 +63,8 @@ TEST_F(BackgroundBitmapDialogTest, OpensWithTheStoredChoice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        state.options.bitmapEnabled = c.enabled;
-        state.options.bitmapStyle = c.style;
+        program.settings.options.bitmapEnabled = c.enabled;
+        program.settings.options.bitmapStyle = c.style;
         driver.onNextDialog([&](test::Dialog& d) {
             EXPECT_EQ(d.title(), "Pennant - Background Bitmap...");
             EXPECT_EQ(d.checked(IDC_DISPLAY_BITMAP), c.enabled == 1);
@@ -74,13 +75,13 @@ TEST_F(BackgroundBitmapDialogTest, OpensWithTheStoredChoice) {
             EXPECT_EQ(d.text(IDC_TILE_COUNT), c.count);
             EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/opt/pennant/share/pennant/PENNANT.BMP");
             // While it is open the stored style holds the tile count only.
-            EXPECT_EQ(state.options.bitmapStyle, c.style & 0x3F);
+            EXPECT_EQ(program.settings.options.bitmapStyle, c.style & 0x3F);
             d.press(IDC_BITMAP_OK);
         });
-        ShowBackgroundBitmap(state);
+        ShowBackgroundBitmap(program);
         EXPECT_EQ(driver.pending(), 0u);
-        EXPECT_EQ(state.options.bitmapStyle, c.style);
-        EXPECT_EQ(state.options.bitmapEnabled, c.enabled);
+        EXPECT_EQ(program.settings.options.bitmapStyle, c.style);
+        EXPECT_EQ(program.settings.options.bitmapEnabled, c.enabled);
     }
 }
 
@@ -91,8 +92,8 @@ TEST_F(BackgroundBitmapDialogTest, PlusTwiceFromThreeByThreeStoresFiveTiles) {
         EXPECT_EQ(d.text(IDC_TILE_COUNT), "5 x 5");
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(state);
-    EXPECT_EQ(state.options.bitmapStyle, 0x45);
+    ShowBackgroundBitmap(program);
+    EXPECT_EQ(program.settings.options.bitmapStyle, 0x45);
 }
 
 TEST_F(BackgroundBitmapDialogTest, TileCountStaysWithinOneToThirtyTwo) {
@@ -108,20 +109,20 @@ TEST_F(BackgroundBitmapDialogTest, TileCountStaysWithinOneToThirtyTwo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        state.options.bitmapStyle = c.style;
+        program.settings.options.bitmapStyle = c.style;
         driver.onNextDialog([&](test::Dialog& d) {
             d.press(c.button);
             d.press(c.button);
             EXPECT_EQ(d.text(IDC_TILE_COUNT), c.shown);
             d.press(IDC_BITMAP_OK);
         });
-        ShowBackgroundBitmap(state);
-        EXPECT_EQ(state.options.bitmapStyle, 0x40 + std::atoi(c.shown));
+        ShowBackgroundBitmap(program);
+        EXPECT_EQ(program.settings.options.bitmapStyle, 0x40 + std::atoi(c.shown));
     }
 }
 
 TEST_F(BackgroundBitmapDialogTest, TilingControlsFollowTheStyleAndOkStoresIt) {
-    state.options.bitmapStyle = 0x04;
+    program.settings.options.bitmapStyle = 0x04;
     driver.onNextDialog([&](test::Dialog& d) {
         ExpectTiling(d, false);
         d.press(IDC_STYLE_TILED);
@@ -134,10 +135,10 @@ TEST_F(BackgroundBitmapDialogTest, TilingControlsFollowTheStyleAndOkStoresIt) {
         d.replace(IDC_BITMAP_PATH, "/home/me/sky.png");
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(state);
-    EXPECT_EQ(state.options.bitmapStyle, 0x80 + 5);
-    EXPECT_EQ(state.options.bitmapEnabled, 1);
-    EXPECT_EQ(state.options.bitmapPath, "/home/me/sky.png");
+    ShowBackgroundBitmap(program);
+    EXPECT_EQ(program.settings.options.bitmapStyle, 0x80 + 5);
+    EXPECT_EQ(program.settings.options.bitmapEnabled, 1);
+    EXPECT_EQ(program.settings.options.bitmapPath, "/home/me/sky.png");
 }
 
 TEST_F(BackgroundBitmapDialogTest, PathFieldTakesUpTo259Characters) {
@@ -145,36 +146,36 @@ TEST_F(BackgroundBitmapDialogTest, PathFieldTakesUpTo259Characters) {
         d.replace(IDC_BITMAP_PATH, "/" + std::string(300, 'p'));
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(state);
-    EXPECT_EQ(state.options.bitmapPath, "/" + std::string(258, 'p'));
+    ShowBackgroundBitmap(program);
+    EXPECT_EQ(program.settings.options.bitmapPath, "/" + std::string(258, 'p'));
 }
 
 TEST_F(BackgroundBitmapDialogTest, FindFileStartsInTheRememberedFolderAndKeepsTheChosenOne) {
-    state.fileDialog.szFullFile = "/home/me/bitmaps/";
+    program.fileDialog.szFullFile = "/home/me/bitmaps/";
     files.chooseNext("/srv/pictures/sky.bmp");
     files.cancelNext();
     driver.onNextDialog([&](test::Dialog& d) {
         d.press(IDC_FIND_BITMAP);
         EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/srv/pictures/sky.bmp");
-        EXPECT_EQ(state.options.bitmapPath, "/srv/pictures/sky.bmp");
+        EXPECT_EQ(program.settings.options.bitmapPath, "/srv/pictures/sky.bmp");
         // Cancelled: neither the field nor the remembered folder changes.
         d.press(IDC_FIND_BITMAP);
         EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/srv/pictures/sky.bmp");
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(state);
+    ShowBackgroundBitmap(program);
 
     ASSERT_EQ(files.opened.size(), 2u);
     EXPECT_EQ(files.opened[0].szFullFile, "/home/me/bitmaps/*.BMP");
     EXPECT_EQ(files.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
     EXPECT_EQ(files.opened[0].pszTitle, "Pennant - Find A Background Image");
     EXPECT_EQ(files.opened[1].szFullFile, "/srv/pictures/*.BMP");
-    EXPECT_EQ(state.fileDialog.szFullFile, "/srv/pictures/");
+    EXPECT_EQ(program.fileDialog.szFullFile, "/srv/pictures/");
 }
 
 TEST_F(BackgroundBitmapDialogTest, EscKeepsTheStyleStoredWhenItOpened) {
-    state.options.bitmapEnabled = 1;
-    state.options.bitmapStyle = 0x43;
+    program.settings.options.bitmapEnabled = 1;
+    program.settings.options.bitmapStyle = 0x43;
     files.chooseNext("/srv/pictures/sky.bmp");
     driver.onNextDialog([&](test::Dialog& d) {
         d.press(IDC_MORE_TILES);
@@ -183,11 +184,11 @@ TEST_F(BackgroundBitmapDialogTest, EscKeepsTheStyleStoredWhenItOpened) {
         d.press(IDC_FIND_BITMAP);
         d.pressEsc();
     });
-    ShowBackgroundBitmap(state);
-    EXPECT_EQ(state.options.bitmapStyle, 0x43);
-    EXPECT_EQ(state.options.bitmapEnabled, 1);
+    ShowBackgroundBitmap(program);
+    EXPECT_EQ(program.settings.options.bitmapStyle, 0x43);
+    EXPECT_EQ(program.settings.options.bitmapEnabled, 1);
     // A file chosen with Find File is taken at once, as the field shows it.
-    EXPECT_EQ(state.options.bitmapPath, "/srv/pictures/sky.bmp");
+    EXPECT_EQ(program.settings.options.bitmapPath, "/srv/pictures/sky.bmp");
 }
 
 }  // namespace

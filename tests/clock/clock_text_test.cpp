@@ -1,6 +1,7 @@
 // The clock item's text in every mode at the times and dates where the
 // formatting rules differ: one-digit hours and days, noon, midnight.
 #include "clock/clock_text.h"
+#include "shell/program.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -109,14 +110,14 @@ TEST(ClockText, UpdateSetsItem999OfTheGivenMenuEvenWhenEmpty) {
     services.localTime = &time;
     pm::ScopedServices scoped(services);
 
-    State state;
+    Program program;
     const HWND popup = 0x1'0000'0042;
-    state.options.clockMode = CLOCK_INTL_TIME;
-    UpdateClockText(state, popup);
+    program.settings.options.clockMode = CLOCK_INTL_TIME;
+    UpdateClockText(program, popup);
     EXPECT_EQ(windows.itemText(popup, CLOCK_ITEM_ID), " 9:05  ");
 
-    state.options.clockMode = CLOCK_NONE;
-    UpdateClockText(state, popup);
+    program.settings.options.clockMode = CLOCK_NONE;
+    UpdateClockText(program, popup);
     EXPECT_EQ(windows.itemText(popup, CLOCK_ITEM_ID), "");
     EXPECT_EQ(windows.textWrites, 2);
 }

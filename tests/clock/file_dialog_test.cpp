@@ -7,6 +7,7 @@
 #include <QFileDialog>
 
 #include "clock/find_wave_file.h"
+#include "shell/program.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/services.h"
 #include "support/dialog_driver.h"
@@ -34,21 +35,21 @@ TEST(FindWaveFile, RemembersTheChosenDirectoryOnly) {
         pm::Services services;
         services.fileDialog = &files;
         pm::ScopedServices scoped(services);
-        State state;
-        state.fileDialog.szFullFile = c.remembered;
+        Program program;
+        program.fileDialog.szFullFile = c.remembered;
         if (c.chosen) {
             files.chooseNext(c.chosen);
         } else {
             files.cancelNext();
         }
-        const auto chosen = FindWaveFile(state, NULLHANDLE, "title");
+        const auto chosen = FindWaveFile(program, NULLHANDLE, "title");
         ASSERT_EQ(files.opened.size(), 1u);
         EXPECT_EQ(files.opened[0].szFullFile, c.pattern);
         EXPECT_EQ(chosen.has_value(), c.chosen != nullptr);
         if (chosen) {
             EXPECT_EQ(*chosen, c.chosen);
         }
-        EXPECT_EQ(state.fileDialog.szFullFile, c.rememberedAfter);
+        EXPECT_EQ(program.fileDialog.szFullFile, c.rememberedAfter);
     }
 }
 

@@ -1,5 +1,6 @@
 // PlaySoundFile's answers to the paths and to what the player reports.
 #include "clock/sound_player.h"
+#include "shell/program.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class SoundPlayerTest : public testing::Test {
     test::RecordingWindows windows;
     test::FakeSound sound;
     test::FakeMessageBox boxes;
-    State state;
+    Program program;
 
   private:
     pm::Services services_;
@@ -31,14 +32,14 @@ class SoundPlayerTest : public testing::Test {
 };
 
 TEST_F(SoundPlayerTest, NullPathDoesNothing) {
-    PlaySoundFile(state, nullptr);
+    PlaySoundFile(program, nullptr);
     EXPECT_TRUE(sound.played.empty());
     EXPECT_TRUE(boxes.alarms.empty());
     EXPECT_TRUE(windows.pointers.empty());
 }
 
 TEST_F(SoundPlayerTest, EmptyPathSoundsTheNoteAlarmInstead) {
-    PlaySoundFile(state, "");
+    PlaySoundFile(program, "");
     EXPECT_TRUE(sound.played.empty());
     EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
     EXPECT_TRUE(windows.pointers.empty());
@@ -59,7 +60,7 @@ TEST_F(SoundPlayerTest, PlaysUnderTheWaitPointerAndAlarmsOnlyWithoutAServer) {
         sound.played.clear();
         boxes.alarms.clear();
         windows.pointers.clear();
-        PlaySoundFile(state, "/tmp/a bell's sound.wav");
+        PlaySoundFile(program, "/tmp/a bell's sound.wav");
         EXPECT_EQ(sound.played, std::vector<std::string>{"/tmp/a bell's sound.wav"});
         EXPECT_EQ(windows.pointers, (std::vector<LONG>{SPTR_WAIT, SPTR_ARROW}));
         EXPECT_EQ(boxes.alarms.size(), c.alarm ? 1u : 0u);

@@ -14,6 +14,7 @@
 #include "pm/qt/qt_backends.h"
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/services.h"
+#include "shell/program.h"
 #include "state/settings.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
@@ -51,7 +52,7 @@ class EditorTest : public testing::Test {
     FakeSound sound;
     pm::posix::PosixAppTypeService appTypes;
     DialogDriver driver;
-    State state;
+    Program program;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;

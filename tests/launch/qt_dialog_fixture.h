@@ -11,6 +11,7 @@
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/services.h"
 #include "pm/window.h"
+#include "shell/program.h"
 #include "state/settings.h"
 #include "support/dialog_driver.h"
 #include "support/fake_launch.h"
@@ -33,25 +34,25 @@ class QtDialogFixture : public testing::Test {
         services.switchList = &switchList;
         services.sleep = &sleep;
         scoped_.emplace(services);
-        state.bar = WinCreateStdWindow("Pennant", QuietClientProc, 1);
-        state.startupQuiet = 0;
-        state.taskWaitMilliseconds = 100;
+        program.bar.windows = WinCreateStdWindow("Pennant", QuietClientProc, 1);
+        program.launch.startupQuiet = 0;
+        program.launch.taskWaitMilliseconds = 100;
     }
     ~QtDialogFixture() override {
-        WinDestroyWindow(state.bar.frame);
+        WinDestroyWindow(program.bar.windows.frame);
         scoped_.reset();
     }
 
     // Appends an item to menu `menu` (making the menus up to it).
     ItemPosition addItem(int menu, const std::string& name, const std::string& program = "/usr/bin/app",
                          const std::string& arguments = {}) {
-        while (state.menuCount <= menu) state.menus[state.menuCount++].name = "Menu";
+        while (program.settings.menuCount <= menu) program.settings.menus[program.settings.menuCount++].name = "Menu";
         auto item = std::make_unique<MenuItem>();
         item->name = name;
         item->program = program;
         item->arguments = arguments;
         item->flags = ITEM_PM;
-        UserMenu& userMenu = state.menus[menu];
+        UserMenu& userMenu = program.settings.menus[menu];
         userMenu.items[userMenu.itemCount] = std::move(item);
         return {menu, userMenu.itemCount++};
     }
@@ -62,7 +63,7 @@ class QtDialogFixture : public testing::Test {
     ScriptedSwitchList switchList;
     pm::qt::QtSleepService sleep;
     DialogDriver driver;
-    State state;
+    Program program;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;

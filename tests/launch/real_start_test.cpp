@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "launch/launch_errors.h"
+#include "shell/program.h"
 #include "launch/launch_item.h"
 #include "launch_fixture.h"
 #include "pm/posix/posix_object_service.h"
@@ -68,7 +69,7 @@ class RealStartTest : public test::LaunchFixture {
         services.sessions = &realSessions;
         services.objects = &realObjects;
         rewire();
-        state.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
+        program.launch.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
     }
 
     // A recorder named `name` in the test's bin folder.
@@ -112,7 +113,7 @@ class RealStartTest : public test::LaunchFixture {
         return record;
     }
 
-    void launch(const ItemPosition& at) { LaunchItem(state, at.menuIndex, at.itemIndex); }
+    void launch(const ItemPosition& at) { LaunchItem(program, at.menuIndex, at.itemIndex); }
 
     test::TempFolder sandbox;
     const std::string bin = sandbox / "bin";

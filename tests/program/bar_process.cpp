@@ -1,4 +1,5 @@
 #include "bar_process.h"
+#include "shell/program.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -19,9 +20,9 @@ namespace pennant::test {
 
 using namespace std::chrono_literals;
 
-void WriteConfigurationFile(const std::string& folder, const State& state) {
+void WriteConfigurationFile(const std::string& folder, const Program& program) {
     mkdir(folder.c_str(), 0700);
-    WriteWholeFile(folder + "/PENNANT.INI", FormatConfiguration(state, MenuAppearance{}));
+    WriteWholeFile(folder + "/PENNANT.INI", FormatConfiguration(program, MenuAppearance{}));
 }
 
 bool WaitForFile(const std::string& path, std::chrono::milliseconds limit) {

@@ -9,13 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "shell/program.h"
 #include "state/settings.h"
 #include "support/temp_folder.h"
 
 namespace pennant::test {
 
-// Writes `state` as the bar would save it into `folder`/PENNANT.INI.
-void WriteConfigurationFile(const std::string& folder, const State& state);
+// Writes `program` as the bar would save it into `folder`/PENNANT.INI.
+void WriteConfigurationFile(const std::string& folder, const Program& program);
 
 // Waits until `path` exists and is not empty.
 bool WaitForFile(const std::string& path, std::chrono::milliseconds limit);

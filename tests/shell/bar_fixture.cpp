@@ -1,4 +1,5 @@
 #include "bar_fixture.h"
+#include "shell/program.h"
 
 #include <QTimer>
 #include <cstdlib>
@@ -41,8 +42,8 @@ bool FakeShutdown::shutdownSystem() {
     return true;
 }
 
-void AddMenu(State& state, const std::string& name, const std::vector<std::string>& items) {
-    UserMenu& menu = state.menus[state.menuCount++];
+void AddMenu(Program& program, const std::string& name, const std::vector<std::string>& items) {
+    UserMenu& menu = program.settings.menus[program.settings.menuCount++];
     menu.name = name;
     menu.itemCount = std::uint8_t(items.size());
     for (std::size_t k = 0; k < items.size(); ++k) {
@@ -85,7 +86,7 @@ BarTest::BarTest()
 }
 
 BarTest::~BarTest() {
-    if (state && state->bar.frame != NULLHANDLE) stopBar();
+    if (program && program->bar.windows.frame != NULLHANDLE) stopBar();
     scoped_.reset();
     qt.reset();
     std::filesystem::current_path(savedWorkingDirectory_);
@@ -97,43 +98,43 @@ BarTest::~BarTest() {
 }
 
 void BarTest::startBar() {
-    state = std::make_unique<State>();
-    ASSERT_TRUE(StartUp(*state, {executable}));
+    program = std::make_unique<Program>();
+    ASSERT_TRUE(StartUp(*program, {executable}));
 }
 
-void BarTest::stopBar() { ShutDown(*state); }
+void BarTest::stopBar() { ShutDown(*program); }
 
-void BarTest::writeConfiguration(const std::function<void(State&)>& change) {
+void BarTest::writeConfiguration(const std::function<void(Program&)>& change) {
     startBar();
-    change(*state);
-    ASSERT_TRUE(SaveConfiguration(*state));
+    change(*program);
+    ASSERT_TRUE(SaveConfiguration(*program));
     stopBar();
-    state.reset();
+    program.reset();
     boxes.shown.clear();
     hook.calls.clear();
     hook.startedWith.clear();
     tasks.stateChanges.clear();
 }
 
-std::unique_ptr<State> BarTest::reloadConfiguration() {
-    auto loaded = std::make_unique<State>();
+std::unique_ptr<Program> BarTest::reloadConfiguration() {
+    auto loaded = std::make_unique<Program>();
     EXPECT_TRUE(StartUp(*loaded, {executable}));
     ShutDown(*loaded);
     return loaded;
 }
 
 MRESULT BarTest::command(USHORT id) {
-    return WinSendMsg(state->bar.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
+    return WinSendMsg(program->bar.windows.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
 }
 
 HWND BarTest::openPulldown(USHORT id, HWND menu) {
-    if (menu == NULLHANDLE) menu = state->bar.menu;
+    if (menu == NULLHANDLE) menu = program->bar.windows.menu;
     const auto item = WinQueryMenuItem(menu, id, 1);
     if (!item || item->hwndSubMenu == NULLHANDLE) {
         ADD_FAILURE() << "no pull-down " << id;
         return NULLHANDLE;
     }
-    WinSendMsg(state->bar.client, WM_INITMENU, MPFROMSHORT(id), MPARAM(item->hwndSubMenu));
+    WinSendMsg(program->bar.windows.client, WM_INITMENU, MPFROMSHORT(id), MPARAM(item->hwndSubMenu));
     return item->hwndSubMenu;
 }
 
@@ -150,7 +151,7 @@ bool BarTest::runLoop() {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
         guarded = true;
-        WinPostMsg(state->bar.client, WM_QUIT, 0, 0);
+        WinPostMsg(program->bar.windows.client, WM_QUIT, 0, 0);
     });
     guard.start(5000);
     WinMessageLoop();

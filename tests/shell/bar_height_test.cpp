@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bar/bar_operations.h"
+#include "shell/program.h"
 #include "pm/services.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
@@ -28,30 +29,30 @@ class BarHeight : public ::testing::TestWithParam<HeightCase> {
         services.hook = &hook_;
         services.systemValues = &systemValues_;
         scoped_ = std::make_unique<pm::ScopedServices>(services);
-        state_.bar = windows_.createStdWindow("Pennant", nullptr, 1);
-        state_.screenWidth = 1026;
-        state_.screenHeight = 768;
-        state_.barHeight = 22;
+        program_.bar.windows = windows_.createStdWindow("Pennant", nullptr, 1);
+        program_.bar.metrics.screenWidth = 1026;
+        program_.bar.metrics.screenHeight = 768;
+        program_.bar.metrics.barHeight = 22;
     }
     FakeWindows windows_;
     FakeHook hook_;
     FakeSystemValues systemValues_;  // SV_CYMENU 20
     std::unique_ptr<pm::ScopedServices> scoped_;
-    State state_;
+    Program program_;
 };
 
 TEST_P(BarHeight, FollowsTheFontAndThePlacementRule) {
     const HeightCase& c = GetParam();
-    windows_.window(state_.bar.menu)->fontMetrics = c.font;
-    state_.options.barAtTop = c.barAtTop;
-    state_.options.forceOnTop = 2;  // only 1 counts as on
+    windows_.window(program_.bar.windows.menu)->fontMetrics = c.font;
+    program_.settings.options.barAtTop = c.barAtTop;
+    program_.settings.options.forceOnTop = 2;  // only 1 counts as on
 
-    UpdateBarHeight(state_);
+    UpdateBarHeight(program_);
 
-    EXPECT_EQ(state_.barHeight, c.height);
+    EXPECT_EQ(program_.bar.metrics.barHeight, c.height);
     ASSERT_EQ(windows_.windowPosCalls.size(), 1u);
     const WindowPosCall& call = windows_.windowPosCalls[0];
-    EXPECT_EQ(call.hwnd, state_.bar.frame);
+    EXPECT_EQ(call.hwnd, program_.bar.windows.frame);
     EXPECT_EQ(std::make_tuple(call.x, call.y, call.cx, call.cy, call.fl),
               std::make_tuple(0, c.y, 1026, c.height, SWP_MOVE | SWP_SIZE));
     ASSERT_EQ(hook_.calls.size(), 1u);

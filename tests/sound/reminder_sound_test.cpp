@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "pm/qt/qt_backends.h"
+#include "shell/program.h"
 #include "pm/services.h"
 #include "pm/sound/pulse_sound_service.h"
 #include "pm/window.h"
@@ -82,13 +83,13 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     const pm::ScopedServices scoped(services);
     clock.set(2026, 12, 20, 9, 30);
 
-    State state;
-    state.bar = WinCreateStdWindow("Pennant", BarClientProc, 1);
-    state.options.reminderRepeatSeconds = 1;
+    Program program;
+    program.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+    program.settings.options.reminderRepeatSeconds = 1;
     auto r = test::MakeReminder(2026, 12, 20, 9, 30, REMIND_PLAY_SOUND, "Listen");
     r->soundFile = tone;
-    state.reminders[0] = std::move(r);
-    state.reminderCount = 1;
+    program.settings.reminders.entries[0] = std::move(r);
+    program.settings.reminders.count = 1;
 
     test::QuietStream keepAwake(own.name());
     test::MonitorRecorder monitor(own.name());
@@ -111,10 +112,10 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
         EXPECT_LT(monitor.loudSeconds() - atQuestion, 0.05) << "sound while the question was open";
         box.press(MBID_NO);
     });
-    CheckDueReminders(state, 9, 30, 11, 20, 126);
+    CheckDueReminders(program, 9, 30, 11, 20, 126);
     EXPECT_EQ(driver.pending(), 0u);
-    EXPECT_EQ(state.reminderCount, 0);
-    WinDestroyWindow(state.bar.frame);
+    EXPECT_EQ(program.settings.reminders.count, 0);
+    WinDestroyWindow(program.bar.windows.frame);
 }
 
 }  // namespace

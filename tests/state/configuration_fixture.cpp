@@ -1,4 +1,5 @@
 #include "configuration_fixture.h"
+#include "shell/program.h"
 
 #include <sys/stat.h>
 
@@ -19,14 +20,14 @@ FakeBar::FakeBar(FakeWindows& w) : windows(w) {
     windows.addMenuEntry(menu, 999, "", MIS_BUTTONSEPARATOR);
 }
 
-void FakeBar::prepare(State& state) {
-    state.screenWidth = 1024 + 2;
-    state.screenHeight = 768;
-    state.barHeight = state.defaultBarHeight = 20 + 2;
-    state.bar = handles;
+void FakeBar::prepare(Program& program) {
+    program.bar.metrics.screenWidth = 1024 + 2;
+    program.bar.metrics.screenHeight = 768;
+    program.bar.metrics.barHeight = program.bar.metrics.defaultBarHeight = 20 + 2;
+    program.bar.windows = handles;
     for (int m = 0; m < MAX_MENUS; ++m) {
         const auto definition = windows.queryMenuItem(handles.menu, MenuCommandId(m), true);
-        state.slotDefinitions[m] = *definition;
+        program.bar.slotDefinitions[m] = *definition;
         MENUITEM blank = *definition;
         blank.afStyle = MIS_STATIC;
         blank.afAttribute = MIA_DISABLED;
@@ -65,9 +66,9 @@ void ConfigurationTest::restart() {
     services.messageBox = &boxes_;
     services.files = &files_;
     services_ = std::make_unique<pm::ScopedServices>(services);
-    state_ = std::make_unique<State>();
+    program_ = std::make_unique<Program>();
     FakeBar bar(*windows_);
-    bar.prepare(*state_);
+    bar.prepare(*program_);
 }
 
 void ConfigurationTest::writeConfig(const std::string& bytes) {

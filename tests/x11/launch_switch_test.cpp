@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "launch/launch_item.h"
+#include "shell/program.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/qt_window_service.h"
@@ -69,7 +70,7 @@ class LaunchSwitchTest : public ::testing::Test {
         services.sleep = &sleep;
         services.messageBox = &boxes;
         scoped_.emplace(services);
-        state.startupQuiet = 0;
+        program.launch.startupQuiet = 0;
     }
     ~LaunchSwitchTest() override {
         for (pid_t pid : started_) {
@@ -79,8 +80,8 @@ class LaunchSwitchTest : public ::testing::Test {
     }
 
     ItemPosition addItem(const std::string& program, const std::string& arguments, std::int16_t flags = ITEM_PM) {
-        state.menuCount = 1;
-        UserMenu& menu = state.menus[0];
+        program.settings.menuCount = 1;
+        UserMenu& menu = program.settings.menus[0];
         auto item = std::make_unique<MenuItem>();
         item->name = "Item";
         item->program = program;
@@ -108,7 +109,7 @@ class LaunchSwitchTest : public ::testing::Test {
     pm::posix::PosixSessionService sessions;
     pm::qt::QtSleepService sleep;
     FakeMessageBox boxes;
-    State state;
+    Program program;
 
   private:
     std::optional<pm::ScopedServices> scoped_;
@@ -122,7 +123,7 @@ TEST_F(LaunchSwitchTest, NewXtermComesToTheFront) {
         const std::string title = "pl" + std::to_string(getpid()) + "-" + std::to_string(attempt);
         switchList.switched.clear();
         const auto at = addItem("/usr/bin/xterm", "-title " + title);
-        LaunchItem(state, at.menuIndex, at.itemIndex);
+        LaunchItem(program, at.menuIndex, at.itemIndex);
         ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].title;
 
         std::optional<SWENTRY> xterm;
@@ -137,14 +138,14 @@ TEST_F(LaunchSwitchTest, NewXtermComesToTheFront) {
 
 TEST_F(LaunchSwitchTest, LaunchWithoutAWindowGivesUpAfterItsBound) {
     PENNANT_REQUIRE_X11();
-    state.taskWaitMilliseconds = 600;
+    program.launch.taskWaitMilliseconds = 600;
     bool gaveUp = false;
     for (int attempt = 1; attempt <= 3 && !gaveUp; ++attempt) {
         switchList.switched.clear();
         switchList.queries = 0;
         const auto at = addItem("/bin/true", "");
         const auto begun = std::chrono::steady_clock::now();
-        LaunchItem(state, at.menuIndex, at.itemIndex);
+        LaunchItem(program, at.menuIndex, at.itemIndex);
         const auto waited = std::chrono::steady_clock::now() - begun;
         // A window of another test ends the wait early and is switched to.
         gaveUp = switchList.switched.empty();
@@ -174,7 +175,7 @@ bool Iconic(XProbe& probe, xcb_window_t w) {
 // window once it is listed (XCB_WINDOW_NONE, with a failure, when not).
 xcb_window_t LaunchSwitchTest::launchXterm(const std::string& title, std::int16_t flags) {
     const auto at = addItem("/usr/bin/xterm", "-title " + title, flags);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(program, at.menuIndex, at.itemIndex);
     std::optional<SWENTRY> xterm;
     if (!WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) {
         ADD_FAILURE() << "no xterm window";
@@ -233,14 +234,14 @@ TEST_F(LaunchSwitchTest, BarWindowJoiningTheListIsNoNewTask) {
     bool fronted = false;
     for (int attempt = 1; attempt <= 3 && !fronted; ++attempt) {
         const FrameWindows bar = WinCreateStdWindow("Pennant", WinDefWindowProc, 1);
-        barFrame = state.bar.frame = bar.frame;
+        barFrame = program.bar.windows.frame = bar.frame;
         BarShownFirst startAfterBar(sessions, bar.frame);
         services.sessions = &startAfterBar;
         pm::ScopedServices withStart(services);
         const std::string title = "pb" + std::to_string(getpid()) + "-" + std::to_string(attempt);
         switchList.switched.clear();
         const auto at = addItem("/usr/bin/xterm", "-title " + title);
-        LaunchItem(state, at.menuIndex, at.itemIndex);
+        LaunchItem(program, at.menuIndex, at.itemIndex);
 
         std::optional<SWENTRY> xterm;
         ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
@@ -250,7 +251,7 @@ TEST_F(LaunchSwitchTest, BarWindowJoiningTheListIsNoNewTask) {
         fronted = std::find(switchList.switched.begin(), switchList.switched.end(), xterm->hswitch) !=
                   switchList.switched.end();
         WinDestroyWindow(bar.frame);
-        barFrame = state.bar.frame = NULLHANDLE;
+        barFrame = program.bar.windows.frame = NULLHANDLE;
     }
     EXPECT_TRUE(fronted);
 }

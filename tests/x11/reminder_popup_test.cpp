@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "running_bar.h"
+#include "shell/program.h"
 #include "state/config_writer.h"
 #include "state/menu_appearance.h"
 #include "support/temp_folder.h"
@@ -79,15 +80,15 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
         return at;
     };
     {
-        State state;
-        state.reminders[0] = ReminderAt(later(60s), 0, "Due at the coming minute");
-        state.reminders[1] = ReminderAt(later(24h), 0, "Tomorrow");
-        state.reminders[2] = ReminderAt(later(48h), 0, "The day after");
-        state.reminderCount = 3;
+        Program program;
+        program.settings.reminders.entries[0] = ReminderAt(later(60s), 0, "Due at the coming minute");
+        program.settings.reminders.entries[1] = ReminderAt(later(24h), 0, "Tomorrow");
+        program.settings.reminders.entries[2] = ReminderAt(later(48h), 0, "The day after");
+        program.settings.reminders.count = 3;
         MenuAppearance appearance;
         appearance.colors.fill(COLOR_NOT_SET);
         std::filesystem::create_directories(home / "pennant");
-        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state, appearance));
+        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(program, appearance));
     }
 
     XProbe probe;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "clock/sound_player.h"
+#include "shell/program.h"
 #include "pm/services.h"
 #include "pm/sound/pulse_sound_service.h"
 #include "support/fake_platform.h"
@@ -72,9 +73,9 @@ TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
         own.sync();
         heardBeforeClick = monitor.loudSeconds();
     });
-    State state;
+    Program program;
     playing = true;
-    PlaySoundFile(state, tone.c_str());
+    PlaySoundFile(program, tone.c_str());
     playing = false;
     person.join();
     test::WaitUntil([&] { return clicks > 0; }, 2s);
