@@ -11,6 +11,7 @@
 #include "pm/services.h"
 #include "shell/apply_configuration.h"
 #include "state/configuration.h"
+#include "shell/save_configuration.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 #include "support/temp_folder.h"
@@ -44,7 +45,7 @@ void FillLargest(Program& s) {
         r->flags = REMIND_NEXT_DAY | REMIND_PLAY_SOUND;
         r->text = Full(PATH_FIELD, 't');
         r->soundFile = Full(PATH_FIELD, 's');
-        s.reminders[k] = std::move(r);
+        s.settings.reminders.entries[k] = std::move(r);
     }
     s.settings.options.bitmapPath = Full(PATH_FIELD, 'b');
     s.settings.options.chimePath = Full(PATH_FIELD, 'c');
@@ -64,16 +65,16 @@ class Bench {
         scoped_ = std::make_unique<pm::ScopedServices>(services);
     }
 
-    // A program on a fresh bar: frame, client, menu with the seven slots.
-    std::unique_ptr<Program> freshProgram() {
-        auto program = std::make_unique<Program>();
-        program->bar.windows = windows_.createStdWindow("Pennant", nullptr, 1);
-        for (int m = 0; m < MAX_MENUS; ++m) windows_.addMenuEntry(program->bar.windows.menu, MenuCommandId(m), "");
+    // A state on a fresh bar: frame, client, menu with the seven slots.
+    std::unique_ptr<Program> freshState() {
+        auto state = std::make_unique<Program>();
+        state->bar.windows = windows_.createStdWindow("Pennant", nullptr, 1);
+        for (int m = 0; m < MAX_MENUS; ++m) windows_.addMenuEntry(state->bar.windows.menu, MenuCommandId(m), "");
         for (int m = 0; m < MAX_MENUS; ++m)
-            program->bar.slotDefinitions[m] = *windows_.queryMenuItem(program->bar.windows.menu, MenuCommandId(m), true);
-        windows_.setPresParam(program->bar.windows.menu, PP_FONTNAMESIZE, Full(PATH_FIELD, 'f'));
+            state->bar.slotDefinitions[m] = *windows_.queryMenuItem(state->bar.windows.menu, MenuCommandId(m), true);
+        windows_.setPresParam(state->bar.windows.menu, PP_FONTNAMESIZE, Full(PATH_FIELD, 'f'));
         hook_.calls.clear();
-        return program;
+        return state;
     }
 
   private:
@@ -88,23 +89,23 @@ class Bench {
 
 void BM_SaveLargestConfiguration(benchmark::State& run) {
     Bench bench;
-    auto program = bench.freshProgram();
-    FillLargest(*program);
-    for (auto _ : run) benchmark::DoNotOptimize(SaveConfiguration(*program));
+    auto state = bench.freshState();
+    FillLargest(*state);
+    for (auto _ : run) benchmark::DoNotOptimize(SaveConfiguration(state->settings, state->bar.windows));
 }
 BENCHMARK(BM_SaveLargestConfiguration)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadLargestConfiguration(benchmark::State& run) {
     Bench bench;
     {
-        auto program = bench.freshProgram();
-        FillLargest(*program);
-        SaveConfiguration(*program);
+        auto state = bench.freshState();
+        FillLargest(*state);
+        SaveConfiguration(state->settings, state->bar.windows);
     }
-    auto program = bench.freshProgram();
+    auto state = bench.freshState();
     for (auto _ : run) {
-        LoadAndApplyConfiguration(*program);
-        benchmark::DoNotOptimize(program->settings.menuCount);
+        LoadAndApplyConfiguration(*state);
+        benchmark::DoNotOptimize(state->settings.menuCount);
     }
 }
 BENCHMARK(BM_LoadLargestConfiguration)->Unit(benchmark::kMicrosecond);

@@ -61,9 +61,9 @@ long PeakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
-void BM_Render4KScaled(benchmark::State& program, const char* format, int width, int height) {
+void BM_Render4KScaled(benchmark::State& state, const char* format, int width, int height) {
     const DESKTOP desktop = Record(Picture4K(format), SDT_SCALE);
-    for (auto _ : program) {
+    for (auto _ : state) {
         benchmark::DoNotOptimize(
             pm::x11::RenderDesktopPicture(desktop, QSize(width, height), QRect(0, 0, width, height)));
     }
@@ -73,45 +73,45 @@ BENCHMARK_CAPTURE(BM_Render4KScaled, png_to_full_hd, "png", 1920, 1080)->Unit(be
 BENCHMARK_CAPTURE(BM_Render4KScaled, bmp_to_full_hd, "bmp", 1920, 1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Render4KScaled, jpeg_to_4k, "jpg", 3840, 2160)->Unit(benchmark::kMillisecond);
 
-void BM_Render4KTiled(benchmark::State& program) {
+void BM_Render4KTiled(benchmark::State& state) {
     const DESKTOP desktop = Record(Picture4K("jpg"), SDT_TILE, 3);
-    for (auto _ : program) {
+    for (auto _ : state) {
         benchmark::DoNotOptimize(pm::x11::RenderDesktopPicture(desktop, QSize(3840, 2160), QRect(0, 0, 3840, 2160)));
     }
 }
 BENCHMARK(BM_Render4KTiled)->Unit(benchmark::kMillisecond);
 
 // The whole apply, as ApplyBackground's re-apply makes it: removal, then the picture.
-void BM_Apply4KScaledOnX11(benchmark::State& program) {
+void BM_Apply4KScaledOnX11(benchmark::State& state) {
     if (!pm::xcb::QtXServer()) {
-        program.SkipWithError("no X server");
+        state.SkipWithError("no X server");
         return;
     }
     const std::unique_ptr<pm::DesktopBackgroundService> background = pm::x11::OpenDesktopBackground();
     const DESKTOP desktop = Record(Picture4K("jpg"), SDT_SCALE);
     DESKTOP removal;
     removal.fl = SDT_DESTROY;
-    for (auto _ : program) {
+    for (auto _ : state) {
         background->setDesktopBackground(removal);
-        if (background->setDesktopBackground(desktop) != pm::BackgroundOutcome::Done) program.SkipWithError("not shown");
+        if (background->setDesktopBackground(desktop) != pm::BackgroundOutcome::Done) state.SkipWithError("not shown");
     }
     background->setDesktopBackground(removal);
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_Apply4KScaledOnX11)->Unit(benchmark::kMillisecond);
 
-void BM_HugePngScaledWhileReading(benchmark::State& program) {
+void BM_HugePngScaledWhileReading(benchmark::State& state) {
     static test::TempFolder folder;
     const std::string path = folder / "huge.png";
     if (!test::WriteHugePng(path, 20000, 20000, 0x3060C0, 0xC08030)) {
-        program.SkipWithError("cannot write the picture");
+        state.SkipWithError("cannot write the picture");
         return;
     }
     const DESKTOP desktop = Record(path, SDT_SCALE);
-    for (auto _ : program) {
+    for (auto _ : state) {
         benchmark::DoNotOptimize(pm::x11::RenderDesktopPicture(desktop, QSize(1920, 1080), QRect(0, 0, 1920, 1080)));
     }
-    program.counters["peak_MB"] = double(PeakMegabytes());
+    state.counters["peak_MB"] = double(PeakMegabytes());
 }
 BENCHMARK(BM_HugePngScaledWhileReading)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -36,11 +36,11 @@ void BM_OpenEditItemsOnAFullMenu(benchmark::State& run) {
     services.hook = &hook;
     pm::ScopedServices scoped(services);
 
-    Program program;
-    program.bar.windows = WinCreateStdWindow("Pennant", QuietProc, 1);
-    program.settings.menuCount = 1;
-    program.editor.currentMenu = 0;
-    UserMenu& menu = program.settings.menus[0];
+    Program state;
+    state.bar.windows = WinCreateStdWindow("Pennant", QuietProc, 1);
+    state.settings.menuCount = 1;
+    state.editor.currentMenu = 0;
+    UserMenu& menu = state.settings.menus[0];
     menu.name = "~Everything";
     for (int k = 0; k < MAX_ITEMS; ++k) {
         menu.items[k] = std::make_unique<MenuItem>();
@@ -51,10 +51,10 @@ void BM_OpenEditItemsOnAFullMenu(benchmark::State& run) {
     menu.itemCount = MAX_ITEMS;
 
     for (auto _ : run) {
-        const ULONG result = WinDlgBox(HWND_DESKTOP, program.bar.windows.frame, DoneAtOnce, DLG_EDIT_ITEMS, &program);
+        const ULONG result = WinDlgBox(HWND_DESKTOP, state.bar.windows.frame, DoneAtOnce, DLG_EDIT_ITEMS, &state);
         benchmark::DoNotOptimize(result);
     }
-    WinDestroyWindow(program.bar.windows.frame);
+    WinDestroyWindow(state.bar.windows.frame);
 }
 BENCHMARK(BM_OpenEditItemsOnAFullMenu)->Unit(benchmark::kMillisecond);
 

@@ -34,11 +34,11 @@ class GrowingSwitchList : public test::ScriptedSwitchList {
     }
 };
 
-void ReapAll(benchmark::State& program) {
-    program.PauseTiming();
+void ReapAll(benchmark::State& state) {
+    state.PauseTiming();
     while (waitpid(-1, nullptr, 0) > 0) {
     }
-    program.ResumeTiming();
+    state.ResumeTiming();
 }
 
 // A program folder of its own, so that no SETTINGS.INI is picked up.
@@ -58,17 +58,17 @@ class InTempFolder {
     char* saved_ = nullptr;
 };
 
-void BM_PlainPosixSpawn(benchmark::State& program) {
+void BM_PlainPosixSpawn(benchmark::State& state) {
     char* argv[] = {const_cast<char*>(kProgram), nullptr};
-    for (auto _ : program) {
+    for (auto _ : state) {
         pid_t pid = 0;
-        if (posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ) != 0) program.SkipWithError("spawn failed");
-        ReapAll(program);
+        if (posix_spawn(&pid, kProgram, nullptr, nullptr, argv, environ) != 0) state.SkipWithError("spawn failed");
+        ReapAll(state);
     }
 }
 BENCHMARK(BM_PlainPosixSpawn)->Unit(benchmark::kMicrosecond);
 
-void BM_LaunchItem(benchmark::State& program) {
+void BM_LaunchItem(benchmark::State& state) {
     InTempFolder folder;
     pm::posix::PosixSessionService sessions;
     GrowingSwitchList switchList;
@@ -82,19 +82,19 @@ void BM_LaunchItem(benchmark::State& program) {
     pm::ScopedServices scoped(services);
 
     Program bar;
-    bar.startupQuiet = 0;
-    bar.menuCount = 1;
-    bar.menus[0].itemCount = 1;
-    bar.menus[0].items[0] = std::make_unique<MenuItem>();
-    bar.menus[0].items[0]->name = "~True";
-    bar.menus[0].items[0]->program = kProgram;
-    bar.menus[0].items[0]->flags = ITEM_PM;
-    for (auto _ : program) {
-        LaunchItem(bar, 0, 0);
-        ReapAll(program);
+    bar.launch.startupQuiet = 0;
+    bar.settings.menuCount = 1;
+    bar.settings.menus[0].itemCount = 1;
+    bar.settings.menus[0].items[0] = std::make_unique<MenuItem>();
+    bar.settings.menus[0].items[0]->name = "~True";
+    bar.settings.menus[0].items[0]->program = kProgram;
+    bar.settings.menus[0].items[0]->flags = ITEM_PM;
+    for (auto _ : state) {
+        LaunchItem(bar.settings, bar.launch, bar.bar.windows.frame, 0, 0);
+        ReapAll(state);
         if (switchList.entries.size() > 1000) switchList.entries.clear();
     }
-    if (!boxes.shown.empty()) program.SkipWithError(boxes.shown[0].title.c_str());
+    if (!boxes.shown.empty()) state.SkipWithError(boxes.shown[0].title.c_str());
 }
 BENCHMARK(BM_LaunchItem)->Unit(benchmark::kMicrosecond);
 

@@ -39,6 +39,7 @@
 #include "pm/x11/x11_backends.h"
 #include "shell/start_up.h"
 #include "state/configuration.h"
+#include "shell/save_configuration.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_desktop_background.h"
 #include "support/fake_launch.h"
@@ -66,9 +67,9 @@ class NullShutdown : public pm::ShutdownService {
 
 // Clicks bar entry `id` open, as a person does, and closes its pull-down
 // with Esc.
-void OpenOnce(Program& program, USHORT id, pm::qt::QtBackends& qt) {
-    auto* bar = qobject_cast<QMenuBar*>(qt.windows.widgetOf(program.bar.windows.menu));
-    const auto item = WinQueryMenuItem(program.bar.windows.menu, id, 1);
+void OpenOnce(Program& state, USHORT id, pm::qt::QtBackends& qt) {
+    auto* bar = qobject_cast<QMenuBar*>(qt.windows.widgetOf(state.bar.windows.menu));
+    const auto item = WinQueryMenuItem(state.bar.windows.menu, id, 1);
     auto* pulldown = qobject_cast<QMenu*>(qt.windows.widgetOf(item->hwndSubMenu));
     const QPoint at = bar->actionGeometry(pulldown->menuAction()).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -84,10 +85,10 @@ void OpenOnce(Program& program, USHORT id, pm::qt::QtBackends& qt) {
 
 // The pop-up copy of the menu, as the hook asks for it, with its Task List
 // opened and everything closed again.
-void OpenPopupOnce(Program& program, USHORT, pm::qt::QtBackends& qt) {
-    WinSendMsg(program.bar.windows.client, WM_COMMAND, MPFROMSHORT(9999), MPFROM2SHORT(CMDSRC_OTHER, 0));
+void OpenPopupOnce(Program& state, USHORT, pm::qt::QtBackends& qt) {
+    WinSendMsg(state.bar.windows.client, WM_COMMAND, MPFROMSHORT(9999), MPFROM2SHORT(CMDSRC_OTHER, 0));
     QCoreApplication::processEvents();
-    const auto item = WinQueryMenuItem(program.shell.popupMenu, 30, 1);
+    const auto item = WinQueryMenuItem(state.shell.popupMenu, 30, 1);
     auto* tasks = qobject_cast<QMenu*>(qt.windows.widgetOf(item->hwndSubMenu));
     tasks->popup(QPoint(40, 40));
     QCoreApplication::processEvents();
@@ -97,10 +98,10 @@ void OpenPopupOnce(Program& program, USHORT, pm::qt::QtBackends& qt) {
 
 using Opening = void (*)(Program&, USHORT, pm::qt::QtBackends&);
 
-void Soak(const char* what, int openings, Program& program, USHORT id, pm::qt::QtBackends& qt, Opening open = OpenOnce) {
+void Soak(const char* what, int openings, Program& state, USHORT id, pm::qt::QtBackends& qt, Opening open = OpenOnce) {
     std::printf("%s\n%8s %10s %14s %8s\n", what, "openings", "RSS KiB", "heap in use B", "widgets");
     for (int k = 1; k <= openings; ++k) {
-        open(program, id, qt);
+        open(state, id, qt);
         // What the event loop does between two openings.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (k % 1000 == 0)
@@ -185,9 +186,9 @@ int main(int argc, char** argv) {
     }
     pm::ScopedServices scoped(wired);
 
-    Program program;
-    if (!StartUp(program, {home / "bin/pennant"})) return 1;
-    program.settings.menuCount = 0;
+    Program state;
+    if (!StartUp(state, {home / "bin/pennant"})) return 1;
+    state.settings.menuCount = 0;
     // A user menu of a dozen items, as a configuration brings it.
     Program configured;
     configured.settings.menuCount = 1;
@@ -199,8 +200,8 @@ int main(int argc, char** argv) {
         configured.settings.menus[0].items[i]->flags = ITEM_PM;
     }
     configured.settings.menus[0].itemCount = 12;
-    SaveConfiguration(configured);
-    ShutDown(program);
+    SaveConfiguration(configured.settings, configured.bar.windows);
+    ShutDown(state);
     Program loaded;
     if (!StartUp(loaded, {home / "bin/pennant"})) return 1;
 

@@ -35,12 +35,12 @@ class ApplyBackgroundTest : public testing::Test {
         services.desktopBackground = &desktop;
         services.messageBox = &boxes;
         scoped_.emplace(services);
-        program.settings.options.bitmapPath = kPath;
+        state.settings.options.bitmapPath = kPath;
     }
 
     test::FakeDesktopBackground desktop;
     test::FakeMessageBox boxes;
-    Program program;
+    Program state;
 
   private:
     std::optional<pm::ScopedServices> scoped_;
@@ -66,30 +66,30 @@ TEST_F(ApplyBackgroundTest, RecordsFollowTheStoredChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         desktop.records.clear();
-        program.settings.options.bitmapEnabled = c.enabled;
-        program.settings.options.bitmapStyle = c.style;
-        program.background.bitmapApplied = c.appliedBefore;
-        ApplyBackground(program);
+        state.settings.options.bitmapEnabled = c.enabled;
+        state.settings.options.bitmapStyle = c.style;
+        state.background.bitmapApplied = c.appliedBefore;
+        ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
         EXPECT_EQ(desktop.records, c.records);
-        EXPECT_EQ(program.background.bitmapApplied, c.enabled || c.appliedBefore ? 1 : 0);
+        EXPECT_EQ(state.background.bitmapApplied, c.enabled || c.appliedBefore ? 1 : 0);
     }
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(ApplyBackgroundTest, LongestPathIsCutToTheRecordsField) {
-    program.settings.options.bitmapEnabled = 1;
-    program.settings.options.bitmapStyle = 0x05;
-    program.settings.options.bitmapPath = "/" + std::string(259, 'p');  // the option's 260 bytes
-    ApplyBackground(program);
+    state.settings.options.bitmapEnabled = 1;
+    state.settings.options.bitmapStyle = 0x05;
+    state.settings.options.bitmapPath = "/" + std::string(259, 'p');  // the option's 260 bytes
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
     ASSERT_EQ(desktop.records.size(), 1u);
     EXPECT_EQ(desktop.records[0].szFile, "/" + std::string(258, 'p'));
 }
 
 TEST_F(ApplyBackgroundTest, PictureThatCannotBeShownIsReportedAndNotCountedAsShown) {
-    program.settings.options.bitmapEnabled = 1;
+    state.settings.options.bitmapEnabled = 1;
     desktop.outcome = pm::BackgroundOutcome::FileNotLoaded;
-    ApplyBackground(program);
-    EXPECT_EQ(program.background.bitmapApplied, 0);
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+    EXPECT_EQ(state.background.bitmapApplied, 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find(kPath), std::string::npos);
     EXPECT_EQ(boxes.shown[0].title, "Pennant - Background Bitmap");
@@ -98,18 +98,18 @@ TEST_F(ApplyBackgroundTest, PictureThatCannotBeShownIsReportedAndNotCountedAsSho
     // So the next apply has nothing of the bar's to remove.
     desktop.records.clear();
     desktop.outcome = pm::BackgroundOutcome::Done;
-    ApplyBackground(program);
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
     EXPECT_EQ(desktop.records, std::vector<DESKTOP>{Picture(SDT_LOADFILE | SDT_TILE, 3)});
-    EXPECT_EQ(program.background.bitmapApplied, 1);
+    EXPECT_EQ(state.background.bitmapApplied, 1);
 }
 
 TEST_F(ApplyBackgroundTest, NoDesktopToDrawOnIsNotReported) {
-    program.settings.options.bitmapEnabled = 1;
+    state.settings.options.bitmapEnabled = 1;
     desktop.outcome = pm::BackgroundOutcome::NoDesktop;
-    ApplyBackground(program);
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
     EXPECT_EQ(desktop.records.size(), 1u);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(program.background.bitmapApplied, 0);
+    EXPECT_EQ(state.background.bitmapApplied, 0);
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ class BackgroundBitmapDialogTest : public testing::Test {
         services.messageBox = &boxes;
         services.fileDialog = &files;
         scoped_.emplace(services);
-        program.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
-        program.settings.options.bitmapPath = "/opt/pennant/share/pennant/PENNANT.BMP";
+        state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+        state.settings.options.bitmapPath = "/opt/pennant/share/pennant/PENNANT.BMP";
     }
     ~BackgroundBitmapDialogTest() override {
-        WinDestroyWindow(program.bar.windows.frame);
+        WinDestroyWindow(state.bar.windows.frame);
         scoped_.reset();
     }
 
@@ -43,7 +43,7 @@ class BackgroundBitmapDialogTest : public testing::Test {
     test::FakeMessageBox boxes;
     test::FakeFileDialog files;
     test::DialogDriver driver;
-    Program program;
+    Program state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;
@@ -63,8 +63,8 @@ TEST_F(BackgroundBitmapDialogTest, OpensWithTheStoredChoice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        program.settings.options.bitmapEnabled = c.enabled;
-        program.settings.options.bitmapStyle = c.style;
+        state.settings.options.bitmapEnabled = c.enabled;
+        state.settings.options.bitmapStyle = c.style;
         driver.onNextDialog([&](test::Dialog& d) {
             EXPECT_EQ(d.title(), "Pennant - Background Bitmap...");
             EXPECT_EQ(d.checked(IDC_DISPLAY_BITMAP), c.enabled == 1);
@@ -75,13 +75,13 @@ TEST_F(BackgroundBitmapDialogTest, OpensWithTheStoredChoice) {
             EXPECT_EQ(d.text(IDC_TILE_COUNT), c.count);
             EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/opt/pennant/share/pennant/PENNANT.BMP");
             // While it is open the stored style holds the tile count only.
-            EXPECT_EQ(program.settings.options.bitmapStyle, c.style & 0x3F);
+            EXPECT_EQ(state.settings.options.bitmapStyle, c.style & 0x3F);
             d.press(IDC_BITMAP_OK);
         });
-        ShowBackgroundBitmap(program);
+        ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
         EXPECT_EQ(driver.pending(), 0u);
-        EXPECT_EQ(program.settings.options.bitmapStyle, c.style);
-        EXPECT_EQ(program.settings.options.bitmapEnabled, c.enabled);
+        EXPECT_EQ(state.settings.options.bitmapStyle, c.style);
+        EXPECT_EQ(state.settings.options.bitmapEnabled, c.enabled);
     }
 }
 
@@ -92,8 +92,8 @@ TEST_F(BackgroundBitmapDialogTest, PlusTwiceFromThreeByThreeStoresFiveTiles) {
         EXPECT_EQ(d.text(IDC_TILE_COUNT), "5 x 5");
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(program);
-    EXPECT_EQ(program.settings.options.bitmapStyle, 0x45);
+    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
+    EXPECT_EQ(state.settings.options.bitmapStyle, 0x45);
 }
 
 TEST_F(BackgroundBitmapDialogTest, TileCountStaysWithinOneToThirtyTwo) {
@@ -109,20 +109,20 @@ TEST_F(BackgroundBitmapDialogTest, TileCountStaysWithinOneToThirtyTwo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        program.settings.options.bitmapStyle = c.style;
+        state.settings.options.bitmapStyle = c.style;
         driver.onNextDialog([&](test::Dialog& d) {
             d.press(c.button);
             d.press(c.button);
             EXPECT_EQ(d.text(IDC_TILE_COUNT), c.shown);
             d.press(IDC_BITMAP_OK);
         });
-        ShowBackgroundBitmap(program);
-        EXPECT_EQ(program.settings.options.bitmapStyle, 0x40 + std::atoi(c.shown));
+        ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
+        EXPECT_EQ(state.settings.options.bitmapStyle, 0x40 + std::atoi(c.shown));
     }
 }
 
 TEST_F(BackgroundBitmapDialogTest, TilingControlsFollowTheStyleAndOkStoresIt) {
-    program.settings.options.bitmapStyle = 0x04;
+    state.settings.options.bitmapStyle = 0x04;
     driver.onNextDialog([&](test::Dialog& d) {
         ExpectTiling(d, false);
         d.press(IDC_STYLE_TILED);
@@ -135,10 +135,10 @@ TEST_F(BackgroundBitmapDialogTest, TilingControlsFollowTheStyleAndOkStoresIt) {
         d.replace(IDC_BITMAP_PATH, "/home/me/sky.png");
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(program);
-    EXPECT_EQ(program.settings.options.bitmapStyle, 0x80 + 5);
-    EXPECT_EQ(program.settings.options.bitmapEnabled, 1);
-    EXPECT_EQ(program.settings.options.bitmapPath, "/home/me/sky.png");
+    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
+    EXPECT_EQ(state.settings.options.bitmapStyle, 0x80 + 5);
+    EXPECT_EQ(state.settings.options.bitmapEnabled, 1);
+    EXPECT_EQ(state.settings.options.bitmapPath, "/home/me/sky.png");
 }
 
 TEST_F(BackgroundBitmapDialogTest, PathFieldTakesUpTo259Characters) {
@@ -146,36 +146,36 @@ TEST_F(BackgroundBitmapDialogTest, PathFieldTakesUpTo259Characters) {
         d.replace(IDC_BITMAP_PATH, "/" + std::string(300, 'p'));
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(program);
-    EXPECT_EQ(program.settings.options.bitmapPath, "/" + std::string(258, 'p'));
+    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
+    EXPECT_EQ(state.settings.options.bitmapPath, "/" + std::string(258, 'p'));
 }
 
 TEST_F(BackgroundBitmapDialogTest, FindFileStartsInTheRememberedFolderAndKeepsTheChosenOne) {
-    program.fileDialog.szFullFile = "/home/me/bitmaps/";
+    state.fileDialog.szFullFile = "/home/me/bitmaps/";
     files.chooseNext("/srv/pictures/sky.bmp");
     files.cancelNext();
     driver.onNextDialog([&](test::Dialog& d) {
         d.press(IDC_FIND_BITMAP);
         EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/srv/pictures/sky.bmp");
-        EXPECT_EQ(program.settings.options.bitmapPath, "/srv/pictures/sky.bmp");
+        EXPECT_EQ(state.settings.options.bitmapPath, "/srv/pictures/sky.bmp");
         // Cancelled: neither the field nor the remembered folder changes.
         d.press(IDC_FIND_BITMAP);
         EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/srv/pictures/sky.bmp");
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(program);
+    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
 
     ASSERT_EQ(files.opened.size(), 2u);
     EXPECT_EQ(files.opened[0].szFullFile, "/home/me/bitmaps/*.BMP");
     EXPECT_EQ(files.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
     EXPECT_EQ(files.opened[0].pszTitle, "Pennant - Find A Background Image");
     EXPECT_EQ(files.opened[1].szFullFile, "/srv/pictures/*.BMP");
-    EXPECT_EQ(program.fileDialog.szFullFile, "/srv/pictures/");
+    EXPECT_EQ(state.fileDialog.szFullFile, "/srv/pictures/");
 }
 
 TEST_F(BackgroundBitmapDialogTest, EscKeepsTheStyleStoredWhenItOpened) {
-    program.settings.options.bitmapEnabled = 1;
-    program.settings.options.bitmapStyle = 0x43;
+    state.settings.options.bitmapEnabled = 1;
+    state.settings.options.bitmapStyle = 0x43;
     files.chooseNext("/srv/pictures/sky.bmp");
     driver.onNextDialog([&](test::Dialog& d) {
         d.press(IDC_MORE_TILES);
@@ -184,11 +184,11 @@ TEST_F(BackgroundBitmapDialogTest, EscKeepsTheStyleStoredWhenItOpened) {
         d.press(IDC_FIND_BITMAP);
         d.pressEsc();
     });
-    ShowBackgroundBitmap(program);
-    EXPECT_EQ(program.settings.options.bitmapStyle, 0x43);
-    EXPECT_EQ(program.settings.options.bitmapEnabled, 1);
+    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
+    EXPECT_EQ(state.settings.options.bitmapStyle, 0x43);
+    EXPECT_EQ(state.settings.options.bitmapEnabled, 1);
     // A file chosen with Find File is taken at once, as the field shows it.
-    EXPECT_EQ(program.settings.options.bitmapPath, "/srv/pictures/sky.bmp");
+    EXPECT_EQ(state.settings.options.bitmapPath, "/srv/pictures/sky.bmp");
 }
 
 }  // namespace

@@ -110,14 +110,14 @@ TEST(ClockText, UpdateSetsItem999OfTheGivenMenuEvenWhenEmpty) {
     services.localTime = &time;
     pm::ScopedServices scoped(services);
 
-    Program program;
+    Program state;
     const HWND popup = 0x1'0000'0042;
-    program.settings.options.clockMode = CLOCK_INTL_TIME;
-    UpdateClockText(program, popup);
+    state.settings.options.clockMode = CLOCK_INTL_TIME;
+    UpdateClockText(state.settings.options, popup);
     EXPECT_EQ(windows.itemText(popup, CLOCK_ITEM_ID), " 9:05  ");
 
-    program.settings.options.clockMode = CLOCK_NONE;
-    UpdateClockText(program, popup);
+    state.settings.options.clockMode = CLOCK_NONE;
+    UpdateClockText(state.settings.options, popup);
     EXPECT_EQ(windows.itemText(popup, CLOCK_ITEM_ID), "");
     EXPECT_EQ(windows.textWrites, 2);
 }

@@ -35,21 +35,21 @@ TEST(FindWaveFile, RemembersTheChosenDirectoryOnly) {
         pm::Services services;
         services.fileDialog = &files;
         pm::ScopedServices scoped(services);
-        Program program;
-        program.fileDialog.szFullFile = c.remembered;
+        Program state;
+        state.fileDialog.szFullFile = c.remembered;
         if (c.chosen) {
             files.chooseNext(c.chosen);
         } else {
             files.cancelNext();
         }
-        const auto chosen = FindWaveFile(program, NULLHANDLE, "title");
+        const auto chosen = FindWaveFile(state.fileDialog, NULLHANDLE, "title");
         ASSERT_EQ(files.opened.size(), 1u);
         EXPECT_EQ(files.opened[0].szFullFile, c.pattern);
         EXPECT_EQ(chosen.has_value(), c.chosen != nullptr);
         if (chosen) {
             EXPECT_EQ(*chosen, c.chosen);
         }
-        EXPECT_EQ(program.fileDialog.szFullFile, c.rememberedAfter);
+        EXPECT_EQ(state.fileDialog.szFullFile, c.rememberedAfter);
     }
 }
 

@@ -24,7 +24,7 @@ class SoundPlayerTest : public testing::Test {
     test::RecordingWindows windows;
     test::FakeSound sound;
     test::FakeMessageBox boxes;
-    Program program;
+    Program state;
 
   private:
     pm::Services services_;
@@ -32,14 +32,14 @@ class SoundPlayerTest : public testing::Test {
 };
 
 TEST_F(SoundPlayerTest, NullPathDoesNothing) {
-    PlaySoundFile(program, nullptr);
+    PlaySoundFile(state.bar.windows.frame, nullptr);
     EXPECT_TRUE(sound.played.empty());
     EXPECT_TRUE(boxes.alarms.empty());
     EXPECT_TRUE(windows.pointers.empty());
 }
 
 TEST_F(SoundPlayerTest, EmptyPathSoundsTheNoteAlarmInstead) {
-    PlaySoundFile(program, "");
+    PlaySoundFile(state.bar.windows.frame, "");
     EXPECT_TRUE(sound.played.empty());
     EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
     EXPECT_TRUE(windows.pointers.empty());
@@ -60,7 +60,7 @@ TEST_F(SoundPlayerTest, PlaysUnderTheWaitPointerAndAlarmsOnlyWithoutAServer) {
         sound.played.clear();
         boxes.alarms.clear();
         windows.pointers.clear();
-        PlaySoundFile(program, "/tmp/a bell's sound.wav");
+        PlaySoundFile(state.bar.windows.frame, "/tmp/a bell's sound.wav");
         EXPECT_EQ(sound.played, std::vector<std::string>{"/tmp/a bell's sound.wav"});
         EXPECT_EQ(windows.pointers, (std::vector<LONG>{SPTR_WAIT, SPTR_ARROW}));
         EXPECT_EQ(boxes.alarms.size(), c.alarm ? 1u : 0u);

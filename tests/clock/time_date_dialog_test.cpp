@@ -58,17 +58,17 @@ class TimeDateDialogTest : public testing::Test {
         scoped_.emplace(services);
 
         time.set(1994, 3, 5, 9, 5, 30);
-        program.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
-        program.settings.options.clockMode = CLOCK_TIME_DATE;
-        program.settings.options.chimePath = "/opt/pennant/share/pennant/CHIME.WAV";
-        StartMinuteTimer(program);
+        state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+        state.settings.options.clockMode = CLOCK_TIME_DATE;
+        state.settings.options.chimePath = "/opt/pennant/share/pennant/CHIME.WAV";
+        StartMinuteTimer(state.clock, state.bar.windows.client);
     }
     ~TimeDateDialogTest() override {
-        WinDestroyWindow(program.bar.windows.frame);
+        WinDestroyWindow(state.bar.windows.frame);
         scoped_.reset();
     }
 
-    std::string BarClock() { return WinQueryMenuItemText(program.bar.windows.menu, 999); }
+    std::string BarClock() { return WinQueryMenuItemText(state.bar.windows.menu, 999); }
 
     test::FakeMessageBox boxes;
     test::FakeLocalTime time;
@@ -76,7 +76,7 @@ class TimeDateDialogTest : public testing::Test {
     test::FakeSound sound;
     test::FakeFileDialog files;
     test::DialogDriver driver;
-    Program program;
+    Program state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;
@@ -84,7 +84,7 @@ class TimeDateDialogTest : public testing::Test {
 };
 
 TEST_F(TimeDateDialogTest, OpensWithTheCurrentOptions) {
-    program.settings.options.chimeEnabled = 0;
+    state.settings.options.chimeEnabled = 0;
     driver.onNextDialog([&](test::Dialog& d) {
         EXPECT_EQ(d.title(), "Set Time/Date Options...");
         for (USHORT mode = 101; mode <= 107; ++mode) EXPECT_EQ(d.checked(mode), mode == 104) << mode;
@@ -92,7 +92,7 @@ TEST_F(TimeDateDialogTest, OpensWithTheCurrentOptions) {
         EXPECT_EQ(d.text(IDC_CHIME_PATH), "/opt/pennant/share/pennant/CHIME.WAV");
         d.press(IDC_TIME_DATE_OK);
     });
-    ShowTimeDateOptions(program);
+    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
     EXPECT_EQ(driver.pending(), 0u);
 }
 
@@ -100,23 +100,23 @@ TEST_F(TimeDateDialogTest, BarClockFollowsTheRadioButtonsWhileOpen) {
     driver.onNextDialog([&](test::Dialog& d) {
         const std::size_t startsBefore = timer.starts.size();
         ClickChoice(d, CLOCK_INTL_TIME);
-        EXPECT_EQ(program.settings.options.clockMode, CLOCK_INTL_TIME);
+        EXPECT_EQ(state.settings.options.clockMode, CLOCK_INTL_TIME);
         EXPECT_EQ(BarClock(), " 9:05  ");
         // The timer was stopped and started again on the next whole minute.
         EXPECT_GT(timer.starts.size(), startsBefore);
         EXPECT_EQ(timer.starts.back().firstMilliseconds, 30000u);
-        EXPECT_EQ(program.clock.clockFirstTick, 0);
+        EXPECT_EQ(state.clock.clockFirstTick, 0);
 
         ClickChoice(d, CLOCK_DATE);
         EXPECT_EQ(BarClock(), "March 5, 1994  ");
         ClickChoice(d, CLOCK_NONE);
-        EXPECT_EQ(program.settings.options.clockMode, CLOCK_NONE);
+        EXPECT_EQ(state.settings.options.clockMode, CLOCK_NONE);
         EXPECT_EQ(BarClock(), "");
         ClickChoice(d, CLOCK_INTL_TIME_DATE);
         d.press(IDC_TIME_DATE_OK);
     });
-    ShowTimeDateOptions(program);
-    EXPECT_EQ(program.settings.options.clockMode, CLOCK_INTL_TIME_DATE);
+    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
+    EXPECT_EQ(state.settings.options.clockMode, CLOCK_INTL_TIME_DATE);
     EXPECT_EQ(BarClock(), " 9:05  5 March 1994  ");
     EXPECT_TRUE(timer.running);
 }
@@ -128,10 +128,10 @@ TEST_F(TimeDateDialogTest, EscStoresEverythingAsOkDoes) {
         d.replace(IDC_CHIME_PATH, "/home/me/sounds/gong.wav");
         d.pressEsc();
     });
-    ShowTimeDateOptions(program);
-    EXPECT_EQ(program.settings.options.clockMode, CLOCK_DATE);
-    EXPECT_EQ(program.settings.options.chimeEnabled, 0);
-    EXPECT_EQ(program.settings.options.chimePath, "/home/me/sounds/gong.wav");
+    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
+    EXPECT_EQ(state.settings.options.clockMode, CLOCK_DATE);
+    EXPECT_EQ(state.settings.options.chimeEnabled, 0);
+    EXPECT_EQ(state.settings.options.chimePath, "/home/me/sounds/gong.wav");
     EXPECT_EQ(BarClock(), "March 5, 1994  ");
     EXPECT_TRUE(timer.running);
 }
@@ -141,21 +141,21 @@ TEST_F(TimeDateDialogTest, TestChimePlaysTheFieldAndAnEmptyFieldGivesTheAlarm) {
         d.replace(IDC_CHIME_PATH, "/home/me/sounds/gong.wav");
         d.press(IDC_TEST_CHIME);
         EXPECT_EQ(sound.played, std::vector<std::string>{"/home/me/sounds/gong.wav"});
-        EXPECT_EQ(program.settings.options.chimePath, "/home/me/sounds/gong.wav");
+        EXPECT_EQ(state.settings.options.chimePath, "/home/me/sounds/gong.wav");
 
         d.clear(IDC_CHIME_PATH);
         d.press(IDC_TEST_CHIME);
         EXPECT_EQ(sound.played.size(), 1u);
         EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
-        EXPECT_EQ(program.settings.options.chimePath, "");
+        EXPECT_EQ(state.settings.options.chimePath, "");
         d.press(IDC_TIME_DATE_OK);
     });
-    ShowTimeDateOptions(program);
-    EXPECT_EQ(program.settings.options.chimePath, "");
+    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
+    EXPECT_EQ(state.settings.options.chimePath, "");
 }
 
 TEST_F(TimeDateDialogTest, FindWaveFileStartsInTheRememberedDirectoryAndKeepsTheChosenOne) {
-    program.fileDialog.szFullFile = "/srv/chimes/";
+    state.fileDialog.szFullFile = "/srv/chimes/";
     files.chooseNext("/home/me/sounds/bell.wav");
     files.cancelNext();
     driver.onNextDialog([&](test::Dialog& d) {
@@ -166,16 +166,16 @@ TEST_F(TimeDateDialogTest, FindWaveFileStartsInTheRememberedDirectoryAndKeepsThe
         EXPECT_EQ(d.text(IDC_CHIME_PATH), "/home/me/sounds/bell.wav");
         d.press(IDC_TIME_DATE_OK);
     });
-    ShowTimeDateOptions(program);
+    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
 
     ASSERT_EQ(files.opened.size(), 2u);
     EXPECT_EQ(files.opened[0].szFullFile, "/srv/chimes/*.WAV");
     EXPECT_EQ(files.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
     EXPECT_EQ(files.opened[0].pszTitle, "Pennant - Find a Hourly Chime .WAV file");
     EXPECT_EQ(files.opened[1].szFullFile, "/home/me/sounds/*.WAV");
-    EXPECT_EQ(program.settings.options.chimePath, "/home/me/sounds/bell.wav");
+    EXPECT_EQ(state.settings.options.chimePath, "/home/me/sounds/bell.wav");
     // Every other file dialog of the program starts there too.
-    EXPECT_EQ(program.fileDialog.szFullFile, "/home/me/sounds/");
+    EXPECT_EQ(state.fileDialog.szFullFile, "/home/me/sounds/");
 }
 
 }  // namespace

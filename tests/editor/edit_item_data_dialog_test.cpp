@@ -20,10 +20,10 @@ class EditItemDataTest : public EditorTest {
   protected:
     EditItemDataTest() {
         addMenu("~Apps", {"Edit", "Term"});
-        program.editor.currentMenu = 0;
-        program.editor.currentItem = 1;
+        state.editor.currentMenu = 0;
+        state.editor.currentItem = 1;
     }
-    MenuItem& item() { return *program.settings.itemAt(0, 1); }
+    MenuItem& item() { return *state.settings.itemAt(0, 1); }
 
     // Runs the dialog with `actions`; closes it with "~OK" if they did not.
     void withDialog(const std::function<void(Dialog&)>& actions) {
@@ -31,7 +31,7 @@ class EditItemDataTest : public EditorTest {
             actions(d);
             if (d.isOpen()) d.press(DID_OK);
         });
-        ShowEditItemData(program, program.bar.windows.frame);
+        ShowEditItemData(state.menuEditing(), state.bar.windows.frame);
         EXPECT_EQ(driver.pending(), 0u);
     }
     // The session type buttons shown checked.
@@ -199,7 +199,7 @@ TEST_P(FindsTheType, FromTheFilesHeader) {
     const std::string path = files / GetParam().name;
     GetParam().write(path);
     item().flags = ITEM_PM | ITEM_MAXIMIZED | ITEM_WPS_SETTINGS;
-    program.fileDialog.szFullFile = "/srv/old/";
+    state.fileDialog.szFullFile = "/srv/old/";
     fileDialog.chooseNext(path);
     withDialog([&](Dialog& d) {
         d.replace(ID_ITEM_NAME, "typed, not stored");
@@ -216,7 +216,7 @@ TEST_P(FindsTheType, FromTheFilesHeader) {
     EXPECT_EQ(fileDialog.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
     EXPECT_EQ(fileDialog.opened[0].szFullFile, "/srv/old/*");
     // The next file dialog opens where this file was.
-    EXPECT_EQ(program.fileDialog.szFullFile, files.path() + "/");
+    EXPECT_EQ(state.fileDialog.szFullFile, files.path() + "/");
     EXPECT_EQ(item().program, path);
 }
 
@@ -241,12 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(EditItemDataTest, AFileDialogLeftWithoutAFileChangesNothingAndForgetsTheFolder) {
-    program.fileDialog.szFullFile = "/srv/old/";
+    state.fileDialog.szFullFile = "/srv/old/";
     fileDialog.cancelNext();
     withDialog([](Dialog& d) { d.press(ID_FIND_FILE); });
     EXPECT_EQ(item().program, "/usr/bin/Term");
     EXPECT_EQ(item().flags, ITEM_PM);
-    EXPECT_EQ(program.fileDialog.szFullFile, "");
+    EXPECT_EQ(state.fileDialog.szFullFile, "");
 }
 
 TEST_F(EditItemDataTest, ResetAndCancelBringBackTheOpeningValues) {
@@ -358,7 +358,7 @@ TEST_F(EditItemDataTest, SettingsOpensTheStoredProgramsObjectOrSaysItIsNotThere)
               "correct.");
     EXPECT_EQ(boxes.shown[0].title, "Pennant Error!");
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_ERROR | MB_OK);
-    EXPECT_EQ(boxes.shown[0].owner, program.bar.windows.frame);
+    EXPECT_EQ(boxes.shown[0].owner, state.bar.windows.frame);
 
     // An object that nothing shows the settings of says so the same way.
     item().flags = ITEM_PM | ITEM_WPS_SETTINGS;

@@ -52,7 +52,7 @@ class EditorTest : public testing::Test {
     FakeSound sound;
     pm::posix::PosixAppTypeService appTypes;
     DialogDriver driver;
-    Program program;
+    Program state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;

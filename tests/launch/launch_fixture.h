@@ -46,7 +46,7 @@ class LaunchFixture : public testing::Test {
     RecordingSleep sleep;
     pm::PosixFileService files;
     pm::Services services;
-    Program program;
+    Program state;
 
   private:
     std::string savedFolder_;

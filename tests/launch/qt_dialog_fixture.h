@@ -34,25 +34,25 @@ class QtDialogFixture : public testing::Test {
         services.switchList = &switchList;
         services.sleep = &sleep;
         scoped_.emplace(services);
-        program.bar.windows = WinCreateStdWindow("Pennant", QuietClientProc, 1);
-        program.launch.startupQuiet = 0;
-        program.launch.taskWaitMilliseconds = 100;
+        state.bar.windows = WinCreateStdWindow("Pennant", QuietClientProc, 1);
+        state.launch.startupQuiet = 0;
+        state.launch.taskWaitMilliseconds = 100;
     }
     ~QtDialogFixture() override {
-        WinDestroyWindow(program.bar.windows.frame);
+        WinDestroyWindow(state.bar.windows.frame);
         scoped_.reset();
     }
 
     // Appends an item to menu `menu` (making the menus up to it).
     ItemPosition addItem(int menu, const std::string& name, const std::string& program = "/usr/bin/app",
                          const std::string& arguments = {}) {
-        while (program.settings.menuCount <= menu) program.settings.menus[program.settings.menuCount++].name = "Menu";
+        while (state.settings.menuCount <= menu) state.settings.menus[state.settings.menuCount++].name = "Menu";
         auto item = std::make_unique<MenuItem>();
         item->name = name;
         item->program = program;
         item->arguments = arguments;
         item->flags = ITEM_PM;
-        UserMenu& userMenu = program.settings.menus[menu];
+        UserMenu& userMenu = state.settings.menus[menu];
         userMenu.items[userMenu.itemCount] = std::move(item);
         return {menu, userMenu.itemCount++};
     }
@@ -63,7 +63,7 @@ class QtDialogFixture : public testing::Test {
     ScriptedSwitchList switchList;
     pm::qt::QtSleepService sleep;
     DialogDriver driver;
-    Program program;
+    Program state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;

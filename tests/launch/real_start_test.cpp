@@ -69,7 +69,7 @@ class RealStartTest : public test::LaunchFixture {
         services.sessions = &realSessions;
         services.objects = &realObjects;
         rewire();
-        program.launch.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
+        state.launch.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
     }
 
     // A recorder named `name` in the test's bin folder.
@@ -113,7 +113,7 @@ class RealStartTest : public test::LaunchFixture {
         return record;
     }
 
-    void launch(const ItemPosition& at) { LaunchItem(program, at.menuIndex, at.itemIndex); }
+    void launch(const ItemPosition& at) { LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex); }
 
     test::TempFolder sandbox;
     const std::string bin = sandbox / "bin";

@@ -20,9 +20,9 @@ namespace pennant::test {
 
 using namespace std::chrono_literals;
 
-void WriteConfigurationFile(const std::string& folder, const Program& program) {
+void WriteConfigurationFile(const std::string& folder, const Program& state) {
     mkdir(folder.c_str(), 0700);
-    WriteWholeFile(folder + "/PENNANT.INI", FormatConfiguration(program, MenuAppearance{}));
+    WriteWholeFile(folder + "/PENNANT.INI", FormatConfiguration(state.settings, MenuAppearance{}));
 }
 
 bool WaitForFile(const std::string& path, std::chrono::milliseconds limit) {

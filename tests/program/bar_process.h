@@ -15,8 +15,8 @@
 
 namespace pennant::test {
 
-// Writes `program` as the bar would save it into `folder`/PENNANT.INI.
-void WriteConfigurationFile(const std::string& folder, const Program& program);
+// Writes `state` as the bar would save it into `folder`/PENNANT.INI.
+void WriteConfigurationFile(const std::string& folder, const Program& state);
 
 // Waits until `path` exists and is not empty.
 bool WaitForFile(const std::string& path, std::chrono::milliseconds limit);

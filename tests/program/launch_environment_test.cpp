@@ -18,21 +18,21 @@ using namespace std::chrono_literals;
 // A configuration in `home` whose startup list starts one program.
 void WriteStartupItem(const TempFolder& home, const std::string& program, const std::string& arguments,
                       const std::string& directory) {
-    Program program;
-    program.settings.menuCount = 1;
-    program.settings.menus[0].name = "Tools";
-    program.settings.menus[0].itemCount = 1;
-    program.settings.menus[0].items[0] = std::make_unique<MenuItem>();
-    MenuItem& item = *program.settings.menus[0].items[0];
+    Program state;
+    state.settings.menuCount = 1;
+    state.settings.menus[0].name = "Tools";
+    state.settings.menus[0].itemCount = 1;
+    state.settings.menus[0].items[0] = std::make_unique<MenuItem>();
+    MenuItem& item = *state.settings.menus[0].items[0];
     item.name = "Dump";
     item.program = program;
     item.arguments = arguments;
     item.directory = directory;
     item.flags = ITEM_PM;
-    program.settings.options.launchStartupList = 1;
-    program.settings.startupCount = 1;
-    program.settings.startupList[0] = {0, 0};
-    WriteConfigurationFile(home / "pennant", program);
+    state.settings.options.launchStartupList = 1;
+    state.settings.startupCount = 1;
+    state.settings.startupList[0] = {0, 0};
+    WriteConfigurationFile(home / "pennant", state);
 }
 
 // A configuration whose startup list runs `script` with sh in `home`.
@@ -52,9 +52,9 @@ int ZombiesOf(pid_t parent) {
         std::getline(file, stat);
         const std::size_t close = stat.rfind(')');
         if (close == std::string::npos) continue;
-        char program = 0;
+        char state = 0;
         int ppid = 0;
-        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &program, &ppid) == 2 && ppid == parent && program == 'Z')
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent && state == 'Z')
             ++zombies;
     }
     return zombies;

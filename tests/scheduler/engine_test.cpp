@@ -29,8 +29,8 @@ TEST_P(Reschedule, MovesTheDueReminderByItsRule) {
     const auto& r = c.reminder;
     add(MakeReminder(r[0], r[1], r[2], r[3], r[4], std::uint8_t(c.flags | SOUND_ONLY), "moved"));
     tick();
-    ASSERT_EQ(program.settings.reminders.count, 1);
-    EXPECT_EQ(MomentOf(*program.settings.reminders.entries[0]), c.expected);
+    ASSERT_EQ(state.settings.reminders.count, 1);
+    EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +100,7 @@ class DueCheck : public SchedulerTest {};
 
 TEST_F(DueCheck, EmptyTableDoesNothing) {
     tick();
-    EXPECT_EQ(program.settings.reminders.count, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
     EXPECT_TRUE(sound.played.empty());
 }
 
@@ -118,7 +118,7 @@ TEST_F(DueCheck, WholeDateIsComparedBeforeTheTime) {
     clock.set(2026, 12, 20, 9, 30);
     tick();
     EXPECT_EQ(sound.played, (std::vector<std::string>{"yesterday.wav", "today.wav"}));
-    EXPECT_EQ(program.settings.reminders.count, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
 }
 
 TEST_F(DueCheck, RemindersOfOneMinuteRunInTableOrderWithinOneTick) {
@@ -146,24 +146,24 @@ TEST_F(DueCheck, WhatADueReminderDoesFollowsItsFlags) {
     tick();
     EXPECT_EQ(sound.played, (std::vector<std::string>{"launch-sound.wav"}));
     EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/editor"}));
-    ASSERT_EQ(program.settings.reminders.count, 1);
-    EXPECT_EQ(MomentOf(*program.settings.reminders.entries[0]), (std::vector<int>{2026, 12, 21, 9, 2}));
+    ASSERT_EQ(state.settings.reminders.count, 1);
+    EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), (std::vector<int>{2026, 12, 21, 9, 2}));
 }
 
 TEST_F(DueCheck, AHiddenTableHasNothingDueAndKeepsItsCount) {
     add(MakeReminder(2026, 12, 20, 9, 0, SOUND_ONLY | REMIND_PLAY_SOUND)).soundFile = "first.wav";
     add(MakeReminder(2026, 12, 20, 9, 5, SOUND_ONLY | REMIND_PLAY_SOUND)).soundFile = "second.wav";
     {
-        const HiddenReminderTable hidden(program);
-        const HiddenReminderTable nested(program);
+        const HiddenReminderTable hidden(state.scheduler);
+        const HiddenReminderTable nested(state.scheduler);
         tick();
         EXPECT_TRUE(sound.played.empty());
-        EXPECT_EQ(program.settings.reminders.count, 0);
-        EXPECT_EQ(program.settings.reminders.count, 2);
-        RemoveReminder(program, 0);
-        EXPECT_EQ(program.settings.reminders.count, 1);
+        EXPECT_EQ(state.settings.reminders.count, 0);
+        EXPECT_EQ(state.settings.reminders.count, 2);
+        RemoveReminder(state.settings.reminders, 0);
+        EXPECT_EQ(state.settings.reminders.count, 1);
     }
-    EXPECT_EQ(program.settings.reminders.count, 1);
+    EXPECT_EQ(state.settings.reminders.count, 1);
     tick();
     EXPECT_EQ(sound.played, (std::vector<std::string>{"second.wav"}));
 }
@@ -175,27 +175,27 @@ TEST_F(DueCheck, ALaunchThatWaitsLetsTicksThroughWithoutLaunchingTwice) {
     sessions.onStart = [this] { tick(); };
     tick();
     EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/slow"}));
-    EXPECT_EQ(program.settings.reminders.count, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
 }
 
 TEST(SortReminders, OrdersByMomentAndKeepsTiesInTheirOrder) {
-    Program program;
+    Program state;
     const std::vector<std::tuple<int, int, int, int, int, const char*>> table = {
         {2027, 1, 1, 0, 0, "next year"}, {2026, 12, 20, 9, 30, "tie 1"},     {2026, 12, 20, 9, 29, "earlier minute"},
         {2026, 12, 20, 9, 30, "tie 2"},  {2026, 11, 30, 23, 59, "november"}, {2026, 12, 20, 9, 30, "tie 3"},
     };
     for (const auto& [y, mo, d, h, mi, text] : table) {
-        program.settings.reminders.entries[program.settings.reminders.count++] = MakeReminder(y, mo, d, h, mi, 0, text);
+        state.settings.reminders.entries[state.settings.reminders.count++] = MakeReminder(y, mo, d, h, mi, 0, text);
     }
-    SortReminders(program, program.settings.reminders.count);
+    SortReminders(state.settings.reminders, state.settings.reminders.count);
     std::vector<std::string> order;
-    for (int k = 0; k < program.settings.reminders.count; ++k) order.push_back(program.settings.reminders.entries[k]->text.str());
+    for (int k = 0; k < state.settings.reminders.count; ++k) order.push_back(state.settings.reminders.entries[k]->text.str());
     EXPECT_EQ(order, (std::vector<std::string>{"november", "earlier minute", "tie 1", "tie 2", "tie 3", "next year"}));
     // Only the first two: the rest stays where it is.
-    std::swap(program.settings.reminders.entries[0], program.settings.reminders.entries[5]);
-    SortReminders(program, 2);
-    EXPECT_EQ(program.settings.reminders.entries[0]->text, "earlier minute");
-    EXPECT_EQ(program.settings.reminders.entries[5]->text, "november");
+    std::swap(state.settings.reminders.entries[0], state.settings.reminders.entries[5]);
+    SortReminders(state.settings.reminders, 2);
+    EXPECT_EQ(state.settings.reminders.entries[0]->text, "earlier minute");
+    EXPECT_EQ(state.settings.reminders.entries[5]->text, "november");
 }
 
 struct TimeTextCase {
@@ -219,15 +219,15 @@ TEST(ReminderTexts, DateShowsTheFullYearBothWays) {
 }
 
 TEST(ReminderTexts, LaunchLabelNamesTheItemWithoutItsMarks) {
-    Program program;
-    program.settings.menuCount = 1;
-    program.settings.menus[0].items[0] = std::make_unique<MenuItem>();
-    program.settings.menus[0].items[0]->name = "~Mail ~~ News";
-    program.settings.menus[0].itemCount = 1;
+    Program state;
+    state.settings.menuCount = 1;
+    state.settings.menus[0].items[0] = std::make_unique<MenuItem>();
+    state.settings.menus[0].items[0]->name = "~Mail ~~ News";
+    state.settings.menus[0].itemCount = 1;
     Reminder r;
-    EXPECT_EQ(MakeLaunchLabel(program, r), "Launch >> Mail  News");
+    EXPECT_EQ(MakeLaunchLabel(state.settings, r), "Launch >> Mail  News");
     r.itemIndex = 5;
-    EXPECT_EQ(MakeLaunchLabel(program, r), "Launch >> ");
+    EXPECT_EQ(MakeLaunchLabel(state.settings, r), "Launch >> ");
 }
 
 }  // namespace

@@ -22,27 +22,27 @@ SchedulerTest::SchedulerTest() {
     services.switchList = &switchList;
     services.sleep = &sleep;
     scoped_.emplace(services);
-    program.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
-    program.launch.startupQuiet = 0;
-    program.launch.taskWaitMilliseconds = 400;
+    state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+    state.launch.startupQuiet = 0;
+    state.launch.taskWaitMilliseconds = 400;
     sessions.onStart = [this] { switchList.addWindow(nextWindow_++, "started"); };
     clock.set(2026, 12, 20, 9, 30);
 }
 
 SchedulerTest::~SchedulerTest() {
-    WinDestroyWindow(program.bar.windows.frame);
+    WinDestroyWindow(state.bar.windows.frame);
     scoped_.reset();
 }
 
 Reminder& SchedulerTest::add(std::unique_ptr<Reminder> reminder) {
     Reminder& added = *reminder;
-    program.settings.reminders.entries[program.settings.reminders.count++] = std::move(reminder);
+    state.settings.reminders.entries[state.settings.reminders.count++] = std::move(reminder);
     return added;
 }
 
 void SchedulerTest::addItem(int menu, const std::string& name, const std::string& program) {
-    while (program.settings.menuCount <= menu) program.settings.menus[program.settings.menuCount++].name = "Menu";
-    UserMenu& userMenu = program.settings.menus[menu];
+    while (state.settings.menuCount <= menu) state.settings.menus[state.settings.menuCount++].name = "Menu";
+    UserMenu& userMenu = state.settings.menus[menu];
     auto item = std::make_unique<MenuItem>();
     item->name = name;
     item->program = program;
@@ -52,12 +52,12 @@ void SchedulerTest::addItem(int menu, const std::string& name, const std::string
 
 void SchedulerTest::tick() {
     const std::tm& now = clock.now;
-    CheckDueReminders(program, now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
+    CheckDueReminders(state.scheduling(), now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
 }
 
 std::vector<std::string> SchedulerTest::texts() {
     std::vector<std::string> out;
-    for (int k = 0; k < program.settings.reminders.count; ++k) out.push_back(program.settings.reminders.entries[k]->text.str());
+    for (int k = 0; k < state.settings.reminders.count; ++k) out.push_back(state.settings.reminders.entries[k]->text.str());
     return out;
 }
 

@@ -43,7 +43,7 @@ class SchedulerTest : public ::testing::Test {
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
     DialogDriver driver;
-    Program program;
+    Program state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> qt_;

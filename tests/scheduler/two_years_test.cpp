@@ -95,8 +95,8 @@ class TwoYears : public ::testing::Test {
         services_.switchList = &switchList;
         services_.sleep = &sleep;
         scoped_.emplace(services_);
-        program.bar.windows.frame = windows.newWindow();
-        program.launch.startupQuiet = 0;
+        state.bar.windows.frame = windows.newWindow();
+        state.launch.startupQuiet = 0;
         sessions.onStart = [this] { switchList.addWindow(nextWindow_++, "started"); };
     }
 
@@ -110,7 +110,7 @@ class TwoYears : public ::testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
-    Program program;
+    Program state;
 
   private:
     pm::Services services_;
@@ -154,25 +154,25 @@ TEST_F(TwoYears, EveryReminderFallsOnItsTimeOnceEachTime) {
         }
         firstMinute[k] = MinuteOf(*r);
         ruleOf[name] = rule;
-        program.settings.reminders.entries[k] = std::move(r);
+        state.settings.reminders.entries[k] = std::move(r);
     }
-    program.settings.reminders.count = MAX_REMINDERS;
-    program.settings.menuCount = 2;
+    state.settings.reminders.count = MAX_REMINDERS;
+    state.settings.menuCount = 2;
     for (int k = 0; k < MAX_REMINDERS; ++k) {
         auto item = std::make_unique<MenuItem>();
         item->name = "Item";
         item->program = "R" + std::to_string(k);
         item->flags = ITEM_PM;
-        program.settings.menus[k / 16].items[k % 16] = std::move(item);
-        program.settings.menus[k / 16].itemCount = 16;
+        state.settings.menus[k / 16].items[k % 16] = std::move(item);
+        state.settings.menus[k / 16].itemCount = 16;
     }
-    SortReminders(program, program.settings.reminders.count);
+    SortReminders(state.settings.reminders, state.settings.reminders.count);
 
     std::map<std::string, std::vector<std::int64_t>> falls;
     for (std::int64_t minute = start; minute < end; ++minute) {
         const std::time_t at = std::time_t(minute * 60);
         gmtime_r(&at, &clock.now);
-        CheckDueReminders(program, clock.now.tm_hour, clock.now.tm_min, clock.now.tm_mon, clock.now.tm_mday,
+        CheckDueReminders(state.scheduling(), clock.now.tm_hour, clock.now.tm_min, clock.now.tm_mon, clock.now.tm_mday,
                           clock.now.tm_year);
 
         const auto note = [&](const std::string& name) { falls[name].push_back(minute); };
@@ -189,22 +189,22 @@ TEST_F(TwoYears, EveryReminderFallsOnItsTimeOnceEachTime) {
             switchList.entries.clear();
         }
 
-        ASSERT_EQ(program.scheduler.reminderTableHidden, 0);
-        for (int k = 1; k < program.settings.reminders.count; ++k) {
-            ASSERT_LE(KeyOf(*program.settings.reminders.entries[k - 1]), KeyOf(*program.settings.reminders.entries[k])) << "unsorted at " << minute;
+        ASSERT_EQ(state.scheduler.reminderTableHidden, 0);
+        for (int k = 1; k < state.settings.reminders.count; ++k) {
+            ASSERT_LE(KeyOf(*state.settings.reminders.entries[k - 1]), KeyOf(*state.settings.reminders.entries[k])) << "unsorted at " << minute;
         }
-        if (program.settings.reminders.count > 0) {
+        if (state.settings.reminders.count > 0) {
             const std::tm& now = clock.now;
             const auto nowKey =
                 std::make_tuple(std::uint8_t(now.tm_year), std::uint8_t(now.tm_mon), std::uint8_t(now.tm_mday - 1),
                                 std::uint8_t(now.tm_hour), std::uint8_t(now.tm_min));
-            ASSERT_GT(KeyOf(*program.settings.reminders.entries[0]), nowKey) << "left due at " << minute;
+            ASSERT_GT(KeyOf(*state.settings.reminders.entries[0]), nowKey) << "left due at " << minute;
         }
     }
 
     int repeating = 0;
     for (const auto& [name, rule] : ruleOf) repeating += rule != 0 ? 1 : 0;
-    EXPECT_EQ(program.settings.reminders.count, repeating);
+    EXPECT_EQ(state.settings.reminders.count, repeating);
     for (int k = 0; k < MAX_REMINDERS; ++k) {
         const std::string name = "R" + std::to_string(k);
         const std::vector<std::int64_t>& at = falls[name];

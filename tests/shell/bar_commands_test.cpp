@@ -46,10 +46,10 @@ TEST_F(BarCommands, ExitLeavesTheFileAndCloseWritesIt) {
 
     startBar();
     command(18);
-    WinPostMsg(program->bar.windows.client, WM_CLOSE, 0, 0);
+    WinPostMsg(state->bar.windows.client, WM_CLOSE, 0, 0);
     EXPECT_TRUE(runLoop());
     stopBar();
-    EXPECT_EQ(reloadConfiguration()->options.confirmOnClose, 0);
+    EXPECT_EQ(reloadConfiguration()->settings.options.confirmOnClose, 0);
 }
 
 // The session's end (SIGTERM, SIGHUP) and a terminal's Ctrl+C each close the
@@ -62,7 +62,7 @@ TEST_P(EndingSignal, SavesAndQuits) {
     std::raise(GetParam());
     EXPECT_TRUE(runLoop());
     stopBar();
-    EXPECT_EQ(reloadConfiguration()->options.forceOnTop, 0);
+    EXPECT_EQ(reloadConfiguration()->settings.options.forceOnTop, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
@@ -77,7 +77,7 @@ TEST_F(BarCommands, SaveMenuConfigurationConfirmsOnlyWhatWasWritten) {
     EXPECT_EQ(boxes.shown[0].text, "The current user menu configuration has been successfully saved!");
     EXPECT_EQ(boxes.shown[0].title, "Pennant - Save Menu Configuration");
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_INFORMATION | MB_OK);
-    EXPECT_EQ(boxes.shown[0].owner, program->bar.windows.client);
+    EXPECT_EQ(boxes.shown[0].owner, state->bar.windows.client);
     EXPECT_TRUE(std::filesystem::is_regular_file(iniPath()));
 
     // A folder in the file's place cannot be replaced: only the error box.
@@ -91,14 +91,14 @@ TEST_F(BarCommands, SaveMenuConfigurationConfirmsOnlyWhatWasWritten) {
 
 TEST_F(BarCommands, MoveAndForceOnTopTellTheHookLibrary) {
     startBar();
-    const LONG height = program->bar.metrics.barHeight;
+    const LONG height = state->bar.metrics.barHeight;
     command(13);
-    EXPECT_EQ(program->settings.options.barAtTop, 0);
-    EXPECT_EQ(WinQueryWindowPos(program->bar.windows.frame).y, -1);
+    EXPECT_EQ(state->settings.options.barAtTop, 0);
+    EXPECT_EQ(WinQueryWindowPos(state->bar.windows.frame).y, -1);
     EXPECT_EQ(hook.calls.back().barAtTop, 0);
 
     command(13);
-    EXPECT_EQ(WinQueryWindowPos(program->bar.windows.frame).y, program->bar.metrics.screenHeight - height + 1);
+    EXPECT_EQ(WinQueryWindowPos(state->bar.windows.frame).y, state->bar.metrics.screenHeight - height + 1);
     command(24);
     EXPECT_EQ(hook.calls.back(), (pm::HookOptions{1, height, 0, 1, WM_CHORD}));
 }

@@ -7,6 +7,7 @@
 
 #include "shell/start_up.h"
 #include "state/configuration.h"
+#include "shell/save_configuration.h"
 
 namespace pennant::test {
 
@@ -42,8 +43,8 @@ bool FakeShutdown::shutdownSystem() {
     return true;
 }
 
-void AddMenu(Program& program, const std::string& name, const std::vector<std::string>& items) {
-    UserMenu& menu = program.settings.menus[program.settings.menuCount++];
+void AddMenu(Program& state, const std::string& name, const std::vector<std::string>& items) {
+    UserMenu& menu = state.settings.menus[state.settings.menuCount++];
     menu.name = name;
     menu.itemCount = std::uint8_t(items.size());
     for (std::size_t k = 0; k < items.size(); ++k) {
@@ -86,7 +87,7 @@ BarTest::BarTest()
 }
 
 BarTest::~BarTest() {
-    if (program && program->bar.windows.frame != NULLHANDLE) stopBar();
+    if (state && state->bar.windows.frame != NULLHANDLE) stopBar();
     scoped_.reset();
     qt.reset();
     std::filesystem::current_path(savedWorkingDirectory_);
@@ -98,18 +99,18 @@ BarTest::~BarTest() {
 }
 
 void BarTest::startBar() {
-    program = std::make_unique<Program>();
-    ASSERT_TRUE(StartUp(*program, {executable}));
+    state = std::make_unique<Program>();
+    ASSERT_TRUE(StartUp(*state, {executable}));
 }
 
-void BarTest::stopBar() { ShutDown(*program); }
+void BarTest::stopBar() { ShutDown(*state); }
 
 void BarTest::writeConfiguration(const std::function<void(Program&)>& change) {
     startBar();
-    change(*program);
-    ASSERT_TRUE(SaveConfiguration(*program));
+    change(*state);
+    ASSERT_TRUE(SaveConfiguration(state->settings, state->bar.windows));
     stopBar();
-    program.reset();
+    state.reset();
     boxes.shown.clear();
     hook.calls.clear();
     hook.startedWith.clear();
@@ -124,17 +125,17 @@ std::unique_ptr<Program> BarTest::reloadConfiguration() {
 }
 
 MRESULT BarTest::command(USHORT id) {
-    return WinSendMsg(program->bar.windows.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
+    return WinSendMsg(state->bar.windows.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
 }
 
 HWND BarTest::openPulldown(USHORT id, HWND menu) {
-    if (menu == NULLHANDLE) menu = program->bar.windows.menu;
+    if (menu == NULLHANDLE) menu = state->bar.windows.menu;
     const auto item = WinQueryMenuItem(menu, id, 1);
     if (!item || item->hwndSubMenu == NULLHANDLE) {
         ADD_FAILURE() << "no pull-down " << id;
         return NULLHANDLE;
     }
-    WinSendMsg(program->bar.windows.client, WM_INITMENU, MPFROMSHORT(id), MPARAM(item->hwndSubMenu));
+    WinSendMsg(state->bar.windows.client, WM_INITMENU, MPFROMSHORT(id), MPARAM(item->hwndSubMenu));
     return item->hwndSubMenu;
 }
 
@@ -151,7 +152,7 @@ bool BarTest::runLoop() {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
         guarded = true;
-        WinPostMsg(program->bar.windows.client, WM_QUIT, 0, 0);
+        WinPostMsg(state->bar.windows.client, WM_QUIT, 0, 0);
     });
     guard.start(5000);
     WinMessageLoop();

@@ -55,7 +55,7 @@ class FakeShutdown : public pm::ShutdownService {
 };
 
 // A user menu for a test's configuration: item names, "" for a separator.
-void AddMenu(Program& program, const std::string& name, const std::vector<std::string>& items);
+void AddMenu(Program& state, const std::string& name, const std::vector<std::string>& items);
 
 class BarTest : public ::testing::Test {
   protected:
@@ -66,9 +66,9 @@ class BarTest : public ::testing::Test {
     void startBar();
     void stopBar();
     // Writes PENNANT.INI the program's own way: a bar comes up, `change`
-    // edits its program, the bar saves and goes. Recorded calls are cleared.
+    // edits its state, the bar saves and goes. Recorded calls are cleared.
     void writeConfiguration(const std::function<void(Program&)>& change);
-    // The program a fresh start-up loads from PENNANT.INI (the bar stops after).
+    // The state a fresh start-up loads from PENNANT.INI (the bar stops after).
     std::unique_ptr<Program> reloadConfiguration();
 
     MRESULT command(USHORT id);
@@ -101,7 +101,7 @@ class BarTest : public ::testing::Test {
     FakeSound sound;
     FakeFileDialog fileDialog;
     FakeDesktopBackground background;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<Program> state;
 
   private:
     std::unique_ptr<pm::ScopedServices> scoped_;

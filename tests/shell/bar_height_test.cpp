@@ -29,30 +29,30 @@ class BarHeight : public ::testing::TestWithParam<HeightCase> {
         services.hook = &hook_;
         services.systemValues = &systemValues_;
         scoped_ = std::make_unique<pm::ScopedServices>(services);
-        program_.bar.windows = windows_.createStdWindow("Pennant", nullptr, 1);
-        program_.bar.metrics.screenWidth = 1026;
-        program_.bar.metrics.screenHeight = 768;
-        program_.bar.metrics.barHeight = 22;
+        state_.bar.windows = windows_.createStdWindow("Pennant", nullptr, 1);
+        state_.bar.metrics.screenWidth = 1026;
+        state_.bar.metrics.screenHeight = 768;
+        state_.bar.metrics.barHeight = 22;
     }
     FakeWindows windows_;
     FakeHook hook_;
     FakeSystemValues systemValues_;  // SV_CYMENU 20
     std::unique_ptr<pm::ScopedServices> scoped_;
-    Program program_;
+    Program state_;
 };
 
 TEST_P(BarHeight, FollowsTheFontAndThePlacementRule) {
     const HeightCase& c = GetParam();
-    windows_.window(program_.bar.windows.menu)->fontMetrics = c.font;
-    program_.settings.options.barAtTop = c.barAtTop;
-    program_.settings.options.forceOnTop = 2;  // only 1 counts as on
+    windows_.window(state_.bar.windows.menu)->fontMetrics = c.font;
+    state_.settings.options.barAtTop = c.barAtTop;
+    state_.settings.options.forceOnTop = 2;  // only 1 counts as on
 
-    UpdateBarHeight(program_);
+    UpdateBarHeight(state_.settings.options, state_.bar);
 
-    EXPECT_EQ(program_.bar.metrics.barHeight, c.height);
+    EXPECT_EQ(state_.bar.metrics.barHeight, c.height);
     ASSERT_EQ(windows_.windowPosCalls.size(), 1u);
     const WindowPosCall& call = windows_.windowPosCalls[0];
-    EXPECT_EQ(call.hwnd, program_.bar.windows.frame);
+    EXPECT_EQ(call.hwnd, state_.bar.windows.frame);
     EXPECT_EQ(std::make_tuple(call.x, call.y, call.cx, call.cy, call.fl),
               std::make_tuple(0, c.y, 1026, c.height, SWP_MOVE | SWP_SIZE));
     ASSERT_EQ(hook_.calls.size(), 1u);

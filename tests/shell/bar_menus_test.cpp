@@ -30,7 +30,7 @@ class PennantPulldown : public BarTest, public ::testing::WithParamInterface<Pla
 
 TEST_P(PennantPulldown, ShowsTheOptionsAndThePlace) {
     startBar();
-    BarOptions& options = program->settings.options;
+    BarOptions& options = state->settings.options;
     options.barAtTop = GetParam().barAtTop;
     options.launchStartupList = 1;
     options.bitmapEnabled = 0;
@@ -72,7 +72,7 @@ TEST_F(BarMenus, UserMenuIsRebuiltFromItsItemsWithSeparators) {
     EXPECT_TRUE(WinQueryMenuItem(pulldown, 102, 0)->afStyle & MIS_SEPARATOR);
     EXPECT_FALSE(WinQueryMenuItem(pulldown, 101, 0)->afStyle & MIS_SEPARATOR);
 
-    program->settings.menus[0].itemCount = 0;
+    state->settings.menus[0].itemCount = 0;
     openPulldown(100);
     EXPECT_TRUE(itemIds(pulldown).empty());
 }
@@ -101,19 +101,19 @@ TEST_F(BarMenus, UserMenuShowsEverySeparatorWhereverItStands) {
 
 TEST_F(BarMenus, AlternateTitlesChangeTheBarButNotThePopup) {
     startBar();
-    const HWND bar = program->bar.windows.menu;
+    const HWND bar = state->bar.windows.menu;
     command(19);
-    EXPECT_EQ(program->settings.options.fullMenuTitles, 0);
+    EXPECT_EQ(state->settings.options.fullMenuTitles, 0);
     EXPECT_EQ(WinQueryMenuItemText(bar, 10), "\u2666");
     EXPECT_EQ(WinQueryMenuItemText(bar, 30), "~Tasks");
 
     command(9999);
-    ASSERT_NE(program->shell.popupMenu, NULLHANDLE);
-    EXPECT_EQ(WinQueryMenuItemText(program->shell.popupMenu, 10), "~Pennant");
-    EXPECT_EQ(WinQueryMenuItemText(program->shell.popupMenu, 30), "~Task List");
+    ASSERT_NE(state->shell.popupMenu, NULLHANDLE);
+    EXPECT_EQ(WinQueryMenuItemText(state->shell.popupMenu, 10), "~Pennant");
+    EXPECT_EQ(WinQueryMenuItemText(state->shell.popupMenu, 30), "~Task List");
 
     command(19);
-    EXPECT_EQ(program->settings.options.fullMenuTitles, 1);
+    EXPECT_EQ(state->settings.options.fullMenuTitles, 1);
     EXPECT_EQ(WinQueryMenuItemText(bar, 10), "~Pennant");
     EXPECT_EQ(WinQueryMenuItemText(bar, 30), "~Task List");
 }
@@ -126,7 +126,7 @@ TEST_F(BarMenus, PopupShowsTheUserMenusInUseAndTheClock) {
     startBar();
 
     command(9999);
-    const HWND first = program->shell.popupMenu;
+    const HWND first = state->shell.popupMenu;
     EXPECT_EQ(WinQueryMenuItemText(first, 100), "~Apps");
     EXPECT_EQ(WinQueryMenuItemText(first, 200), "~Games");
     for (USHORT slot = 300; slot <= 700; slot += 100) EXPECT_FALSE(WinQueryMenuItem(first, slot, 1)) << slot;
@@ -138,7 +138,7 @@ TEST_F(BarMenus, PopupShowsTheUserMenusInUseAndTheClock) {
 
     // Each request builds a new pop-up in place of the last.
     command(9999);
-    EXPECT_NE(program->shell.popupMenu, first);
+    EXPECT_NE(state->shell.popupMenu, first);
     EXPECT_FALSE(WinQueryMenuItem(first, 100, 1));
 }
 
@@ -168,11 +168,11 @@ bool BarItemsFolded() {
 
 TEST_F(BarMenus, FontChangeResizesTheBar) {
     startBar();
-    const int before = program->bar.metrics.barHeight;
-    WinSetPresParam(program->bar.windows.menu, PP_FONTNAMESIZE, "48.Helvetica");
-    EXPECT_GT(program->bar.metrics.barHeight, before);
-    EXPECT_EQ(WinQueryWindowPos(program->bar.windows.frame).cy, program->bar.metrics.barHeight);
-    EXPECT_EQ(hook.calls.back().barHeight, program->bar.metrics.barHeight);
+    const int before = state->bar.metrics.barHeight;
+    WinSetPresParam(state->bar.windows.menu, PP_FONTNAMESIZE, "48.Helvetica");
+    EXPECT_GT(state->bar.metrics.barHeight, before);
+    EXPECT_EQ(WinQueryWindowPos(state->bar.windows.frame).cy, state->bar.metrics.barHeight);
+    EXPECT_EQ(hook.calls.back().barHeight, state->bar.metrics.barHeight);
 }
 
 // The bar rule leaves no room for Qt's padding of the items: a larger font,
@@ -184,7 +184,7 @@ TEST_F(BarMenus, LargerFontStillShowsEveryItem) {
     });
     startBar();
     EXPECT_FALSE(BarItemsFolded());
-    WinSetPresParam(program->bar.windows.menu, PP_FONTNAMESIZE, "20.Helvetica");
+    WinSetPresParam(state->bar.windows.menu, PP_FONTNAMESIZE, "20.Helvetica");
     EXPECT_FALSE(BarItemsFolded());
 }
 

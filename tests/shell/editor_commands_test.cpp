@@ -22,7 +22,7 @@ TEST_F(EditorCommands, EditPennantMenusMakesAMenuThatTheNextStartBrings) {
     command(12);
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(WinQueryMenuItemText(program->bar.windows.menu, 100), "~Tools");
+    EXPECT_EQ(WinQueryMenuItemText(state->bar.windows.menu, 100), "~Tools");
 
     command(17);
     stopBar();
@@ -44,16 +44,16 @@ TEST_F(EditorCommands, AHiddenBarStaysHiddenAndThePopUpStillComes) {
     });
     command(26);
     EXPECT_EQ(driver.pending(), 0u);
-    EXPECT_TRUE(WinQueryWindowPos(program->bar.windows.frame).fl & SWP_HIDE);
+    EXPECT_TRUE(WinQueryWindowPos(state->bar.windows.frame).fl & SWP_HIDE);
     command(17);
     stopBar();
 
     startBar();
-    EXPECT_EQ(program->settings.options.hideBar, 1);
-    EXPECT_TRUE(WinQueryWindowPos(program->bar.windows.frame).fl & SWP_HIDE);
+    EXPECT_EQ(state->settings.options.hideBar, 1);
+    EXPECT_TRUE(WinQueryWindowPos(state->bar.windows.frame).fl & SWP_HIDE);
     EXPECT_EQ(hook.calls.back().popupEnabled, 1);
     command(9999);
-    EXPECT_NE(program->shell.popupMenu, NULLHANDLE);
+    EXPECT_NE(state->shell.popupMenu, NULLHANDLE);
 }
 
 }  // namespace

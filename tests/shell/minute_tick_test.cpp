@@ -26,15 +26,15 @@ class ClockTimerTest : public testing::Test {
         services_.sound = &sound;
         services_.messageBox = &boxes;
         scoped_.emplace(services_);
-        program.bar.windows.client = kClient;
-        program.bar.windows.menu = kMenuBar;
-        program.settings.options.chimePath = "/usr/share/pennant/CHIME.WAV";
+        state.bar.windows.client = kClient;
+        state.bar.windows.menu = kMenuBar;
+        state.settings.options.chimePath = "/usr/share/pennant/CHIME.WAV";
     }
 
     // A tick at hh:mm of 1 April 2024, as the timer delivers it.
     void TickAt(int hour, int minute) {
         time.set(2024, 4, 1, hour, minute, 0);
-        OnClockTimer(program);
+        OnClockTimer(state);
     }
     std::string ClockItem() { return windows.itemText(kMenuBar, CLOCK_ITEM_ID); }
 
@@ -43,7 +43,7 @@ class ClockTimerTest : public testing::Test {
     test::FakeMinuteTimer timer;
     test::FakeSound sound;
     test::FakeMessageBox boxes;
-    Program program;
+    Program state;
 
   private:
     pm::Services services_;
@@ -58,25 +58,25 @@ TEST_F(ClockTimerTest, FirstTickIsAlignedToTheNextWholeMinute) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second);
         time.set(2024, 4, 1, 10, 15, c.second);
-        program.clock.clockFirstTick = 1;
-        StartMinuteTimer(program);
+        state.clock.clockFirstTick = 1;
+        StartMinuteTimer(state.clock, state.bar.windows.client);
         ASSERT_FALSE(timer.starts.empty());
         EXPECT_EQ(timer.starts.back().hwnd, kClient);
         EXPECT_EQ(timer.starts.back().id, CLOCK_TIMER);
         EXPECT_EQ(timer.starts.back().firstMilliseconds, c.delay);
-        EXPECT_EQ(program.clock.clockTimerId, CLOCK_TIMER);
-        EXPECT_EQ(program.clock.clockFirstTick, 0);
+        EXPECT_EQ(state.clock.clockTimerId, CLOCK_TIMER);
+        EXPECT_EQ(state.clock.clockFirstTick, 0);
     }
 }
 
 TEST_F(ClockTimerTest, FirstTickSwitchesToTheMinutePeriodOnce) {
     time.set(2024, 4, 1, 10, 15, 42);
-    StartMinuteTimer(program);
+    StartMinuteTimer(state.clock, state.bar.windows.client);
     TickAt(10, 16);
     ASSERT_EQ(timer.starts.size(), 2u);
     EXPECT_EQ(timer.stops, std::vector<ULONG>{CLOCK_TIMER});
     EXPECT_EQ(timer.starts[1].firstMilliseconds, MINUTE_MS);
-    EXPECT_EQ(program.clock.clockFirstTick, 1);
+    EXPECT_EQ(state.clock.clockFirstTick, 1);
 
     TickAt(10, 17);
     TickAt(10, 18);
@@ -110,14 +110,14 @@ TEST_F(ClockTimerTest, HourAfterAMissedHalfPastStaysSilent) {
 }
 
 TEST_F(ClockTimerTest, NoChimeWhenDisabled) {
-    program.settings.options.chimeEnabled = 0;
+    state.settings.options.chimeEnabled = 0;
     TickAt(12, 0);
     EXPECT_TRUE(sound.played.empty());
-    EXPECT_EQ(program.clock.chimePlayed, 0);
+    EXPECT_EQ(state.clock.chimePlayed, 0);
 }
 
 TEST_F(ClockTimerTest, EmptyChimePathSoundsTheAlarmOnTheHour) {
-    program.settings.options.chimePath = "";
+    state.settings.options.chimePath = "";
     TickAt(12, 0);
     EXPECT_TRUE(sound.played.empty());
     EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
@@ -133,7 +133,7 @@ TEST_F(ClockTimerTest, DateOnlyModesRefreshOnlyAtTheTopOfTheHour) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        program.settings.options.clockMode = c.mode;
+        state.settings.options.clockMode = c.mode;
         windows.texts.clear();
         windows.textWrites = 0;
         TickAt(14, 37);

@@ -43,16 +43,16 @@ class SchedulerSessionEnd : public BarTest, public testing::WithParamInterface<O
     DialogDriver driver;
 };
 
-void OpenCalendar(Program& program) {
-    WinPostMsg(program.bar.windows.client, WM_COMMAND, MPFROMSHORT(999), MPFROM2SHORT(CMDSRC_MENU, 1));
+void OpenCalendar(Program& state) {
+    WinPostMsg(state.bar.windows.client, WM_COMMAND, MPFROMSHORT(999), MPFROM2SHORT(CMDSRC_MENU, 1));
 }
 
 // Calendar, then the Day Schedule of the shown month's 1st.
-void OpenFirstDay(Program& program, DialogDriver& driver, const Driven& inDay) {
-    OpenCalendar(program);
-    driver.onNextDialog([&program, &driver, inDay](Dialog& calendar) {
+void OpenFirstDay(Program& state, DialogDriver& driver, const Driven& inDay) {
+    OpenCalendar(state);
+    driver.onNextDialog([&state, &driver, inDay](Dialog& calendar) {
         driver.onNextDialog(inDay);
-        calendar.press(USHORT(IDC_FIRST_DAY_BUTTON + program.scheduler.calendarFirstWeekday));
+        calendar.press(USHORT(IDC_FIRST_DAY_BUTTON + state.scheduler.calendarFirstWeekday));
     });
 }
 
@@ -67,11 +67,11 @@ TEST_P(SchedulerSessionEnd, WritesEveryReminder) {
             auto r = std::make_unique<Reminder>();
             r->year = std::uint8_t(year);
             r->text = "Reminder " + std::to_string(year);
-            s.reminders[s.settings.reminders.count++] = std::move(r);
+            s.settings.reminders.entries[s.settings.reminders.count++] = std::move(r);
         }
     });
     startBar();
-    GetParam().open(*program, driver);
+    GetParam().open(*state, driver);
     EXPECT_TRUE(runLoop());
     EXPECT_EQ(driver.pending(), 0u);
     stopBar();

@@ -25,16 +25,16 @@ class StartUpTest : public BarTest {};
 
 TEST_F(StartUpTest, WithoutAFileTheDefaultsComeFromTheDataFolder) {
     startBar();
-    EXPECT_EQ(program->settings.options.chimePath, dataFolder() + "/CHIME.WAV");
-    EXPECT_EQ(program->settings.options.bitmapPath, dataFolder() + "/PENNANT.BMP");
+    EXPECT_EQ(state->settings.options.chimePath, dataFolder() + "/CHIME.WAV");
+    EXPECT_EQ(state->settings.options.bitmapPath, dataFolder() + "/PENNANT.BMP");
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(configFolder));
-    EXPECT_EQ(program->launch.startupQuiet, 0);
+    EXPECT_EQ(state->launch.startupQuiet, 0);
     // Every slot is blanked until a menu fills it.
     for (int k = 0; k < MAX_MENUS; ++k) {
-        EXPECT_EQ(WinQueryMenuItem(program->bar.windows.menu, MenuCommandId(k), 1)->hwndSubMenu, NULLHANDLE) << k;
+        EXPECT_EQ(WinQueryMenuItem(state->bar.windows.menu, MenuCommandId(k), 1)->hwndSubMenu, NULLHANDLE) << k;
     }
-    EXPECT_EQ(hook.startedWith, (std::vector<HWND>{program->bar.windows.frame}));
-    EXPECT_EQ(hook.calls.back(), CurrentHookOptions(*program));
+    EXPECT_EQ(hook.startedWith, (std::vector<HWND>{state->bar.windows.frame}));
+    EXPECT_EQ(hook.calls.back(), CurrentHookOptions(state->settings.options, state->bar.metrics));
 }
 
 TEST_F(StartUpTest, SecondBarOnTheSameFolderIsRefusedAndTouchesNothing) {
@@ -52,7 +52,7 @@ TEST_F(StartUpTest, SecondBarOnTheSameFolderIsRefusedAndTouchesNothing) {
 
     firstBar.release();
     startBar();
-    EXPECT_EQ(program->settings.options.clockMode, CLOCK_TIME);
+    EXPECT_EQ(state->settings.options.clockMode, CLOCK_TIME);
 }
 
 // A lock that cannot be taken proves nothing about other bars: this one
@@ -112,7 +112,7 @@ TEST_F(StartUpTest, LeftoverSaveCopiesAreRemovedAndNothingElse) {
     if (root) kept.insert(".PENNANT.INI.nobody");
     EXPECT_EQ(left, kept);
     EXPECT_EQ(ReadWholeFile(iniPath()), before);
-    EXPECT_EQ(program->settings.options.clockMode, CLOCK_TIME);
+    EXPECT_EQ(state->settings.options.clockMode, CLOCK_TIME);
 }
 
 struct ResizeCase {
@@ -147,8 +147,8 @@ TEST_F(StartUpTest, HiddenBarStillGoesToTheHookLibrary) {
         s.settings.options.popupTrigger = POPUP_BUTTON3;
     });
     startBar();
-    EXPECT_TRUE(WinQueryWindowPos(program->bar.windows.frame).fl & SWP_HIDE);
-    EXPECT_EQ(hook.startedWith, (std::vector<HWND>{program->bar.windows.frame}));
+    EXPECT_TRUE(WinQueryWindowPos(state->bar.windows.frame).fl & SWP_HIDE);
+    EXPECT_EQ(hook.startedWith, (std::vector<HWND>{state->bar.windows.frame}));
     EXPECT_EQ(hook.calls.back().popupTrigger, POPUP_BUTTON3);
 }
 
@@ -171,12 +171,12 @@ TEST_F(StartUpTest, ProductInformationShowsTheVersionCentredAndEndsOnAnyCommand)
     EXPECT_EQ(title, "Product Information...");
     EXPECT_EQ(version, "Pennant - Version 1.84");
     EXPECT_TRUE(font.bold() && font.italic());
-    EXPECT_EQ(placed.x, (program->bar.metrics.screenWidth - placed.cx) / 2);
-    EXPECT_EQ(placed.y, (program->bar.metrics.screenHeight - placed.cy) / 2);
+    EXPECT_EQ(placed.x, (state->bar.metrics.screenWidth - placed.cx) / 2);
+    EXPECT_EQ(placed.y, (state->bar.metrics.screenHeight - placed.cy) / 2);
 
     // Esc is a command like any other: the result is still 1.
     driver.onNextDialog([](Dialog& dialog) { dialog.pressEsc(); });
-    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, program->bar.windows.client, ProductInformationDlgProc, DLG_PRODUCT_INFORMATION, nullptr),
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, state->bar.windows.client, ProductInformationDlgProc, DLG_PRODUCT_INFORMATION, nullptr),
               1u);
 }
 

@@ -89,7 +89,7 @@ class PlaySoundFileTest : public testing::Test {
     test::RecordingWindows windows;
     pm::sound::PulseSoundService player;
     test::FakeMessageBox boxes;
-    Program program;
+    Program state;
 
   private:
     pm::Services services_;
@@ -106,7 +106,7 @@ TEST_F(PlaySoundFileTest, PlaysTheWholeSoundIntoTheSinkBeforeReturning) {
     ASSERT_TRUE(monitor.connected());
 
     const auto start = Clock::now();
-    PlaySoundFile(program, tone.c_str());
+    PlaySoundFile(state.bar.windows.frame, tone.c_str());
     const double took = SecondsSince(start);
     const double heardWhenReturned = monitor.loudSeconds();
 
@@ -133,7 +133,7 @@ TEST_F(PlaySoundFileTest, TimersWaitUntilTheSoundIsOver) {
     QTimer::singleShot(50ms, [&] { timerFiredWhilePlaying = playing; });
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [&] { postedRanWhilePlaying = playing; }, Qt::QueuedConnection);
-    PlaySoundFile(program, tone.c_str());
+    PlaySoundFile(state.bar.windows.frame, tone.c_str());
     playing = false;
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -148,7 +148,7 @@ TEST_F(PlaySoundFileTest, NoServerGivesTheAlarmAtOnce) {
     ServerOverride gone("unix:" + File("no-server-here"));
 
     const auto start = Clock::now();
-    PlaySoundFile(program, tone.c_str());
+    PlaySoundFile(state.bar.windows.frame, tone.c_str());
     EXPECT_LT(SecondsSince(start), 1.0);
     EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
     EXPECT_EQ(windows.pointers, (std::vector<LONG>{SPTR_WAIT, SPTR_ARROW}));
@@ -161,7 +161,7 @@ TEST_F(PlaySoundFileTest, HungServerIsGivenUpOnAfterTheConnectTimeout) {
     std::optional<HungServer> hung(File("hung.socket"));
 
     const auto start = Clock::now();
-    PlaySoundFile(program, tone.c_str());
+    PlaySoundFile(state.bar.windows.frame, tone.c_str());
     const double took = SecondsSince(start);
     hung.reset();
 
@@ -182,9 +182,9 @@ TEST_F(PlaySoundFileTest, HungServerHoldsOneConnectAtATime) {
     test::WriteTone(tone, 1.0, 440);
     std::optional<HungServer> hung(File("hung.socket"));
 
-    PlaySoundFile(program, tone.c_str());
+    PlaySoundFile(state.bar.windows.frame, tone.c_str());
     const int afterFirst = ThreadCount();
-    for (int chime = 0; chime < 3; ++chime) PlaySoundFile(program, tone.c_str());
+    for (int chime = 0; chime < 3; ++chime) PlaySoundFile(state.bar.windows.frame, tone.c_str());
     const int afterMore = ThreadCount();
     hung.reset();
 
@@ -200,7 +200,7 @@ TEST_F(PlaySoundFileTest, FileThatCannotBeReadIsSilent) {
         SCOPED_TRACE(path);
         boxes.alarms.clear();
         const auto start = Clock::now();
-        PlaySoundFile(program, path.c_str());
+        PlaySoundFile(state.bar.windows.frame, path.c_str());
         EXPECT_LT(SecondsSince(start), 1.0);
         EXPECT_TRUE(boxes.alarms.empty());
     }

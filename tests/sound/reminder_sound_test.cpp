@@ -83,13 +83,13 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     const pm::ScopedServices scoped(services);
     clock.set(2026, 12, 20, 9, 30);
 
-    Program program;
-    program.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
-    program.settings.options.reminderRepeatSeconds = 1;
+    Program state;
+    state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+    state.settings.options.reminderRepeatSeconds = 1;
     auto r = test::MakeReminder(2026, 12, 20, 9, 30, REMIND_PLAY_SOUND, "Listen");
     r->soundFile = tone;
-    program.settings.reminders.entries[0] = std::move(r);
-    program.settings.reminders.count = 1;
+    state.settings.reminders.entries[0] = std::move(r);
+    state.settings.reminders.count = 1;
 
     test::QuietStream keepAwake(own.name());
     test::MonitorRecorder monitor(own.name());
@@ -112,10 +112,10 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
         EXPECT_LT(monitor.loudSeconds() - atQuestion, 0.05) << "sound while the question was open";
         box.press(MBID_NO);
     });
-    CheckDueReminders(program, 9, 30, 11, 20, 126);
+    CheckDueReminders(state.scheduling(), 9, 30, 11, 20, 126);
     EXPECT_EQ(driver.pending(), 0u);
-    EXPECT_EQ(program.settings.reminders.count, 0);
-    WinDestroyWindow(program.bar.windows.frame);
+    EXPECT_EQ(state.settings.reminders.count, 0);
+    WinDestroyWindow(state.bar.windows.frame);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class SoundModuleTest : public testing::Test {
     test::TempFolder folder;
     test::RecordingWindows windows;
     test::FakeMessageBox boxes;
-    Program program;
+    Program state;
 
   private:
     std::optional<pm::ScopedServices> scoped_;
@@ -48,7 +48,7 @@ TEST_F(SoundModuleTest, ModuleBesideTheProgramPlaysIntoTheSink) {
     wire(sound);
     // A file that is no sound is silent: the module was there to say so.
     std::ofstream(file("text.wav")) << "no RIFF here\n";
-    PlaySoundFile(program, file("text.wav").c_str());
+    PlaySoundFile(state.bar.windows.frame, file("text.wav").c_str());
     EXPECT_TRUE(boxes.alarms.empty());
 
     const std::string sink = test::TestSink();
@@ -58,7 +58,7 @@ TEST_F(SoundModuleTest, ModuleBesideTheProgramPlaysIntoTheSink) {
     test::QuietStream keepAwake(sink);
     test::MonitorRecorder monitor(sink);
     ASSERT_TRUE(monitor.connected());
-    PlaySoundFile(program, tone.c_str());
+    PlaySoundFile(state.bar.windows.frame, tone.c_str());
     EXPECT_GT(monitor.loudSeconds(), 0.3);
     EXPECT_TRUE(boxes.alarms.empty());
 }
@@ -68,8 +68,8 @@ TEST_F(SoundModuleTest, MissingModuleSoundsTheAlarmEachTime) {
     wire(sound);
     const std::string tone = file("tone.wav");
     test::WriteTone(tone, 0.2, 440);
-    PlaySoundFile(program, tone.c_str());
-    PlaySoundFile(program, tone.c_str());
+    PlaySoundFile(state.bar.windows.frame, tone.c_str());
+    PlaySoundFile(state.bar.windows.frame, tone.c_str());
     EXPECT_EQ(boxes.alarms, (std::vector<ULONG>{WA_NOTE, WA_NOTE}));
     EXPECT_EQ(windows.pointers, (std::vector<LONG>{SPTR_WAIT, SPTR_ARROW, SPTR_WAIT, SPTR_ARROW}));
 }

@@ -5,6 +5,7 @@
 #include "configuration_fixture.h"
 #include "shell/apply_configuration.h"
 #include "state/configuration.h"
+#include "shell/save_configuration.h"
 
 namespace pennant::test {
 namespace {
@@ -20,14 +21,14 @@ std::unique_ptr<Reminder> LaunchReminder(std::uint8_t menuIndex, std::uint8_t it
 }
 
 TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndTheEarlierRowsKeepTheirOldForm) {
-    program_->settings.reminders.count = 4;
-    program_->settings.reminders.entries[0] = std::make_unique<Reminder>();
-    program_->settings.reminders.entries[0]->text = "Plain";
-    program_->settings.reminders.entries[1] = LaunchReminder(0, 5);
-    program_->settings.reminders.entries[2] = LaunchReminder(2, 0);
-    program_->settings.reminders.entries[3] = LaunchReminder(3, 4);
-    program_->settings.options.popupTrigger = POPUP_BUTTON3;
-    ASSERT_TRUE(SaveConfiguration(*program_));
+    state_->settings.reminders.count = 4;
+    state_->settings.reminders.entries[0] = std::make_unique<Reminder>();
+    state_->settings.reminders.entries[0]->text = "Plain";
+    state_->settings.reminders.entries[1] = LaunchReminder(0, 5);
+    state_->settings.reminders.entries[2] = LaunchReminder(2, 0);
+    state_->settings.reminders.entries[3] = LaunchReminder(3, 4);
+    state_->settings.options.popupTrigger = POPUP_BUTTON3;
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
     const std::string file = readConfig();
 
     // The text row holds the pair as raw bytes up to the first NUL, as the
@@ -41,50 +42,50 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndTheEarlierRowsKeepTheirOldForm) {
     ASSERT_TRUE(file.ends_with("0 1\n1049\n" + section));
 
     restart();
-    LoadAndApplyConfiguration(*program_);
-    ASSERT_EQ(program_->settings.reminders.count, 4);
-    EXPECT_EQ(program_->settings.reminders.entries[0]->text, "Plain");
+    LoadAndApplyConfiguration(*state_);
+    ASSERT_EQ(state_->settings.reminders.count, 4);
+    EXPECT_EQ(state_->settings.reminders.entries[0]->text, "Plain");
     const std::vector<std::pair<int, int>> pairs = {{0, 5}, {2, 0}, {3, 4}};
     for (int k = 1; k < 4; ++k) {
-        EXPECT_EQ(program_->settings.reminders.entries[k]->menuIndex, pairs[k - 1].first) << k;
-        EXPECT_EQ(program_->settings.reminders.entries[k]->itemIndex, pairs[k - 1].second) << k;
+        EXPECT_EQ(state_->settings.reminders.entries[k]->menuIndex, pairs[k - 1].first) << k;
+        EXPECT_EQ(state_->settings.reminders.entries[k]->itemIndex, pairs[k - 1].second) << k;
     }
 
     // Without the section, as a reader of the earlier format sees it: only
     // menu 0 is lost, as that format cannot hold it.
     restart();
     writeConfig(file.substr(0, file.size() - section.size()));
-    LoadAndApplyConfiguration(*program_);
-    ASSERT_EQ(program_->settings.reminders.count, 4);
-    EXPECT_EQ(program_->settings.reminders.entries[1]->itemIndex, 0);
-    EXPECT_EQ(program_->settings.reminders.entries[2]->menuIndex, 2);
-    EXPECT_EQ(program_->settings.reminders.entries[3]->itemIndex, 4);
-    EXPECT_EQ(program_->settings.options.popupTrigger, POPUP_BUTTON3);
+    LoadAndApplyConfiguration(*state_);
+    ASSERT_EQ(state_->settings.reminders.count, 4);
+    EXPECT_EQ(state_->settings.reminders.entries[1]->itemIndex, 0);
+    EXPECT_EQ(state_->settings.reminders.entries[2]->menuIndex, 2);
+    EXPECT_EQ(state_->settings.reminders.entries[3]->itemIndex, 4);
+    EXPECT_EQ(state_->settings.options.popupTrigger, POPUP_BUTTON3);
 }
 
 TEST_F(CompatTest, DelimiterByteInAStringDoesNotBreakTheFile) {
     // Bytes as an older file in code page 437 could leave them; 0xFA is its middle dot.
-    program_->settings.menuCount = 1;
-    program_->settings.menus[0].name =
+    state_->settings.menuCount = 1;
+    state_->settings.menus[0].name =
         "a\xFA"
         "b";
-    program_->settings.reminders.count = 1;
-    program_->settings.reminders.entries[0] = std::make_unique<Reminder>();
-    program_->settings.reminders.entries[0]->text = "\xFA\xFA\xFA";
-    program_->settings.reminders.entries[0]->soundFile = "/s.wav";
-    program_->settings.reminders.entries[1] = LaunchReminder(250, 250);
-    program_->settings.reminders.count = 2;
-    program_->settings.options.popupTrigger = POPUP_BUTTON3;
-    ASSERT_TRUE(SaveConfiguration(*program_));
+    state_->settings.reminders.count = 1;
+    state_->settings.reminders.entries[0] = std::make_unique<Reminder>();
+    state_->settings.reminders.entries[0]->text = "\xFA\xFA\xFA";
+    state_->settings.reminders.entries[0]->soundFile = "/s.wav";
+    state_->settings.reminders.entries[1] = LaunchReminder(250, 250);
+    state_->settings.reminders.count = 2;
+    state_->settings.options.popupTrigger = POPUP_BUTTON3;
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
 
     restart();
-    LoadAndApplyConfiguration(*program_);
-    EXPECT_EQ(program_->settings.menus[0].name, "a\u00B7b");
-    ASSERT_EQ(program_->settings.reminders.count, 2);
-    EXPECT_EQ(program_->settings.reminders.entries[0]->text, "\u00B7\u00B7\u00B7");
-    EXPECT_EQ(program_->settings.reminders.entries[0]->soundFile, "/s.wav");
-    EXPECT_EQ(program_->settings.reminders.entries[1]->menuIndex, 250);
-    EXPECT_EQ(program_->settings.options.popupTrigger, POPUP_BUTTON3);
+    LoadAndApplyConfiguration(*state_);
+    EXPECT_EQ(state_->settings.menus[0].name, "a\u00B7b");
+    ASSERT_EQ(state_->settings.reminders.count, 2);
+    EXPECT_EQ(state_->settings.reminders.entries[0]->text, "\u00B7\u00B7\u00B7");
+    EXPECT_EQ(state_->settings.reminders.entries[0]->soundFile, "/s.wav");
+    EXPECT_EQ(state_->settings.reminders.entries[1]->menuIndex, 250);
+    EXPECT_EQ(state_->settings.options.popupTrigger, POPUP_BUTTON3);
 }
 
 }  // namespace

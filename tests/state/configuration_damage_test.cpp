@@ -26,10 +26,10 @@ void ExpectTablesWithinLimits(const Program& s) {
     ASSERT_LE(s.settings.startupCount, MAX_STARTUP);
     ASSERT_GE(s.settings.reminders.count, 0);
     ASSERT_LE(s.settings.reminders.count, MAX_REMINDERS);
-    for (int k = 0; k < MAX_REMINDERS; ++k) ASSERT_EQ(s.reminders[k] != nullptr, k < s.settings.reminders.count);
+    for (int k = 0; k < MAX_REMINDERS; ++k) ASSERT_EQ(s.settings.reminders.entries[k] != nullptr, k < s.settings.reminders.count);
     // The due check and the dialogs index month tables with these.
     for (int k = 0; k < s.settings.reminders.count; ++k) {
-        const Reminder& r = *s.reminders[k];
+        const Reminder& r = *s.settings.reminders.entries[k];
         ASSERT_LE(r.minute, 59);
         ASSERT_LE(r.hour, 23);
         ASSERT_LE(r.month, 11);
@@ -73,26 +73,26 @@ TEST_P(CountDamage, KeepsTheLimitAndStaysInStep) {
     const CountCase& c = GetParam();
     writeConfig(FileWithCounts(c));
 
-    LoadAndApplyConfiguration(*program_);
+    LoadAndApplyConfiguration(*state_);
 
-    ExpectTablesWithinLimits(*program_);
-    EXPECT_EQ(program_->settings.menuCount, c.menusKept);
+    ExpectTablesWithinLimits(*state_);
+    EXPECT_EQ(state_->settings.menuCount, c.menusKept);
     if (c.menusKept > 0) {
-        EXPECT_EQ(program_->settings.menus[0].itemCount, c.itemsKept);
+        EXPECT_EQ(state_->settings.menus[0].itemCount, c.itemsKept);
     }
-    EXPECT_EQ(program_->settings.startupCount, c.startupKept);
-    EXPECT_EQ(program_->settings.reminders.count, c.remindersKept);
-    EXPECT_EQ(program_->settings.options.menuFont, "9.Sentinel");
-    EXPECT_EQ(program_->settings.options.chimePath, "SENTINEL.WAV");
-    EXPECT_EQ(program_->settings.options.reminderRepeatSeconds, 45);
-    EXPECT_EQ(program_->settings.options.hideBar, 1);
-    EXPECT_EQ(program_->settings.options.popupTrigger, 1049);
+    EXPECT_EQ(state_->settings.startupCount, c.startupKept);
+    EXPECT_EQ(state_->settings.reminders.count, c.remindersKept);
+    EXPECT_EQ(state_->settings.options.menuFont, "9.Sentinel");
+    EXPECT_EQ(state_->settings.options.chimePath, "SENTINEL.WAV");
+    EXPECT_EQ(state_->settings.options.reminderRepeatSeconds, 45);
+    EXPECT_EQ(state_->settings.options.hideBar, 1);
+    EXPECT_EQ(state_->settings.options.popupTrigger, 1049);
     if (c.menusKept == MAX_MENUS) {
-        EXPECT_EQ(program_->settings.menus[6].name, "M6");
-        EXPECT_EQ(windows_->queryMenuItemText(program_->bar.windows.menu, 700), "M6");
+        EXPECT_EQ(state_->settings.menus[6].name, "M6");
+        EXPECT_EQ(windows_->queryMenuItemText(state_->bar.windows.menu, 700), "M6");
     }
     if (c.remindersKept == MAX_REMINDERS) {
-        EXPECT_EQ(program_->settings.reminders.entries[31]->text, "R31");
+        EXPECT_EQ(state_->settings.reminders.entries[31]->text, "R31");
     }
 }
 
@@ -111,18 +111,18 @@ TEST_F(ConfigurationTest, HugeCountsOverAShortFileEndAtOnce) {
     IniText ini;
     ini.line("104 1").number(2000000000).str("A").number(1).str("I").str("").str("").str("").number(0);
     writeConfig(ini.bytes());
-    LoadAndApplyConfiguration(*program_);
-    ExpectTablesWithinLimits(*program_);
-    EXPECT_EQ(program_->settings.menuCount, 1);
+    LoadAndApplyConfiguration(*state_);
+    ExpectTablesWithinLimits(*state_);
+    EXPECT_EQ(state_->settings.menuCount, 1);
 
     // Entries that are not numbers consume nothing: the count stops there.
     restart();
     IniText garbage;
     garbage.line("104 1").number(0).str("").line("1 1 0 67").str("").colors().line("1").line("2000000000").line("x");
     writeConfig(garbage.bytes());
-    LoadAndApplyConfiguration(*program_);
-    ExpectTablesWithinLimits(*program_);
-    EXPECT_EQ(program_->settings.startupCount, 0);
+    LoadAndApplyConfiguration(*state_);
+    ExpectTablesWithinLimits(*state_);
+    EXPECT_EQ(state_->settings.startupCount, 0);
 }
 
 // Fields past their range are carried the way a clock carries them, so a
@@ -143,14 +143,14 @@ TEST_P(ReminderFieldDamage, LoadsCarriedIntoRange) {
     ini.line("104 1").number(0).str("").line("1 1 0 67").str("").colors().number(0).number(0).number(1).str("C.WAV");
     ini.line("0 99999 1 1").line(c.numbers).str("Text").str("");
     writeConfig(ini.bytes());
-    LoadConfiguration(*program_);
-    ExpectTablesWithinLimits(*program_);
-    ASSERT_EQ(program_->settings.reminders.count, 1);
-    const Reminder& r = *program_->settings.reminders.entries[0];
+    LoadConfiguration(state_->settings);
+    ExpectTablesWithinLimits(*state_);
+    ASSERT_EQ(state_->settings.reminders.count, 1);
+    const Reminder& r = *state_->settings.reminders.entries[0];
     EXPECT_EQ((std::vector<int>{r.hour, r.minute, r.month, r.day, r.year}),
               (std::vector<int>{c.hour, c.minute, c.month, c.day, c.year}));
     EXPECT_EQ(r.text, "Text");
-    EXPECT_EQ(program_->settings.options.reminderRepeatSeconds, 32767);
+    EXPECT_EQ(state_->settings.options.reminderRepeatSeconds, 32767);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,8 +171,8 @@ TEST_F(ConfigurationTest, RepeatSecondsBelowZeroLoadAsZero) {
     ini.line("104 1").number(0).str("").line("1 1 0 67").str("").colors().number(0).number(0).number(1).str("C.WAV");
     ini.line("0 -5 1 0");
     writeConfig(ini.bytes());
-    LoadConfiguration(*program_);
-    EXPECT_EQ(program_->settings.options.reminderRepeatSeconds, 0);
+    LoadConfiguration(state_->settings);
+    EXPECT_EQ(state_->settings.options.reminderRepeatSeconds, 0);
 }
 
 TEST_F(ConfigurationTest, OverlongStringsAreCutAtACharacterAndTheRestReadPast) {
@@ -187,19 +187,19 @@ TEST_F(ConfigurationTest, OverlongStringsAreCutAtACharacterAndTheRestReadPast) {
     ini.line("0 1").line("1049");
     writeConfig(ini.bytes());
 
-    LoadAndApplyConfiguration(*program_);
+    LoadAndApplyConfiguration(*state_);
 
-    EXPECT_EQ(program_->settings.menus[0].name, std::string(twoByte, 0, 18));
-    const MenuItem& item = *program_->settings.itemAt(0, 0);
+    EXPECT_EQ(state_->settings.menus[0].name, std::string(twoByte, 0, 18));
+    const MenuItem& item = *state_->settings.itemAt(0, 0);
     EXPECT_EQ(item.name.size(), 23u);
     EXPECT_EQ(item.program.size(), 260u);
     EXPECT_EQ(item.arguments.size(), 31u);
     EXPECT_EQ(item.flags, 4);
-    EXPECT_EQ(program_->settings.options.menuFont.size(), 260u);
-    EXPECT_EQ(program_->settings.options.bitmapPath, std::string(twoByte, 0, 260));
-    EXPECT_EQ(program_->settings.options.chimePath, "SENTINEL.WAV");
-    EXPECT_EQ(program_->settings.reminders.entries[0]->text.size(), 260u);
-    EXPECT_EQ(program_->settings.options.popupTrigger, 1049);
+    EXPECT_EQ(state_->settings.options.menuFont.size(), 260u);
+    EXPECT_EQ(state_->settings.options.bitmapPath, std::string(twoByte, 0, 260));
+    EXPECT_EQ(state_->settings.options.chimePath, "SENTINEL.WAV");
+    EXPECT_EQ(state_->settings.reminders.entries[0]->text.size(), 260u);
+    EXPECT_EQ(state_->settings.options.popupTrigger, 1049);
 }
 
 // A full file cut after every byte: in the middle of each string and each
@@ -218,14 +218,14 @@ TEST_F(ConfigurationTest, FileCutAnywhereLoadsWithoutFault) {
     for (std::size_t length = 0; length <= full.size(); ++length) {
         restart();
         writeConfig(full.substr(0, length));
-        LoadAndApplyConfiguration(*program_);
-        ExpectTablesWithinLimits(*program_);
+        LoadAndApplyConfiguration(*state_);
+        ExpectTablesWithinLimits(*state_);
         if (HasFatalFailure()) FAIL() << "cut after " << length << " bytes";
     }
     // The whole file: both menus, both reminders, the launch pair from the launch reminders' items.
-    EXPECT_EQ(program_->settings.menuCount, 2);
-    EXPECT_EQ(program_->settings.reminders.count, 2);
-    EXPECT_EQ(program_->settings.reminders.entries[0]->itemIndex, 1);
+    EXPECT_EQ(state_->settings.menuCount, 2);
+    EXPECT_EQ(state_->settings.reminders.count, 2);
+    EXPECT_EQ(state_->settings.reminders.entries[0]->itemIndex, 1);
 }
 
 TEST_F(ConfigurationTest, GarbageLoadsWithoutFault) {
@@ -237,8 +237,8 @@ TEST_F(ConfigurationTest, GarbageLoadsWithoutFault) {
         for (char& c : bytes) c = alphabet[pick(random)];
         restart();
         writeConfig(bytes);
-        LoadAndApplyConfiguration(*program_);
-        ExpectTablesWithinLimits(*program_);
+        LoadAndApplyConfiguration(*state_);
+        ExpectTablesWithinLimits(*state_);
         if (HasFatalFailure()) FAIL() << "round " << round;
     }
 }

@@ -20,14 +20,14 @@ FakeBar::FakeBar(FakeWindows& w) : windows(w) {
     windows.addMenuEntry(menu, 999, "", MIS_BUTTONSEPARATOR);
 }
 
-void FakeBar::prepare(Program& program) {
-    program.bar.metrics.screenWidth = 1024 + 2;
-    program.bar.metrics.screenHeight = 768;
-    program.bar.metrics.barHeight = program.bar.metrics.defaultBarHeight = 20 + 2;
-    program.bar.windows = handles;
+void FakeBar::prepare(Program& state) {
+    state.bar.metrics.screenWidth = 1024 + 2;
+    state.bar.metrics.screenHeight = 768;
+    state.bar.metrics.barHeight = state.bar.metrics.defaultBarHeight = 20 + 2;
+    state.bar.windows = handles;
     for (int m = 0; m < MAX_MENUS; ++m) {
         const auto definition = windows.queryMenuItem(handles.menu, MenuCommandId(m), true);
-        program.bar.slotDefinitions[m] = *definition;
+        state.bar.slotDefinitions[m] = *definition;
         MENUITEM blank = *definition;
         blank.afStyle = MIS_STATIC;
         blank.afAttribute = MIA_DISABLED;
@@ -66,9 +66,9 @@ void ConfigurationTest::restart() {
     services.messageBox = &boxes_;
     services.files = &files_;
     services_ = std::make_unique<pm::ScopedServices>(services);
-    program_ = std::make_unique<Program>();
+    state_ = std::make_unique<Program>();
     FakeBar bar(*windows_);
-    bar.prepare(*program_);
+    bar.prepare(*state_);
 }
 
 void ConfigurationTest::writeConfig(const std::string& bytes) {

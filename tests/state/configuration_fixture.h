@@ -22,7 +22,7 @@ namespace pennant::test {
 // seven user-menu slots (saved, then blanked) and the clock item 999.
 struct FakeBar {
     explicit FakeBar(FakeWindows& windows);
-    void prepare(Program& program);  // screen metrics, windows, slot definitions
+    void prepare(Program& state);  // screen metrics, windows, slot definitions
     FakeWindows& windows;
     FrameWindows handles;
 };
@@ -61,9 +61,9 @@ class ConfigurationTest : public ::testing::Test {
     void writeConfig(const std::string& bytes);
     std::string readConfig() const { return ReadWholeFile(configPath()); }
 
-    // A fresh program and bar, as the next start of the program has them.
+    // A fresh state and bar, as the next start of the program has them.
     void restart();
-    FakeWindow& menuWindow() { return *windows_->window(program_->bar.windows.menu); }
+    FakeWindow& menuWindow() { return *windows_->window(state_->bar.windows.menu); }
 
     TempFolder temp_;
     std::unique_ptr<FakeWindows> windows_;
@@ -72,7 +72,7 @@ class ConfigurationTest : public ::testing::Test {
     FakeMessageBox boxes_;
     pm::PosixFileService files_;
     std::unique_ptr<pm::ScopedServices> services_;
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<Program> state_;
 
   private:
     std::string savedConfigHome_;

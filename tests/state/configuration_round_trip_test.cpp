@@ -1,4 +1,4 @@
-// A program saved and loaded back by the next start reproduces every value,
+// A state saved and loaded back by the next start reproduces every value,
 // and the bar gets back what the file says.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include "shell/program.h"
 #include "shell/apply_configuration.h"
 #include "state/configuration.h"
+#include "shell/save_configuration.h"
 #include "state/menu_appearance.h"
 
 namespace pennant::test {
@@ -77,10 +78,10 @@ void FillState(Program& s) {
     s.settings.startupList[1] = {0, 2};
 
     s.settings.reminders.count = 4;
-    s.reminders[0] = MakeReminder(REMIND_NEXT_WEEK | REMIND_PLAY_SOUND, "Call \"Bob\"", "/snd/ring.wav");
-    s.reminders[1] = MakeReminder(REMIND_LAUNCH | REMIND_NEXT_DAY, "", "", 0, 2);
-    s.reminders[2] = MakeReminder(REMIND_LAUNCH, "", "", 2, 0);
-    s.reminders[3] = MakeReminder(REMIND_SOUND_ONLY, "", "/snd/only.wav");
+    s.settings.reminders.entries[0] = MakeReminder(REMIND_NEXT_WEEK | REMIND_PLAY_SOUND, "Call \"Bob\"", "/snd/ring.wav");
+    s.settings.reminders.entries[1] = MakeReminder(REMIND_LAUNCH | REMIND_NEXT_DAY, "", "", 0, 2);
+    s.settings.reminders.entries[2] = MakeReminder(REMIND_LAUNCH, "", "", 2, 0);
+    s.settings.reminders.entries[3] = MakeReminder(REMIND_SOUND_ONLY, "", "/snd/only.wav");
 }
 
 void ExpectSameItem(const MenuItem* a, const MenuItem* b) {
@@ -127,8 +128,8 @@ void ExpectSameState(const Program& a, const Program& b) {
     }
     ASSERT_EQ(a.settings.reminders.count, b.settings.reminders.count);
     for (int k = 0; k < a.settings.reminders.count; ++k) {
-        const Reminder& r = *a.reminders[k];
-        const Reminder& q = *b.reminders[k];
+        const Reminder& r = *a.settings.reminders.entries[k];
+        const Reminder& q = *b.settings.reminders.entries[k];
         EXPECT_EQ(std::tie(r.year, r.month, r.day, r.hour, r.minute, r.flags),
                   std::tie(q.year, q.month, q.day, q.hour, q.minute, q.flags));
         EXPECT_EQ(r.text, q.text) << "reminder " << k;
@@ -142,17 +143,17 @@ void ExpectSameState(const Program& a, const Program& b) {
 
 class RoundTrip : public ConfigurationTest {
   protected:
-    // Saves the program with this font and these colours on the menu, starts
+    // Saves the state with this font and these colours on the menu, starts
     // again and loads.
     std::unique_ptr<Program> saveAndLoad(const std::string& font, const std::map<ULONG, std::int32_t>& colors) {
-        FillState(*program_);
-        if (!font.empty()) windows_->setPresParam(program_->bar.windows.menu, PP_FONTNAMESIZE, font);
-        for (const auto& [id, rgb] : colors) windows_->setPresParam(program_->bar.windows.menu, id, ColorToPresParam(rgb));
-        EXPECT_TRUE(SaveConfiguration(*program_));
+        FillState(*state_);
+        if (!font.empty()) windows_->setPresParam(state_->bar.windows.menu, PP_FONTNAMESIZE, font);
+        for (const auto& [id, rgb] : colors) windows_->setPresParam(state_->bar.windows.menu, id, ColorToPresParam(rgb));
+        EXPECT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
         EXPECT_TRUE(boxes_.shown.empty());
-        std::unique_ptr<Program> saved = std::move(program_);
+        std::unique_ptr<Program> saved = std::move(state_);
         restart();
-        LoadAndApplyConfiguration(*program_);
+        LoadAndApplyConfiguration(*state_);
         return saved;
     }
 };
@@ -163,23 +164,23 @@ TEST_F(RoundTrip, ReproducesEveryValueAndDressesTheBar) {
     const auto saved = saveAndLoad("9.WarpSans Bold", colors);
 
     EXPECT_EQ(saved->settings.options.menuFont, "9.WarpSans Bold");  // read back from the menu on save
-    ExpectSameState(*saved, *program_);
+    ExpectSameState(*saved, *state_);
 
     // Menu slots are back with their pull-downs and named; the others stay blank.
     for (int m = 0; m < MAX_MENUS; ++m) {
-        const FakeMenuEntry* slot = windows_->findEntry(program_->bar.windows.menu, MenuCommandId(m));
+        const FakeMenuEntry* slot = windows_->findEntry(state_->bar.windows.menu, MenuCommandId(m));
         ASSERT_TRUE(slot);
         if (m < 3) {
-            EXPECT_EQ(slot->text, program_->settings.menus[m].name.str());
-            EXPECT_EQ(slot->item.hwndSubMenu, program_->bar.slotDefinitions[m].hwndSubMenu);
-            EXPECT_EQ(slot->item.afAttribute, program_->bar.slotDefinitions[m].afAttribute);
+            EXPECT_EQ(slot->text, state_->settings.menus[m].name.str());
+            EXPECT_EQ(slot->item.hwndSubMenu, state_->bar.slotDefinitions[m].hwndSubMenu);
+            EXPECT_EQ(slot->item.afAttribute, state_->bar.slotDefinitions[m].afAttribute);
         } else {
             EXPECT_EQ(slot->text, "");
             EXPECT_EQ(slot->item.hwndSubMenu, NULLHANDLE);
         }
     }
-    EXPECT_EQ(windows_->queryMenuItemText(program_->bar.windows.menu, 10), "\u2666");
-    EXPECT_EQ(windows_->queryMenuItemText(program_->bar.windows.menu, 30), "~Tasks");
+    EXPECT_EQ(windows_->queryMenuItemText(state_->bar.windows.menu, 10), "\u2666");
+    EXPECT_EQ(windows_->queryMenuItemText(state_->bar.windows.menu, 30), "~Tasks");
 
     // Font and colours exactly as saved; unset colours stay unset.
     const auto& params = menuWindow().presParams;
@@ -188,23 +189,23 @@ TEST_F(RoundTrip, ReproducesEveryValueAndDressesTheBar) {
     EXPECT_EQ(params.at(PP_MENUBACKGROUNDCOLOR), std::string(4, '\0'));
     EXPECT_EQ(params.at(PP_MENUDISABLEDBGNDCOLOR), std::string("\xFF\xFF\xFF\x00", 4));
     EXPECT_EQ(params.size(), 4u);
-    EXPECT_EQ(program_->settings.options.menuColors[15], 0);
-    EXPECT_EQ(program_->settings.options.menuColors[1], COLOR_NOT_SET);
+    EXPECT_EQ(state_->settings.options.menuColors[15], 0);
+    EXPECT_EQ(state_->settings.options.menuColors[1], COLOR_NOT_SET);
 }
 
 TEST_F(RoundTrip, EmptyFontIsTwoDelimitersAndSetsNothing) {
     const auto saved = saveAndLoad("", {});
-    ExpectSameState(*saved, *program_);
-    EXPECT_TRUE(program_->settings.options.menuFont.empty());
+    ExpectSameState(*saved, *state_);
+    EXPECT_TRUE(state_->settings.options.menuFont.empty());
     EXPECT_TRUE(menuWindow().presParams.empty());
     // No font: UpdateBarHeight did not run, the bar keeps the system height.
-    EXPECT_EQ(program_->bar.metrics.barHeight, 22);
+    EXPECT_EQ(state_->bar.metrics.barHeight, 22);
 }
 
 TEST_F(RoundTrip, SecondSaveWritesTheSameBytes) {
     saveAndLoad("12.Helv", {{PP_BORDERCOLOR, 0x010203}});
     const std::string first = readConfig();
-    ASSERT_TRUE(SaveConfiguration(*program_));
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
     EXPECT_EQ(readConfig(), first);
 }
 

@@ -69,12 +69,12 @@ class EditorEndToEnd : public ::testing::Test {
     }
 
     void start() {
-        program = std::make_unique<Program>();
-        ASSERT_TRUE(StartUp(*program, {home / "prefix/bin/pennant"}));
-        program->launch.taskWaitMilliseconds = 200;
+        state = std::make_unique<Program>();
+        ASSERT_TRUE(StartUp(*state, {home / "prefix/bin/pennant"}));
+        state->launch.taskWaitMilliseconds = 200;
     }
     MRESULT command(USHORT id) {
-        return WinSendMsg(program->bar.windows.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
+        return WinSendMsg(state->bar.windows.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
     }
     // A click with the first button at `at` on the widget.
     void click(QWidget* widget, QPoint at) {
@@ -111,7 +111,7 @@ class EditorEndToEnd : public ::testing::Test {
     FakeFileDialog fileDialog;
     pm::posix::PosixAppTypeService appTypes;
     DialogDriver driver;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<Program> state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> qt_;
@@ -131,12 +131,12 @@ TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
     command(12);
     ASSERT_EQ(driver.pending(), 0u);
     command(17);
-    ShutDown(*program);
+    ShutDown(*state);
 
     start();
-    ASSERT_EQ(program->settings.menuCount, 1);
+    ASSERT_EQ(state->settings.menuCount, 1);
     auto* windows = pm::qt::QtWindowService::active();
-    auto* bar = qobject_cast<QMenuBar*>(windows->widgetOf(program->bar.windows.menu));
+    auto* bar = qobject_cast<QMenuBar*>(windows->widgetOf(state->bar.windows.menu));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && probe.mapped(xcb_window_t(bar->window()->winId())); }));
     pm::qt::PmMenuAction* slot = ActionWithId(bar, 100);
@@ -157,7 +157,7 @@ TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
     EXPECT_NE(record.find("arg=from-the-bar\n"), std::string::npos);
     EXPECT_NE(record.find("cwd=" + bin + "\n"), std::string::npos);
     EXPECT_TRUE(boxes.shown.size() == 1 && boxes.shown[0].title == "Pennant - Save Menu Configuration");
-    ShutDown(*program);
+    ShutDown(*state);
 }
 
 }  // namespace

@@ -80,15 +80,15 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
         return at;
     };
     {
-        Program program;
-        program.settings.reminders.entries[0] = ReminderAt(later(60s), 0, "Due at the coming minute");
-        program.settings.reminders.entries[1] = ReminderAt(later(24h), 0, "Tomorrow");
-        program.settings.reminders.entries[2] = ReminderAt(later(48h), 0, "The day after");
-        program.settings.reminders.count = 3;
+        Program state;
+        state.settings.reminders.entries[0] = ReminderAt(later(60s), 0, "Due at the coming minute");
+        state.settings.reminders.entries[1] = ReminderAt(later(24h), 0, "Tomorrow");
+        state.settings.reminders.entries[2] = ReminderAt(later(48h), 0, "The day after");
+        state.settings.reminders.count = 3;
         MenuAppearance appearance;
         appearance.colors.fill(COLOR_NOT_SET);
         std::filesystem::create_directories(home / "pennant");
-        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(program, appearance));
+        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state.settings, appearance));
     }
 
     XProbe probe;

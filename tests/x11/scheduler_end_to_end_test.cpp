@@ -94,9 +94,9 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
     pm::ScopedServices scoped(wired);
 
     clock.set(2026, 12, 20, 9, 29, 30);
-    Program program;
-    ASSERT_TRUE(StartUp(program, {home / "prefix/bin/pennant"}));
-    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::active()->widgetOf(program.bar.windows.menu));
+    Program state;
+    ASSERT_TRUE(StartUp(state, {home / "prefix/bin/pennant"}));
+    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::active()->widgetOf(state.bar.windows.menu));
     ASSERT_NE(bar, nullptr);
     QWidget* clockItem = bar->cornerWidget(Qt::TopRightCorner);
     ASSERT_NE(clockItem, nullptr);
@@ -118,7 +118,7 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
             EXPECT_EQ(day.lines(IDC_DAY_EVENTS), std::vector<std::string>{" 9:30am ( 9:30) -- Stand-up meeting"});
             day.press(IDC_DAY_SCHEDULE_OK);
         });
-        calendar.press(USHORT(IDC_FIRST_DAY_BUTTON + program.scheduler.calendarFirstWeekday + 19));
+        calendar.press(USHORT(IDC_FIRST_DAY_BUTTON + state.scheduler.calendarFirstWeekday + 19));
         calendar.press(IDC_SCHEDULER_DONE);
         added = true;
     });
@@ -128,10 +128,10 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
     probe.button(1, false);
     probe.sync();
     ASSERT_TRUE(WaitUntil([&] { return added; }, 10s)) << "the clock's click opened no Item Scheduler";
-    ASSERT_EQ(program.settings.reminders.count, 1);
+    ASSERT_EQ(state.settings.reminders.count, 1);
 
     // Nothing at 09:29; the tick of 09:30 pops it up.
-    WinPostMsg(program.bar.windows.client, WM_TIMER, MPFROMSHORT(1), 0);
+    WinPostMsg(state.bar.windows.client, WM_TIMER, MPFROMSHORT(1), 0);
     RunEventsFor(200ms);
     EXPECT_EQ(driver.pending(), 0u);
     bool seen = false;
@@ -144,12 +144,12 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
         popup.press(IDC_REMINDER_OK);
     });
     clock.set(2026, 12, 20, 9, 30, 0);
-    WinPostMsg(program.bar.windows.client, WM_TIMER, MPFROMSHORT(1), 0);
+    WinPostMsg(state.bar.windows.client, WM_TIMER, MPFROMSHORT(1), 0);
     EXPECT_TRUE(WaitUntil([&] { return seen; }, 10s)) << "the reminder did not pop up";
     RunEventsFor(100ms);
     // Delete When Done: gone once answered.
-    EXPECT_EQ(program.settings.reminders.count, 0);
-    ShutDown(program);
+    EXPECT_EQ(state.settings.reminders.count, 0);
+    ShutDown(state);
 }
 
 }  // namespace

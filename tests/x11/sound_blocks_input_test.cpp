@@ -73,9 +73,9 @@ TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
         own.sync();
         heardBeforeClick = monitor.loudSeconds();
     });
-    Program program;
+    Program state;
     playing = true;
-    PlaySoundFile(program, tone.c_str());
+    PlaySoundFile(state.bar.windows.frame, tone.c_str());
     playing = false;
     person.join();
     test::WaitUntil([&] { return clicks > 0; }, 2s);

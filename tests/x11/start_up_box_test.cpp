@@ -39,14 +39,14 @@ TEST(StartUpBoxOnX11, TheBarAtTheBottomIsShownAfterTheMissingBitmapBoxIsAnswered
     PENNANT_REQUIRE_X11();
     TempFolder home;
     {
-        Program program;
-        program.settings.options.barAtTop = 0;
-        program.settings.options.bitmapEnabled = 1;
-        program.settings.options.bitmapPath = (home / "gone.bmp").c_str();
+        Program state;
+        state.settings.options.barAtTop = 0;
+        state.settings.options.bitmapEnabled = 1;
+        state.settings.options.bitmapPath = (home / "gone.bmp").c_str();
         MenuAppearance appearance;
         appearance.colors.fill(COLOR_NOT_SET);
         std::filesystem::create_directories(home / "pennant");
-        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(program, appearance));
+        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state.settings, appearance));
     }
     XProbe probe;
     // It went wrong in about one start of four.

@@ -63,9 +63,9 @@ std::string XProbe::name(xcb_window_t window) {
     return text;
 }
 
-bool XProbe::hasState(xcb_window_t window, xcb_atom_t program) {
+bool XProbe::hasState(xcb_window_t window, xcb_atom_t state) {
     const auto states = longs(window, ewmh._NET_WM_STATE);
-    return std::find(states.begin(), states.end(), program) != states.end();
+    return std::find(states.begin(), states.end(), state) != states.end();
 }
 
 xcb_window_t XProbe::activeWindow() {
@@ -74,8 +74,8 @@ xcb_window_t XProbe::activeWindow() {
 }
 
 std::uint32_t XProbe::wmState(xcb_window_t window) {
-    const auto program = longs(window, atom("WM_STATE"));
-    return program.empty() ? 0 : program[0];
+    const auto state = longs(window, atom("WM_STATE"));
+    return state.empty() ? 0 : state[0];
 }
 
 bool XProbe::exists(xcb_window_t window) {
@@ -137,8 +137,8 @@ void XProbe::setLatin1Name(xcb_window_t window, const std::string& latin1) {
     sync();
 }
 
-void XProbe::requestState(xcb_window_t window, bool add, xcb_atom_t program) {
-    xcb_ewmh_request_change_wm_state(&ewmh, 0, window, add ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE, program,
+void XProbe::requestState(xcb_window_t window, bool add, xcb_atom_t state) {
+    xcb_ewmh_request_change_wm_state(&ewmh, 0, window, add ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE, state,
                                      XCB_ATOM_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
     sync();
 }
