@@ -7,11 +7,11 @@
 #include <string>
 
 #include "pm/posix/posix_files.h"
-#include "shell/program.h"
 #include "pm/services.h"
 #include "shell/apply_configuration.h"
-#include "state/configuration.h"
+#include "shell/program.h"
 #include "shell/save_configuration.h"
+#include "state/configuration.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 #include "support/temp_folder.h"

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "editor/edit_items_dialog.h"
-#include "shell/program.h"
 #include "pm/dialog.h"
 #include "pm/qt/qt_backends.h"
 #include "pm/services.h"
 #include "pm/window.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 
 namespace pennant {

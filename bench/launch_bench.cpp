@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "launch/launch_item.h"
-#include "shell/program.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"

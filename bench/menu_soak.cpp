@@ -28,7 +28,6 @@
 #include <vector>
 
 #include "pm/posix/instance_lock_file.h"
-#include "shell/program.h"
 #include "pm/posix/posix_files.h"
 #include "pm/qt/qt_backends.h"
 #include "pm/qt/session_end_notices.h"
@@ -37,9 +36,10 @@
 #include "pm/switch_list.h"
 #include "pm/window.h"
 #include "pm/x11/x11_backends.h"
+#include "shell/program.h"
+#include "shell/save_configuration.h"
 #include "shell/start_up.h"
 #include "state/configuration.h"
-#include "shell/save_configuration.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_desktop_background.h"
 #include "support/fake_launch.h"
@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
     WinSetPresParam(loaded.bar.windows.menu, PP_MENUBACKGROUNDCOLOR, std::string{'\x40', '\x30', '\x20', '\0'});
     WinSetPresParam(loaded.bar.windows.menu, PP_MENUFOREGROUNDCOLOR, std::string{'\xF0', '\xF0', '\xF0', '\0'});
     OpenOnce(loaded, 30, *qt);
-    std::printf("task items: %d\n", int(WinQueryMenuItemCount(WinQueryMenuItem(loaded.bar.windows.menu, 30, 1)->hwndSubMenu)));
+    std::printf("task items: %d\n",
+                int(WinQueryMenuItemCount(WinQueryMenuItem(loaded.bar.windows.menu, 30, 1)->hwndSubMenu)));
     std::printf("start: %ld KiB\n", ResidentKiB());
     Soak("Task List, 20 windows", openings, loaded, 30, *qt);
     Soak("product menu", openings, loaded, 10, *qt);

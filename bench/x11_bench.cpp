@@ -20,7 +20,6 @@
 #include <string>
 
 #include "bar/bar_menu_ids.h"
-#include "shell/program.h"
 #include "launch/launch_item.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_backends.h"
@@ -30,6 +29,7 @@
 #include "pm/x11/x11_switch_list.h"
 #include "pm/xcb/x_server.h"
 #include "shell/bar_creation.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 
 namespace pennant {

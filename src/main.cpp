@@ -21,8 +21,8 @@
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
 #include "pm/x11/x11_backends.h"
-#include "shell/start_up.h"
 #include "shell/program.h"
+#include "shell/start_up.h"
 
 namespace {
 

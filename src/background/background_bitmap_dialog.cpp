@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "pm/dialog.h"
-#include "pm/window.h"
 #include "choosers/find_file.h"
+#include "pm/dialog.h"
 #include "pm/dialog_data.h"
+#include "pm/window.h"
 
 namespace pennant {
 

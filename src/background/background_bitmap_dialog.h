@@ -2,8 +2,8 @@
 // picture, how (centred, scaled or tiled n x n) and which file.
 #pragma once
 
-#include "pm/types.h"
 #include "pm/file_dialog.h"
+#include "pm/types.h"
 #include "state/settings.h"
 
 namespace pennant {

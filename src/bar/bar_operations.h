@@ -6,9 +6,9 @@
 
 #include <string_view>
 
+#include "bar/bar_state.h"
 #include "pm/hook.h"
 #include "pm/types.h"
-#include "bar/bar_state.h"
 #include "state/menu_appearance.h"
 #include "state/settings.h"
 

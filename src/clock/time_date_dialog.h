@@ -2,9 +2,9 @@
 // hourly chime and its sound file.
 #pragma once
 
-#include "pm/types.h"
 #include "clock/clock_state.h"
 #include "pm/file_dialog.h"
+#include "pm/types.h"
 #include "pm/window.h"
 #include "state/settings.h"
 

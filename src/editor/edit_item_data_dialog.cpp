@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bar/bar_operations.h"
-#include "editor/dialog_access.h"
+#include "editor/check_marks.h"
 #include "editor/field_text.h"
 #include "editor/session_types.h"
 #include "pm/app_type.h"

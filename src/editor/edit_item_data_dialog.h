@@ -3,8 +3,8 @@
 // had when the dialog opened.
 #pragma once
 
-#include "pm/types.h"
 #include "editor/menu_editing.h"
+#include "pm/types.h"
 #include "state/settings.h"
 
 namespace pennant {
@@ -31,7 +31,7 @@ inline constexpr USHORT ID_ITEM_SETTINGS = 361;
 inline constexpr USHORT ID_FIND_FILE = 401;
 inline constexpr USHORT ID_ITEM_RESET = 402;
 
-// Edits item edit.editor.currentItem of menu edit.editor.currentMenu in a dialog owned
+// Edits the editor's currentItem of its currentMenu in a dialog owned
 // by `owner`. The hook library is told force-on-top 0 while it is open and
 // the real options again after.
 void ShowEditItemData(const MenuEditing& edit, HWND owner);

@@ -1,7 +1,7 @@
 #include "editor/edit_items_dialog.h"
 
 #include "bar/bar_operations.h"
-#include "editor/dialog_access.h"
+#include "editor/check_marks.h"
 #include "editor/edit_item_data_dialog.h"
 #include "editor/field_text.h"
 #include "editor/item_table.h"

@@ -1,6 +1,6 @@
 #include "editor/edit_menus_dialog.h"
 
-#include "editor/dialog_access.h"
+#include "editor/check_marks.h"
 #include "editor/edit_items_dialog.h"
 #include "editor/menu_table.h"
 #include "editor/name_dialog.h"

@@ -3,8 +3,8 @@
 // for editing. Every change reaches the table and the bar at once.
 #pragma once
 
-#include "pm/types.h"
 #include "editor/menu_editing.h"
+#include "pm/types.h"
 #include "state/settings.h"
 
 namespace pennant {

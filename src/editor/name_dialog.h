@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "pm/types.h"
 #include "editor/menu_editing.h"
+#include "pm/types.h"
 #include "state/settings.h"
 
 namespace pennant {

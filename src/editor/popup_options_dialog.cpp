@@ -1,7 +1,7 @@
 #include "editor/popup_options_dialog.h"
 
 #include "bar/bar_operations.h"
-#include "editor/dialog_access.h"
+#include "editor/check_marks.h"
 #include "pm/dialog.h"
 #include "pm/dialog_data.h"
 #include "pm/window.h"

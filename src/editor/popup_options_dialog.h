@@ -4,8 +4,8 @@
 // hides or shows the bar.
 #pragma once
 
-#include "pm/types.h"
 #include "bar/bar_state.h"
+#include "pm/types.h"
 #include "state/settings.h"
 
 namespace pennant {

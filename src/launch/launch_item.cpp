@@ -15,8 +15,8 @@ void LaunchItem(const Settings& settings, LaunchState& launch, HWND bar, int men
 
     TakeTaskSnapshot(launch);
     const std::string title = SessionTitle(item.name);
-    const std::string arguments = ExpandArguments(
-        item.arguments, [&](std::string_view marker) { return AskParameter(bar, item.name, marker); });
+    const std::string arguments =
+        ExpandArguments(item.arguments, [&](std::string_view marker) { return AskParameter(bar, item.name, marker); });
 
     switch (ChooseRoad(item)) {
         case LaunchRoad::WorkplaceObject:

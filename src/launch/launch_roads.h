@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "pm/session.h"
 #include "launch/launch_state.h"
+#include "pm/session.h"
 #include "state/settings.h"
 
 namespace pennant {
@@ -19,7 +19,8 @@ LaunchRoad ChooseRoad(const MenuItem& item);
 void LaunchWorkplaceObject(const LaunchState& launch, HWND bar, const MenuItem& item);
 void LaunchWinOs2Program(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments);
 void LaunchCommandShell(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title);
-void LaunchProgram(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title, const std::string& arguments);
+void LaunchProgram(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title,
+                   const std::string& arguments);
 
 // The fields every road's start request shares.
 STARTDATA CommonStartData();

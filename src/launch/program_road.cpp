@@ -26,7 +26,8 @@ std::string CommandProcessorInputs(const MenuItem& item, const std::string& argu
 
 }  // namespace
 
-void LaunchProgram(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title, const std::string& arguments) {
+void LaunchProgram(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title,
+                   const std::string& arguments) {
     STARTDATA data = CommonStartData();
     data.PgmTitle = title;
     data.PgmName = item.program.str();

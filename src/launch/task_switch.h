@@ -3,9 +3,9 @@
 // change and switches to the windows that were not there before.
 #pragma once
 
+#include "launch/launch_state.h"
 #include "pm/session.h"
 #include "pm/switch_list.h"
-#include "launch/launch_state.h"
 #include "state/settings.h"
 
 namespace pennant {

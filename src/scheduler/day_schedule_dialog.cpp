@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
-#include "pm/dialog_data.h"
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_lines.h"
 #include "scheduler/reminder_table.h"
@@ -18,7 +18,8 @@ namespace pennant {
 namespace {
 
 bool OnSelectedDay(const Scheduling& sched, const Reminder& r) {
-    return r.day == sched.scheduler.selectedDay && r.month == sched.scheduler.calendarMonth && r.year == sched.scheduler.calendarYear;
+    return r.day == sched.scheduler.selectedDay && r.month == sched.scheduler.calendarMonth &&
+           r.year == sched.scheduler.calendarYear;
 }
 
 // The table slot of the day's line `line`.
@@ -33,14 +34,15 @@ std::optional<int> SlotOfLine(const Scheduling& sched, int line) {
 
 void Refill(HWND dialog, const Scheduling& sched) {
     char title[64];
-    std::snprintf(title, sizeof title, "Schedule for %d/%d/%4d...", sched.scheduler.calendarMonth + 1, sched.scheduler.selectedDay + 1,
-                  sched.scheduler.calendarYear + 1900);
+    std::snprintf(title, sizeof title, "Schedule for %d/%d/%4d...", sched.scheduler.calendarMonth + 1,
+                  sched.scheduler.selectedDay + 1, sched.scheduler.calendarYear + 1900);
     WinSetWindowText(dialog, title);
     WinDeleteAllLboxItems(dialog, IDC_DAY_EVENTS);
     const int count = sched.settings.reminders.count;
     for (int slot = 0; slot < count; ++slot) {
         const Reminder& r = *sched.settings.reminders.entries[slot];
-        if (OnSelectedDay(sched, r)) WinInsertLboxItem(dialog, IDC_DAY_EVENTS, LIT_END, DayScheduleLine(sched.settings, r));
+        if (OnSelectedDay(sched, r))
+            WinInsertLboxItem(dialog, IDC_DAY_EVENTS, LIT_END, DayScheduleLine(sched.settings, r));
     }
 }
 

@@ -25,7 +25,7 @@ inline constexpr const char* kReviseTitle = "Revise an item";
 inline constexpr const char* kNoRoomText = "There is no room for an additional task entry!";
 inline constexpr const char* kNoRoomTitle = "Task Scheduler";
 
-// The day is sched.scheduler.selectedDay of sched.scheduler.calendarMonth and calendarYear.
+// The day is the scheduler's selectedDay of its calendarMonth and calendarYear.
 void ShowDaySchedule(const Scheduling& sched, HWND owner);
 
 }  // namespace pennant

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/local_time.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
 #include "scheduler/calendar_month.h"
 #include "scheduler/day_schedule_dialog.h"
-#include "pm/dialog_data.h"
 #include "scheduler/scheduled_tasks_dialog.h"
 
 namespace pennant {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "choosers/find_file.h"
 #include "pm/dialog.h"
 #include "pm/dialog_data.h"
 #include "pm/window.h"
@@ -11,7 +12,6 @@
 #include "scheduler/reminder_steps.h"
 #include "scheduler/reminder_texts.h"
 #include "scheduler/reschedule.h"
-#include "choosers/find_file.h"
 
 namespace pennant {
 

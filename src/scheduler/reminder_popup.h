@@ -29,7 +29,7 @@ inline constexpr const char* kEraseTitle = "Erase this reminder";
 
 // Shows the pop-up with `text` and returns when it has closed: 1 after an
 // answer, DID_ERROR when it could not be shown or the program is ending.
-// OK (and Esc or the window's close) clears sched.scheduler.popupHandledReminder;
+// OK (and Esc or the window's close) clears the scheduler's popupHandledReminder;
 // Snooze, Revise and Erase leave it set, having moved or removed the
 // reminder themselves.
 ULONG ShowReminderPopup(const Scheduling& sched, const std::string& text);

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "pm/dialog.h"
-#include "pm/window.h"
 #include "pm/dialog_data.h"
+#include "pm/window.h"
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_lines.h"
 #include "scheduler/reminder_table.h"
@@ -21,7 +21,8 @@ void Refill(HWND dialog, const Scheduling& sched) {
     WinSetWindowText(dialog, title);
     WinDeleteAllLboxItems(dialog, IDC_ALL_TASKS);
     for (int slot = 0; slot < count; ++slot) {
-        WinInsertLboxItem(dialog, IDC_ALL_TASKS, LIT_END, ScheduledTaskLine(sched.settings, *sched.settings.reminders.entries[slot]));
+        WinInsertLboxItem(dialog, IDC_ALL_TASKS, LIT_END,
+                          ScheduledTaskLine(sched.settings, *sched.settings.reminders.entries[slot]));
     }
 }
 

@@ -2,8 +2,8 @@
 // takes on what it held.
 #pragma once
 
-#include "state/configuration.h"
 #include "shell/program.h"
+#include "state/configuration.h"
 
 namespace pennant {
 

@@ -13,10 +13,10 @@
 #include "scheduler/item_scheduler_dialog.h"
 #include "shell/popup_menu.h"
 #include "shell/product_information.h"
+#include "shell/save_configuration.h"
 #include "shell/shutdown_system.h"
 #include "shell/task_actions.h"
 #include "shell/task_switch_request.h"
-#include "shell/save_configuration.h"
 
 namespace pennant {
 
@@ -26,7 +26,8 @@ void Toggle(std::int32_t& option) { option = 1 - option; }
 
 void MoveBar(Program& program) {
     program.settings.options.barAtTop = program.settings.options.barAtTop == 1 ? 0 : 1;
-    WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, BarY(program.settings.options, program.bar.metrics, program.bar.metrics.barHeight), 0, 0, SWP_MOVE);
+    WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0,
+                    BarY(program.settings.options, program.bar.metrics, program.bar.metrics.barHeight), 0, 0, SWP_MOVE);
     PassHookOptions(program.settings.options, program.bar.metrics);
 }
 
@@ -38,7 +39,8 @@ void SaveMenuConfiguration(Program& program, HWND client) {
 
 void AlternateMenus(Program& program) {
     Toggle(program.settings.options.fullMenuTitles);
-    SetBarMenuTitles(program.settings.options, program.bar.windows.menu);  // the menu bar only; a pop-up keeps its own titles
+    SetBarMenuTitles(program.settings.options,
+                     program.bar.windows.menu);  // the menu bar only; a pop-up keeps its own titles
 }
 
 bool IsTaskAction(USHORT id) { return id >= ID_SWITCH_TO && id <= ID_SHOW_TASK; }
@@ -74,7 +76,8 @@ MRESULT OnBarCommand(Program& program, HWND client, MPARAM mp1, MPARAM mp2) {
             return 0;
         case ID_BACKGROUND_BITMAP:
             ShowBackgroundBitmap(program.settings.options, program.fileDialog, program.bar.windows.frame);
-            ApplyBackground(program.settings.options, program.background, program.bar.windows.client);  // however the dialog ended
+            ApplyBackground(program.settings.options, program.background,
+                            program.bar.windows.client);  // however the dialog ended
             return 0;
         case ID_STARTUP_ITEMS:
             ShowStartupList(program.settings, program.bar.windows.frame);
@@ -110,7 +113,8 @@ MRESULT OnBarCommand(Program& program, HWND client, MPARAM mp1, MPARAM mp2) {
     }
     if (id > 99 && id % 100 != 0) {
         // Ids past the item slots (item 24 on, menu 7 on) launch nothing.
-        if (const auto item = DecodeItemCommand(id)) LaunchItem(program.settings, program.launch, program.bar.windows.frame, item->menuIndex, item->itemIndex);
+        if (const auto item = DecodeItemCommand(id))
+            LaunchItem(program.settings, program.launch, program.bar.windows.frame, item->menuIndex, item->itemIndex);
         return 0;
     }
     return WinDefWindowProc(client, WM_COMMAND, mp1, mp2);

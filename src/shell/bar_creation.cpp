@@ -18,7 +18,8 @@ void CreateBar(Program& program) {
     program.bar.windows = WinCreateStdWindow("Pennant", BarWindowProc, MENU_BAR);
     WinSetWindowPtr(program.bar.windows.client, &program);
     // Minimised until start-up has placed and filled it.
-    WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, program.bar.metrics.screenHeight - program.bar.metrics.barHeight, program.bar.metrics.screenWidth,
+    WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0,
+                    program.bar.metrics.screenHeight - program.bar.metrics.barHeight, program.bar.metrics.screenWidth,
                     program.bar.metrics.barHeight, SWP_SIZE | SWP_MOVE | SWP_MINIMIZE);
     program.bar.windows.menu = WinWindowFromID(program.bar.windows.frame, FID_MENU);
 }

@@ -4,10 +4,10 @@
 #include "shell/bar_commands.h"
 #include "shell/minute_tick.h"
 #include "shell/pennant_menu.h"
+#include "shell/save_configuration.h"
 #include "shell/screen_change.h"
 #include "shell/task_list.h"
 #include "shell/user_menu.h"
-#include "shell/save_configuration.h"
 
 namespace pennant {
 

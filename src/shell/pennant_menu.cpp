@@ -1,8 +1,7 @@
 #include "shell/pennant_menu.h"
 
-#include "pm/window.h"
-
 #include "bar/bar_menu_ids.h"
+#include "pm/window.h"
 
 namespace pennant {
 

@@ -20,8 +20,8 @@ void ShutdownSystem(Program& program) {
     // Asked before the quit is posted, so that a refusal can still be shown
     // in a box before the loop ends.
     if (!WinShutdownSystem()) {
-        WinMessageBox(HWND_DESKTOP, program.bar.windows.frame, "The system refused to shut down.", "Pennant - Shutdown System", 0,
-                      MB_MOVEABLE | MB_ERROR | MB_OK);
+        WinMessageBox(HWND_DESKTOP, program.bar.windows.frame, "The system refused to shut down.",
+                      "Pennant - Shutdown System", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
     }
     WinPostMsg(program.bar.windows.client, WM_QUIT, 0, 0);
 }

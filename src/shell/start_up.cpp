@@ -48,8 +48,9 @@ void EnterProgramDirectory(Program& program, const std::string& folder, const st
     std::error_code error;
     std::filesystem::current_path(folder, error);
     if (error) {
-        WinMessageBox(HWND_DESKTOP, program.bar.windows.frame, "Could not switch to the directory holding the application",
-                      folder, 0, MB_MOVEABLE | MB_ERROR | MB_OK);
+        WinMessageBox(HWND_DESKTOP, program.bar.windows.frame,
+                      "Could not switch to the directory holding the application", folder, 0,
+                      MB_MOVEABLE | MB_ERROR | MB_OK);
     }
     program.settings.options.bitmapPath = dataFolder + "/PENNANT.BMP";
     program.settings.options.chimePath = dataFolder + "/CHIME.WAV";
@@ -93,7 +94,8 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     StartMinuteTimer(program.clock, program.bar.windows.client);
     UpdateClockText(program.settings.options, program.bar.windows.menu);
     WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
-    if (program.settings.options.resizeDesktopOnBoot != 0 && program.settings.options.barAtTop == 1) ResizeDesktop(program.bar.metrics);
+    if (program.settings.options.resizeDesktopOnBoot != 0 && program.settings.options.barAtTop == 1)
+        ResizeDesktop(program.bar.metrics);
     const bool backgroundShown = ShowBackground(program.settings.options, program.background);
     RunStartupList(program.settings, program.launch, program.bar.windows.frame);
     ShowPointer(SPTR_ARROW);
@@ -101,7 +103,8 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     WinSetFocus(HWND_DESKTOP, program.bar.windows.frame);
     HookStart(program.bar.windows.frame);
     PassHookOptions(program.settings.options, program.bar.metrics);
-    if (program.settings.options.hideBar != 0) WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+    if (program.settings.options.hideBar != 0)
+        WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
     // Only now: the box's own event loop must not meet the bar's placing
     // and docking above, which could leave the bar unmapped.
     if (!backgroundShown) ReportUnloadableBackground(program.settings.options, program.bar.windows.client);

@@ -12,8 +12,7 @@ namespace {
 void SwitchToTask(HWND client, HWND window, PID process) {
     const HSWITCH handle = WinQuerySwitchHandle(window, process);
     if (handle == 0 || WinSwitchToProgram(handle) != 0) {
-        WinMessageBox(HWND_DESKTOP, client,
-                      "ERROR!  Could not locate task!  The task may have already terminated.",
+        WinMessageBox(HWND_DESKTOP, client, "ERROR!  Could not locate task!  The task may have already terminated.",
                       "Pennant Task Switch Error", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
         return;
     }

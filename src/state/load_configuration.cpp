@@ -16,7 +16,8 @@ namespace {
 
 class Loader {
   public:
-    Loader(Settings& settings, ConfigReader& reader) : settings_(settings), options_(settings.options), reader_(reader) {}
+    Loader(Settings& settings, ConfigReader& reader)
+        : settings_(settings), options_(settings.options), reader_(reader) {}
 
     LoadedGroups run() {
         LoadedGroups loaded;

@@ -1,11 +1,11 @@
 // ApplyBackground: the records it hands to the desktop for each stored
 // choice, and what it does when the picture cannot be shown.
 #include "background/apply_background.h"
-#include "shell/program.h"
 
 #include <gtest/gtest.h>
 
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_desktop_background.h"
 #include "support/fake_platform.h"
 

@@ -1,6 +1,5 @@
 // The Background Bitmap dialog, real and offscreen, driven as a person would.
 #include "background/background_bitmap_dialog.h"
-#include "shell/program.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include "pm/qt/qt_backends.h"
 #include "pm/services.h"
 #include "pm/window.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"

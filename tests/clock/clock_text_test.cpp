@@ -1,7 +1,6 @@
 // The clock item's text in every mode at the times and dates where the
 // formatting rules differ: one-digit hours and days, noon, midnight.
 #include "clock/clock_text.h"
-#include "shell/program.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_clock_services.h"
 #include "support/recording_windows.h"
 

@@ -7,9 +7,9 @@
 #include <QFileDialog>
 
 #include "clock/find_wave_file.h"
-#include "shell/program.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/temp_folder.h"

@@ -1,10 +1,10 @@
 // PlaySoundFile's answers to the paths and to what the player reports.
 #include "clock/sound_player.h"
-#include "shell/program.h"
 
 #include <gtest/gtest.h>
 
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
 #include "support/recording_windows.h"

@@ -1,7 +1,6 @@
 // The Time/Date Options dialog, real and offscreen, driven as a person
 // would, over a real bar whose clock item shows what the dialog chooses.
 #include "clock/time_date_dialog.h"
-#include "shell/program.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "pm/qt/qt_backends.h"
 #include "pm/services.h"
 #include "pm/window.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"

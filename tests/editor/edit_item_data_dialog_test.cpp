@@ -2,13 +2,13 @@
 // greying, the file finder with the real header reader, drops of real
 // QMimeData, and the settings button.
 #include "editor/edit_item_data_dialog.h"
-#include "shell/program.h"
 
 #include <QMimeData>
 #include <QUrl>
 #include <filesystem>
 
 #include "editor_fixture.h"
+#include "shell/program.h"
 #include "support/temp_folder.h"
 
 namespace pennant::test {

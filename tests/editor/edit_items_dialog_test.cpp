@@ -1,11 +1,11 @@
 // The Edit Items and Add An Item dialogs, driven as a person would.
 #include "editor/edit_items_dialog.h"
-#include "shell/program.h"
 
 #include "editor/edit_item_data_dialog.h"
 #include "editor/item_table.h"
 #include "editor_fixture.h"
 #include "launch/startup_list.h"
+#include "shell/program.h"
 
 namespace pennant::test {
 namespace {

@@ -55,7 +55,8 @@ std::vector<std::string> EditorTest::menuNames() const {
 
 std::vector<std::string> EditorTest::entryNames(int menu) const {
     std::vector<std::string> names;
-    for (int i = 0; i < state.settings.menus[menu].itemCount; ++i) names.push_back(state.settings.itemAt(menu, i)->name.str());
+    for (int i = 0; i < state.settings.menus[menu].itemCount; ++i)
+        names.push_back(state.settings.itemAt(menu, i)->name.str());
     return names;
 }
 
@@ -65,7 +66,9 @@ bool EditorTest::slotInUse(int k) const {
            slot->hwndSubMenu == state.bar.slotDefinitions[k].hwndSubMenu;
 }
 
-std::string EditorTest::slotTitle(int k) const { return WinQueryMenuItemText(state.bar.windows.menu, MenuCommandId(k)); }
+std::string EditorTest::slotTitle(int k) const {
+    return WinQueryMenuItemText(state.bar.windows.menu, MenuCommandId(k));
+}
 
 std::vector<std::string> EditorTest::openedSlot(int k) const {
     const auto slot = WinQueryMenuItem(state.bar.windows.menu, MenuCommandId(k), 1);

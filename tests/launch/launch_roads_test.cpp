@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "launch/launch_errors.h"
-#include "shell/program.h"
 #include "launch/launch_item.h"
 #include "launch_fixture.h"
+#include "shell/program.h"
 
 namespace pennant {
 namespace {
@@ -106,7 +106,8 @@ TEST_F(LaunchFixture, ProgramAndShellStartInTheItemsFolderWhileTheBarStaysInItsO
     const auto program = addItem(0, "Tool", "/usr/bin/app", "/tmp");
     const auto shell = addItem(0, "Shell", "", "/tmp", "", ITEM_DOS | ITEM_WINDOWED);
     const auto missing = addItem(0, "Gone", "/usr/bin/app", "/no/such/folder");
-    for (const auto& at : {program, shell, missing}) LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    for (const auto& at : {program, shell, missing})
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(sessions.started.size(), 3u);
     EXPECT_EQ(sessions.started[0].WorkingDirectory, "/tmp");
     EXPECT_EQ(sessions.started[1].WorkingDirectory, "/tmp");

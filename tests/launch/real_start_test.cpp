@@ -14,11 +14,11 @@
 #include <thread>
 
 #include "launch/launch_errors.h"
-#include "shell/program.h"
 #include "launch/launch_item.h"
 #include "launch_fixture.h"
 #include "pm/posix/posix_object_service.h"
 #include "pm/posix/posix_session_service.h"
+#include "shell/program.h"
 
 namespace pennant {
 namespace {
@@ -113,7 +113,9 @@ class RealStartTest : public test::LaunchFixture {
         return record;
     }
 
-    void launch(const ItemPosition& at) { LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex); }
+    void launch(const ItemPosition& at) {
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    }
 
     test::TempFolder sandbox;
     const std::string bin = sandbox / "bin";

@@ -1,12 +1,12 @@
 // After a start the launcher switches to the windows that were not there
 // before, and gives up when none comes within its bound.
 #include "launch/task_switch.h"
-#include "shell/program.h"
 
 #include <chrono>
 
 #include "launch/launch_item.h"
 #include "launch_fixture.h"
+#include "shell/program.h"
 
 namespace pennant {
 namespace {

@@ -1,5 +1,4 @@
 #include "bar_process.h"
-#include "shell/program.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "shell/program.h"
 #include "state/config_writer.h"
 
 extern char** environ;

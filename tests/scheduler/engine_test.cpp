@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "scheduler/reminders.h"
-#include "shell/program.h"
 #include "scheduler_fixture.h"
+#include "shell/program.h"
 
 namespace pennant::test {
 namespace {
@@ -158,7 +158,7 @@ TEST_F(DueCheck, AHiddenTableHasNothingDueAndKeepsItsCount) {
         const HiddenReminderTable nested(state.scheduler);
         tick();
         EXPECT_TRUE(sound.played.empty());
-        EXPECT_EQ(state.settings.reminders.count, 0);
+        EXPECT_TRUE(IsReminderTableHidden(state.scheduler));
         EXPECT_EQ(state.settings.reminders.count, 2);
         RemoveReminder(state.settings.reminders, 0);
         EXPECT_EQ(state.settings.reminders.count, 1);
@@ -189,7 +189,8 @@ TEST(SortReminders, OrdersByMomentAndKeepsTiesInTheirOrder) {
     }
     SortReminders(state.settings.reminders, state.settings.reminders.count);
     std::vector<std::string> order;
-    for (int k = 0; k < state.settings.reminders.count; ++k) order.push_back(state.settings.reminders.entries[k]->text.str());
+    for (int k = 0; k < state.settings.reminders.count; ++k)
+        order.push_back(state.settings.reminders.entries[k]->text.str());
     EXPECT_EQ(order, (std::vector<std::string>{"november", "earlier minute", "tie 1", "tie 2", "tie 3", "next year"}));
     // Only the first two: the rest stays where it is.
     std::swap(state.settings.reminders.entries[0], state.settings.reminders.entries[5]);

@@ -4,6 +4,7 @@
 
 #include "scheduler/day_schedule_dialog.h"
 #include "scheduler/reminder_editor.h"
+#include "scheduler/reminder_table.h"
 #include "scheduler/scheduled_tasks_dialog.h"
 #include "scheduler/sort_reminders.h"
 #include "scheduler_dialog_fixture.h"
@@ -48,7 +49,7 @@ TEST_F(DayScheduleTest, ListsTheDaysRemindersInTimeOrderWithTheTableHidden) {
                                             " 9:00pm (21:00) -- Launch >> Editor"}));
         EXPECT_EQ(d.selectedLine(IDC_DAY_EVENTS), -1);
         // The due check finds nothing while the list is open.
-        EXPECT_EQ(state.settings.reminders.count, 0);
+        EXPECT_TRUE(IsReminderTableHidden(state.scheduler));
         EXPECT_EQ(state.settings.reminders.count, 5);
         d.pressEsc();
     });
@@ -195,7 +196,7 @@ TEST_F(ScheduledTasksTest, ListsEveryReminderWithItsDateAndEnterRevisesIt) {
         d.select(IDC_ALL_TASKS, 0);
         driver.onNextDialog([&](Dialog& editor) {
             EXPECT_EQ(editor.text(IDC_EDIT_TEXT), "Dentist");
-            EXPECT_EQ(state.settings.reminders.count, 0);
+            EXPECT_TRUE(IsReminderTableHidden(state.scheduler));
             EXPECT_EQ(state.settings.reminders.count, 5);
             for (int k = 0; k < 12; ++k) editor.press(IDC_YEAR_UP);
             editor.press(IDC_EDITOR_OK);

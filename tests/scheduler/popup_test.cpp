@@ -45,7 +45,7 @@ TEST_F(ReminderPopup, ShowsTheTextAndOkReschedulesByTheRule) {
         d.wait(100);
         EXPECT_EQ(sound.played, (std::vector<std::string>{"bell.wav"}));
         // Ticks that come meanwhile find the table hidden; a save finds it whole.
-        EXPECT_EQ(state.settings.reminders.count, 0);
+        EXPECT_TRUE(IsReminderTableHidden(state.scheduler));
         EXPECT_EQ(state.settings.reminders.count, 1);
         tick();
         d.press(IDC_REMINDER_OK);

@@ -1,8 +1,8 @@
 #include "scheduler_fixture.h"
-#include "shell/program.h"
 
 #include "pm/window.h"
 #include "scheduler/reminders.h"
+#include "shell/program.h"
 
 namespace pennant::test {
 
@@ -57,7 +57,8 @@ void SchedulerTest::tick() {
 
 std::vector<std::string> SchedulerTest::texts() {
     std::vector<std::string> out;
-    for (int k = 0; k < state.settings.reminders.count; ++k) out.push_back(state.settings.reminders.entries[k]->text.str());
+    for (int k = 0; k < state.settings.reminders.count; ++k)
+        out.push_back(state.settings.reminders.entries[k]->text.str());
     return out;
 }
 

@@ -8,10 +8,10 @@
 #include <tuple>
 
 #include "pm/dialog.h"
-#include "shell/program.h"
 #include "pm/services.h"
 #include "scheduler/reminder_popup.h"
 #include "scheduler/reminders.h"
+#include "shell/program.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
@@ -191,7 +191,8 @@ TEST_F(TwoYears, EveryReminderFallsOnItsTimeOnceEachTime) {
 
         ASSERT_EQ(state.scheduler.reminderTableHidden, 0);
         for (int k = 1; k < state.settings.reminders.count; ++k) {
-            ASSERT_LE(KeyOf(*state.settings.reminders.entries[k - 1]), KeyOf(*state.settings.reminders.entries[k])) << "unsorted at " << minute;
+            ASSERT_LE(KeyOf(*state.settings.reminders.entries[k - 1]), KeyOf(*state.settings.reminders.entries[k]))
+                << "unsorted at " << minute;
         }
         if (state.settings.reminders.count > 0) {
             const std::tm& now = clock.now;

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "background/background_bitmap_dialog.h"
-#include "shell/program.h"
 #include "bar_fixture.h"
+#include "shell/program.h"
 #include "state/configuration.h"
 #include "support/dialog_driver.h"
 

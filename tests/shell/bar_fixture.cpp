@@ -1,13 +1,13 @@
 #include "bar_fixture.h"
-#include "shell/program.h"
 
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
+#include "shell/program.h"
+#include "shell/save_configuration.h"
 #include "shell/start_up.h"
 #include "state/configuration.h"
-#include "shell/save_configuration.h"
 
 namespace pennant::test {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "bar/bar_operations.h"
-#include "shell/program.h"
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bar_fixture.h"
-#include "shell/program.h"
 #include "editor/popup_options_dialog.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/menu_editor_steps.h"
 

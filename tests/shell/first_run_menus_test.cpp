@@ -1,7 +1,6 @@
 // A first run's menus: the installed applications grouped into the bar's
 // user menus, offered only while there is no PENNANT.INI.
 #include "shell/first_run_menus.h"
-#include "shell/program.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 
 #include "bar_fixture.h"
 #include "pm/gio/gio_applications.h"
+#include "shell/program.h"
 #include "support/installed_entries.h"
 
 namespace pennant::test {

@@ -1,12 +1,12 @@
 // The minute timer and the work of each tick, on a clock the test sets.
 #include "shell/minute_tick.h"
-#include "shell/program.h"
 
 #include <gtest/gtest.h>
 
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
 #include "support/recording_windows.h"

@@ -5,8 +5,9 @@
 #include <csignal>
 
 #include "bar_fixture.h"
-#include "shell/program.h"
 #include "pm/window.h"
+#include "scheduler/reminder_table.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/test_reminders.h"
 
@@ -27,7 +28,7 @@ TEST_P(ReminderSave, EndingWithAPopupOpenKeepsEveryReminder) {
     bool popupWasOpen = false;
     driver.onNextDialog([&](Dialog& d) {
         popupWasOpen = d.title() == "Pennant Reminder...";
-        EXPECT_EQ(state->settings.reminders.count, 0);
+        EXPECT_TRUE(IsReminderTableHidden(state->scheduler));
         std::raise(GetParam());
         d.wait(500);
         EXPECT_FALSE(d.isOpen());

@@ -7,13 +7,13 @@
 #include <functional>
 
 #include "bar_fixture.h"
-#include "shell/program.h"
 #include "scheduler/day_schedule_dialog.h"
 #include "scheduler/item_scheduler_dialog.h"
 #include "scheduler/launch_item_dialog.h"
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_popup.h"
 #include "scheduler/scheduled_tasks_dialog.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 
 namespace pennant::test {
@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        d.onNextDialog(EndSession);
                                    },
                                    3},
-                    OpenDialogCase{"DaySchedule", [](Program& s, DialogDriver& d) { OpenFirstDay(s, d, EndSession); }, 3},
+                    OpenDialogCase{"DaySchedule", [](Program& s, DialogDriver& d) { OpenFirstDay(s, d, EndSession); },
+                                   3},
                     OpenDialogCase{"EditorOfAnAddedReminder",
                                    [](Program& s, DialogDriver& d) {
                                        OpenFirstDay(s, d, [&d](Dialog& day) { AddInDay(d, day, EndSession); });

@@ -1,7 +1,6 @@
 // Start-up where its order matters, the one bar per configuration folder,
 // and the Product Information dialog.
 #include "shell/start_up.h"
-#include "shell/program.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include "bar_fixture.h"
 #include "pm/dialog.h"
 #include "shell/product_information.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 
 namespace pennant::test {
@@ -176,8 +176,9 @@ TEST_F(StartUpTest, ProductInformationShowsTheVersionCentredAndEndsOnAnyCommand)
 
     // Esc is a command like any other: the result is still 1.
     driver.onNextDialog([](Dialog& dialog) { dialog.pressEsc(); });
-    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, state->bar.windows.client, ProductInformationDlgProc, DLG_PRODUCT_INFORMATION, nullptr),
-              1u);
+    EXPECT_EQ(
+        WinDlgBox(HWND_DESKTOP, state->bar.windows.client, ProductInformationDlgProc, DLG_PRODUCT_INFORMATION, nullptr),
+        1u);
 }
 
 }  // namespace

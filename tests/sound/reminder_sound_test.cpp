@@ -13,12 +13,12 @@
 #include <optional>
 
 #include "pm/qt/qt_backends.h"
-#include "shell/program.h"
 #include "pm/services.h"
 #include "pm/sound/pulse_sound_service.h"
 #include "pm/window.h"
 #include "scheduler/reminder_popup.h"
 #include "scheduler/reminders.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/sound_sink.h"

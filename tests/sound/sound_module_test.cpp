@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "clock/sound_player.h"
-#include "shell/program.h"
 #include "pm/posix/sound_module_service.h"
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/recording_windows.h"
 #include "support/sound_sink.h"

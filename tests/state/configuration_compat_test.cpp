@@ -4,8 +4,8 @@
 
 #include "configuration_fixture.h"
 #include "shell/apply_configuration.h"
-#include "state/configuration.h"
 #include "shell/save_configuration.h"
+#include "state/configuration.h"
 
 namespace pennant::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "configuration_fixture.h"
-#include "shell/program.h"
 #include "shell/apply_configuration.h"
+#include "shell/program.h"
 #include "state/calendar.h"
 #include "state/configuration.h"
 
@@ -20,13 +20,15 @@ void ExpectTablesWithinLimits(const Program& s) {
     ASSERT_LE(s.settings.menuCount, MAX_MENUS);
     for (int m = 0; m < s.settings.menuCount; ++m) {
         ASSERT_LE(s.settings.menus[m].itemCount, MAX_ITEMS);
-        for (int i = 0; i < MAX_ITEMS; ++i) ASSERT_EQ(s.settings.menus[m].items[i] != nullptr, i < s.settings.menus[m].itemCount);
+        for (int i = 0; i < MAX_ITEMS; ++i)
+            ASSERT_EQ(s.settings.menus[m].items[i] != nullptr, i < s.settings.menus[m].itemCount);
     }
     ASSERT_GE(s.settings.startupCount, 0);
     ASSERT_LE(s.settings.startupCount, MAX_STARTUP);
     ASSERT_GE(s.settings.reminders.count, 0);
     ASSERT_LE(s.settings.reminders.count, MAX_REMINDERS);
-    for (int k = 0; k < MAX_REMINDERS; ++k) ASSERT_EQ(s.settings.reminders.entries[k] != nullptr, k < s.settings.reminders.count);
+    for (int k = 0; k < MAX_REMINDERS; ++k)
+        ASSERT_EQ(s.settings.reminders.entries[k] != nullptr, k < s.settings.reminders.count);
     // The due check and the dialogs index month tables with these.
     for (int k = 0; k < s.settings.reminders.count; ++k) {
         const Reminder& r = *s.settings.reminders.entries[k];

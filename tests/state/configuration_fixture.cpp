@@ -1,9 +1,10 @@
 #include "configuration_fixture.h"
-#include "shell/program.h"
 
 #include <sys/stat.h>
 
 #include <cstdlib>
+
+#include "shell/program.h"
 
 namespace pennant::test {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "configuration_fixture.h"
-#include "shell/program.h"
 #include "shell/apply_configuration.h"
+#include "shell/program.h"
 #include "state/configuration.h"
 
 namespace pennant::test {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "configuration_fixture.h"
-#include "shell/program.h"
 #include "shell/apply_configuration.h"
-#include "state/configuration.h"
+#include "shell/program.h"
 #include "shell/save_configuration.h"
+#include "state/configuration.h"
 #include "state/menu_appearance.h"
 
 namespace pennant::test {
@@ -62,9 +62,11 @@ void FillState(Program& s) {
 
     s.settings.menuCount = 3;
     s.settings.menus[0].name = "~Tools \"A\"";
-    s.settings.menus[0].items[0] = Item("~Editor", "/usr/bin/gedit", "[File name]", "/home/user", ITEM_PM | ITEM_MAXIMIZED);
+    s.settings.menus[0].items[0] =
+        Item("~Editor", "/usr/bin/gedit", "[File name]", "/home/user", ITEM_PM | ITEM_MAXIMIZED);
     s.settings.menus[0].items[1] = Item("", "", "", "", 0);
-    s.settings.menus[0].items[2] = Item("Caf\xC3\xA9 \"menu\"", "C:\\OS2\\E.EXE", "-x", "C:\\", ITEM_OS2 | ITEM_WINDOWED);
+    s.settings.menus[0].items[2] =
+        Item("Caf\xC3\xA9 \"menu\"", "C:\\OS2\\E.EXE", "-x", "C:\\", ITEM_OS2 | ITEM_WINDOWED);
     s.settings.menus[0].itemCount = 3;
     s.settings.menus[1].name = "Empty";
     s.settings.menus[2].name =
@@ -78,7 +80,8 @@ void FillState(Program& s) {
     s.settings.startupList[1] = {0, 2};
 
     s.settings.reminders.count = 4;
-    s.settings.reminders.entries[0] = MakeReminder(REMIND_NEXT_WEEK | REMIND_PLAY_SOUND, "Call \"Bob\"", "/snd/ring.wav");
+    s.settings.reminders.entries[0] =
+        MakeReminder(REMIND_NEXT_WEEK | REMIND_PLAY_SOUND, "Call \"Bob\"", "/snd/ring.wav");
     s.settings.reminders.entries[1] = MakeReminder(REMIND_LAUNCH | REMIND_NEXT_DAY, "", "", 0, 2);
     s.settings.reminders.entries[2] = MakeReminder(REMIND_LAUNCH, "", "", 2, 0);
     s.settings.reminders.entries[3] = MakeReminder(REMIND_SOUND_ONLY, "", "/snd/only.wav");
@@ -119,7 +122,8 @@ void ExpectSameState(const Program& a, const Program& b) {
     for (int m = 0; m < a.settings.menuCount; ++m) {
         EXPECT_EQ(a.settings.menus[m].name, b.settings.menus[m].name);
         ASSERT_EQ(a.settings.menus[m].itemCount, b.settings.menus[m].itemCount) << "menu " << m;
-        for (int i = 0; i < a.settings.menus[m].itemCount; ++i) ExpectSameItem(a.settings.itemAt(m, i), b.settings.itemAt(m, i));
+        for (int i = 0; i < a.settings.menus[m].itemCount; ++i)
+            ExpectSameItem(a.settings.itemAt(m, i), b.settings.itemAt(m, i));
     }
     ASSERT_EQ(a.settings.startupCount, b.settings.startupCount);
     for (int k = 0; k < a.settings.startupCount; ++k) {
@@ -148,7 +152,8 @@ class RoundTrip : public ConfigurationTest {
     std::unique_ptr<Program> saveAndLoad(const std::string& font, const std::map<ULONG, std::int32_t>& colors) {
         FillState(*state_);
         if (!font.empty()) windows_->setPresParam(state_->bar.windows.menu, PP_FONTNAMESIZE, font);
-        for (const auto& [id, rgb] : colors) windows_->setPresParam(state_->bar.windows.menu, id, ColorToPresParam(rgb));
+        for (const auto& [id, rgb] : colors)
+            windows_->setPresParam(state_->bar.windows.menu, id, ColorToPresParam(rgb));
         EXPECT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
         EXPECT_TRUE(boxes_.shown.empty());
         std::unique_ptr<Program> saved = std::move(state_);

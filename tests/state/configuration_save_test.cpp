@@ -12,8 +12,8 @@
 #include <set>
 
 #include "configuration_fixture.h"
-#include "state/configuration.h"
 #include "shell/save_configuration.h"
+#include "state/configuration.h"
 
 namespace pennant::test {
 namespace {

@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "background/apply_background.h"
-#include "shell/program.h"
 #include "pm/services.h"
 #include "pm/x11/x11_desktop_background.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
 #include "x11_probe.h"

@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "editor/edit_item_data_dialog.h"
-#include "shell/program.h"
 #include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/posix_files.h"
@@ -21,6 +20,7 @@
 #include "pm/qt/qt_window_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/x11/x11_switch_list.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"

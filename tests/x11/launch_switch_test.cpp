@@ -10,13 +10,13 @@
 #include <chrono>
 
 #include "launch/launch_item.h"
-#include "shell/program.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/qt_window_service.h"
 #include "pm/services.h"
 #include "pm/window.h"
 #include "pm/x11/x11_switch_list.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/test_environment.h"
 #include "x11/x11_probe.h"

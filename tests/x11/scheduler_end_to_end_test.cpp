@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "pm/posix/instance_lock_file.h"
-#include "shell/program.h"
 #include "pm/posix/posix_files.h"
 #include "pm/qt/qt_backends.h"
 #include "pm/qt/qt_window_service.h"
@@ -22,6 +21,7 @@
 #include "scheduler/item_scheduler_dialog.h"
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_popup.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"

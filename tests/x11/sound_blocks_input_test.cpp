@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "clock/sound_player.h"
-#include "shell/program.h"
 #include "pm/services.h"
 #include "pm/sound/pulse_sound_service.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/recording_windows.h"
 #include "support/sound_sink.h"
