@@ -27,6 +27,7 @@
 #include "pm/services.h"
 #include "pm/window.h"
 #include "pm/x11/x11_switch_list.h"
+#include "pm/xcb/qt_display.h"
 #include "pm/xcb/x_server.h"
 #include "shell/bar_creation.h"
 #include "shell/program.h"
@@ -88,12 +89,14 @@ double CpuMilliseconds(const rusage& u) {
 }
 
 void BM_LaunchWaitWithoutAWindow(benchmark::State& bench) {
-    pm::xcb::XServer& server = *pm::xcb::QtXServer();
+    pm::xcb::QtDisplay display;
+    pm::xcb::XServer& server = *display.server();
     static OtherWindows others;
     WaitListed(server, kWindows);
 
-    std::unique_ptr<pm::SwitchListService> switchList = pm::x11::OpenSwitchList();
-    pm::posix::PosixSessionService sessions;
+    std::unique_ptr<pm::SwitchListService> switchList = pm::x11::OpenSwitchList(display);
+    pm::posix::ProgramStarter starter;
+    pm::posix::PosixSessionService sessions{starter};
     pm::qt::QtSleepService sleep;
     test::FakeMessageBox boxes;
     pm::Services services;
@@ -150,7 +153,7 @@ struct TaskListBar {
     TaskListBar() {
         pm::Services services;
         qt = pm::qt::InstallQtBackends(services);
-        switchList = pm::x11::OpenSwitchList({[this] { return state.bar.windows.frame; }, {}});
+        switchList = pm::x11::OpenSwitchList(display, {[this] { return state.bar.windows.frame; }, {}});
         services.switchList = switchList.get();
         scoped = std::make_unique<pm::ScopedServices>(services);
         QueryScreenMetrics(state);
@@ -158,6 +161,7 @@ struct TaskListBar {
         BlankUserMenuSlots(state);
         pulldown = WinQueryMenuItem(state.bar.windows.menu, ID_TASK_LIST, 1)->hwndSubMenu;
     }
+    pm::xcb::QtDisplay display;
     std::unique_ptr<pm::qt::QtBackends> qt;
     std::unique_ptr<pm::SwitchListService> switchList;
     std::unique_ptr<pm::ScopedServices> scoped;
@@ -167,8 +171,8 @@ struct TaskListBar {
 
 void BM_TaskListOpening(benchmark::State& bench) {
     static OtherWindows others;
-    WaitListed(*pm::xcb::QtXServer(), kWindows);
     TaskListBar bar;
+    WaitListed(*bar.display.server(), kWindows);
     auto* menu = qobject_cast<QMenu*>(bar.qt->windows.widgetOf(bar.pulldown));
     if (!menu) return bench.SkipWithError("no Task List pull-down");
     for (auto _ : bench) {
@@ -182,8 +186,8 @@ BENCHMARK(BM_TaskListOpening)->Unit(benchmark::kMillisecond);
 // The Task List filled from the switch list, not shown.
 void BM_TaskListFilling(benchmark::State& bench) {
     static OtherWindows others;
-    WaitListed(*pm::xcb::QtXServer(), kWindows);
     TaskListBar bar;
+    WaitListed(*bar.display.server(), kWindows);
     for (auto _ : bench) {
         WinSendMsg(bar.state.bar.windows.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
         QCoreApplication::processEvents();

@@ -1,6 +1,8 @@
 #include "scheduler/check_due_reminders.h"
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "clock/sound_player.h"
 #include "launch/launch_item.h"
@@ -23,18 +25,22 @@ bool IsDue(const Reminder& r, const Moment& now) {
            std::tie(now.year, now.month, now.day, now.hour, now.minute);
 }
 
-void RescheduleOrDelete(const Scheduling& sched) {
-    if (RepeatRuleOf(*sched.settings.reminders.entries[0]) == 0) {
-        RemoveReminder(sched.settings.reminders, 0);
+// Reminders the due check moved on by their repeat rule.
+using MovedOn = std::vector<const Reminder*>;
+
+// A reminder without a repeat, or whose next time cannot be stored, is done.
+void RescheduleOrDelete(ReminderTable& reminders, MovedOn& movedOn) {
+    if (RepeatRuleOf(*reminders.entries[0]) == 0 || !RescheduleFirstReminder(reminders, QueryLocalTime())) {
+        RemoveReminder(reminders, 0);
         return;
     }
-    RescheduleFirstReminder(sched.settings.reminders, QueryLocalTime());
-    SortReminders(sched.settings.reminders, sched.settings.reminders.count);
+    movedOn.push_back(reminders.entries[0].get());
+    SortReminders(reminders, reminders.count);
 }
 
 // False when the pop-up could not be shown, or was ended because the
 // program is: then the reminder stays due for the next start.
-bool ActOnFirstReminder(const Scheduling& sched) {
+bool ActOnFirstReminder(const Scheduling& sched, MovedOn& movedOn) {
     // Launches, sounds and the pop-up run nested loops: ticks that come
     // meanwhile must not act on the same reminder again.
     const HiddenReminderTable hidden(sched.scheduler);
@@ -54,7 +60,7 @@ bool ActOnFirstReminder(const Scheduling& sched) {
             if (sched.scheduler.popupHandledReminder) return true;
         }
     }
-    RescheduleOrDelete(sched);
+    RescheduleOrDelete(sched.settings.reminders, movedOn);
     return true;
 }
 
@@ -62,10 +68,16 @@ bool ActOnFirstReminder(const Scheduling& sched) {
 
 void CheckDueReminders(const Scheduling& sched, int hour, int minute, int month, int dayOfMonth, int year) {
     const Moment now{year, month, dayOfMonth - 1, hour, minute};
+    // A reminder moved on by its repeat yet still due (the clock was set
+    // back while it acted) waits for the next tick: no check repeats one.
+    // One the pop-up left as it was (an unchanged Revise) pops up again.
+    // A hidden table has nothing due.
+    MovedOn movedOn;
     const ReminderTable& reminders = sched.settings.reminders;
     while (!IsReminderTableHidden(sched.scheduler) && reminders.count > 0 && reminders.entries[0] &&
            IsDue(*reminders.entries[0], now)) {
-        if (!ActOnFirstReminder(sched)) return;
+        if (std::find(movedOn.begin(), movedOn.end(), reminders.entries[0].get()) != movedOn.end()) return;
+        if (!ActOnFirstReminder(sched, movedOn)) return;
     }
 }
 
