@@ -10,6 +10,6 @@ namespace pennant {
 
 // A minute tick's part of the chime at `now`: half past re-arms it; the top
 // of the hour plays chimePath once when the chime is enabled.
-void PlayHourlyChime(ClockState& clock, const BarOptions& options, HWND owner, const std::tm& now);
+void PlayHourlyChime(ClockState& clock, const BarOptions& options, const std::tm& now);
 
 }  // namespace pennant

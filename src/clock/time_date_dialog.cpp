@@ -52,7 +52,7 @@ void FindChimeFile(HWND dialog, const TimeDateOptionsData& data) {
 
 void TestChime(HWND dialog, const TimeDateOptionsData& data) {
     data.options.chimePath = WinQueryDlgItemText(dialog, IDC_CHIME_PATH);
-    PlaySoundFile(data.bar.frame, data.options.chimePath.c_str());
+    PlaySoundFile(NULLHANDLE, data.options.chimePath.c_str());
 }
 
 // OK, Enter and Esc alike: every choice is kept.

@@ -52,7 +52,7 @@ bool ActOnFirstReminder(const Scheduling& sched, MovedOn& movedOn) {
         if (r.flags & REMIND_PLAY_SOUND) sched.scheduler.popupSoundFile = r.soundFile.str();
         const char* sound = sched.scheduler.popupSoundFile ? sched.scheduler.popupSoundFile->c_str() : nullptr;
         if (r.flags & REMIND_SOUND_ONLY) {
-            PlaySoundFile(sched.bar.frame, sound);
+            PlaySoundFile(NULLHANDLE, sound);
         } else {
             sched.scheduler.popupHandledReminder = true;
             if (ShowReminderPopup(sched, r.text.str()) == DID_ERROR) return false;

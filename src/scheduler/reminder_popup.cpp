@@ -5,6 +5,7 @@
 #include "pm/dialog_data.h"
 #include "pm/local_time.h"
 #include "pm/message_box.h"
+#include "pm/sound.h"
 #include "pm/window.h"
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_table.h"
@@ -15,10 +16,15 @@ namespace pennant {
 
 namespace {
 
+// The pop-up's own record: besides its text, the sound of its own that
+// plays now (0: none) and whether a repeat came due meanwhile; that repeat
+// waits for the sound's end, so its sounds never overlap.
 struct Popup {
     const Scheduling& sched;
     const std::string& text;
     bool broughtForward = false;
+    ULONG sound = 0;
+    bool repeatOwed = false;
 };
 
 void StartSoundTimer(HWND dialog, const Scheduling& sched) {
@@ -40,13 +46,41 @@ void BringBeforeUser(HWND dialog) {
     WinFlashWindow(dialog, 1);
 }
 
-void PlayReminderSound(HWND dialog, Popup& popup) {
+void StartReminderSound(HWND dialog, Popup& popup) {
+    const auto& sound = popup.sched.scheduler.popupSoundFile;
+    popup.sound = PlaySoundFile(dialog, sound ? sound->c_str() : nullptr);
+}
+
+void OnSoundTimer(HWND dialog, Popup& popup) {
     if (!popup.broughtForward) {
         popup.broughtForward = true;
         BringBeforeUser(dialog);
     }
-    const auto& sound = popup.sched.scheduler.popupSoundFile;
-    PlaySoundFile(popup.sched.bar.frame, sound ? sound->c_str() : nullptr);
+    if (popup.sound != 0) {
+        // The timer rests until the sound is over (an interval of 0 would
+        // otherwise come round without a pause).
+        popup.repeatOwed = true;
+        WinStopTimer(dialog, REMINDER_SOUND_TIMER);
+        return;
+    }
+    StartReminderSound(dialog, popup);
+}
+
+void OnSoundEnded(HWND dialog, Popup& popup, ULONG sound) {
+    if (sound == 0 || sound != popup.sound) return;
+    popup.sound = 0;
+    if (!popup.repeatOwed) return;
+    popup.repeatOwed = false;
+    StartReminderSound(dialog, popup);
+    StartSoundTimer(dialog, popup.sched);
+}
+
+// An answer ends the sound at once, however long it is.
+void EndSound(HWND dialog, Popup& popup) {
+    WinStopTimer(dialog, REMINDER_SOUND_TIMER);
+    StopSoundFile(popup.sound);
+    popup.sound = 0;
+    popup.repeatOwed = false;
 }
 
 void SortAfterChange(ReminderTable& reminders) {
@@ -81,9 +115,10 @@ void Erase(HWND dialog, const Scheduling& sched) {
     }
 }
 
-void OnButton(HWND dialog, const Scheduling& sched, USHORT id) {
+void OnButton(HWND dialog, Popup& popup, USHORT id) {
     // No sound between an answer and the dialog's end (or the question's).
-    WinStopTimer(dialog, REMINDER_SOUND_TIMER);
+    EndSound(dialog, popup);
+    const Scheduling& sched = popup.sched;
     switch (id) {
         case IDC_SNOOZE:
             Snooze(dialog, sched);
@@ -110,10 +145,13 @@ MRESULT ReminderPopupDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (!popup) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
         case WM_TIMER:
-            PlayReminderSound(dialog, *popup);
+            OnSoundTimer(dialog, *popup);
+            return 0;
+        case MM_MCINOTIFY:
+            OnSoundEnded(dialog, *popup, LONGFROMMP(mp1));
             return 0;
         case WM_COMMAND:
-            OnButton(dialog, popup->sched, SHORT1FROMMP(mp1));
+            OnButton(dialog, *popup, SHORT1FROMMP(mp1));
             return 0;
         default:
             return WinDefDlgProc(dialog, msg, mp1, mp2);
@@ -124,7 +162,10 @@ MRESULT ReminderPopupDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 ULONG ShowReminderPopup(const Scheduling& sched, const std::string& text) {
     Popup popup{sched, text};
-    return DlgBoxWithData(HWND_DESKTOP, sched.bar.frame, ReminderPopupDlgProc, DLG_REMINDER_POPUP, popup);
+    const ULONG result = DlgBoxWithData(HWND_DESKTOP, sched.bar.frame, ReminderPopupDlgProc, DLG_REMINDER_POPUP, popup);
+    // Ended without an answer (the program closing): its sound goes too.
+    StopSoundFile(popup.sound);
+    return result;
 }
 
 void SnoozeFirstReminder(ReminderTable& reminders, const std::tm& now) {

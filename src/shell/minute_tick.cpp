@@ -16,7 +16,7 @@ void OnClockTimer(Program& program) {
 void OnMinuteTick(Program& program) {
     const std::tm now = QueryLocalTime();
     RefreshClockText(program.settings.options, program.bar.windows.menu, now);
-    PlayHourlyChime(program.clock, program.settings.options, program.bar.windows.frame, now);
+    PlayHourlyChime(program.clock, program.settings.options, now);
     CheckDueReminders(program.scheduling(), now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
 }
 
