@@ -23,6 +23,7 @@
 #include "shell/first_run_menus.h"
 #include "shell/menu_bar_subclass.h"
 #include "state/config_location.h"
+#include "state/shipped_files.h"
 
 namespace pennant {
 
@@ -52,8 +53,8 @@ void EnterProgramDirectory(Program& program, const std::string& folder, const st
                       "Could not switch to the directory holding the application", folder, 0,
                       MB_MOVEABLE | MB_ERROR | MB_OK);
     }
-    program.settings.options.bitmapPath = dataFolder + "/PENNANT.BMP";
-    program.settings.options.chimePath = dataFolder + "/CHIME.WAV";
+    program.settings.options.bitmapPath = dataFolder + "/" + std::string(kShippedBitmap);
+    program.settings.options.chimePath = dataFolder + "/" + std::string(kShippedChime);
 }
 
 void SetCalendarToToday(Program& program) {
@@ -79,12 +80,14 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     BlankUserMenuSlots(program);
     program.fileDialog = FILEDLG{};
     SubclassMenuBar(program);
-    EnterProgramDirectory(program, folder, DataDirectoryFor(arguments.executablePath));
+    const std::string dataFolder = DataDirectoryFor(arguments.executablePath);
+    EnterProgramDirectory(program, folder, dataFolder);
     SetCalendarToToday(program);
 
     // A file, even one whose menus were all removed, means the user has
     // chosen; only a first run is offered the installed applications.
     if (!LoadAndApplyConfiguration(program).fileRead) OfferInstalledApplications(program);
+    LocateShippedFiles(program.settings.options, dataFolder);
     SortReminders(program.settings.reminders, program.settings.reminders.count);
     // Only now may the session's end save: before loading, a save would
     // overwrite PENNANT.INI with the defaults.
