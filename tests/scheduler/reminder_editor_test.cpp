@@ -138,8 +138,8 @@ TEST_F(ReminderEditorTest, TextAndSoundFileAreCutAt260Characters) {
 TEST_F(ReminderEditorTest, SelectSoundFileStartsInTheRememberedFolderAndKeepsTheChosenOnes) {
     add(test::MakeReminder(1994, 6, 15, 9, 0, REMIND_PLAY_SOUND));
     state.fileDialog.szFullFile = "/home/me/chimes/";
-    files.cancelNext();
-    files.chooseNext("/home/me/sounds/bell.wav");
+    fileDialog.cancelNext();
+    fileDialog.chooseNext("/home/me/sounds/bell.wav");
     edit([&](Dialog& d) {
         d.press(IDC_SELECT_SOUND_FILE);
         EXPECT_EQ(d.text(IDC_EDIT_SOUND_FILE), "");
@@ -149,11 +149,11 @@ TEST_F(ReminderEditorTest, SelectSoundFileStartsInTheRememberedFolderAndKeepsThe
         // Chosen already: even Esc keeps it.
         d.pressEsc();
     });
-    ASSERT_EQ(files.opened.size(), 2u);
-    EXPECT_EQ(files.opened[0].szFullFile, "/home/me/chimes/*.WAV");
-    EXPECT_EQ(files.opened[0].pszTitle, kFindSoundTitle);
-    EXPECT_EQ(files.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
-    EXPECT_EQ(files.opened[1].szFullFile, "/home/me/chimes/*.WAV");
+    ASSERT_EQ(fileDialog.opened.size(), 2u);
+    EXPECT_EQ(fileDialog.opened[0].szFullFile, "/home/me/chimes/*.WAV");
+    EXPECT_EQ(fileDialog.opened[0].pszTitle, kFindSoundTitle);
+    EXPECT_EQ(fileDialog.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
+    EXPECT_EQ(fileDialog.opened[1].szFullFile, "/home/me/chimes/*.WAV");
     EXPECT_EQ(state.settings.reminders.entries[0]->soundFile, "/home/me/sounds/bell.wav");
     EXPECT_EQ(state.fileDialog.szFullFile, "/home/me/sounds/");
 }
