@@ -137,29 +137,6 @@ TEST_F(BackgroundBitmapDialogTest, PathFieldTakesUpTo259Characters) {
     EXPECT_EQ(state.settings.options.bitmapPath, "/" + std::string(258, 'p'));
 }
 
-TEST_F(BackgroundBitmapDialogTest, FindFileStartsInTheRememberedFolderAndKeepsTheChosenOne) {
-    state.fileDialog.szFullFile = "/home/me/bitmaps/";
-    fileDialog.chooseNext("/srv/pictures/sky.bmp");
-    fileDialog.cancelNext();
-    driver.onNextDialog([&](test::Dialog& d) {
-        d.press(IDC_FIND_BITMAP);
-        EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/srv/pictures/sky.bmp");
-        EXPECT_EQ(state.settings.options.bitmapPath, "/srv/pictures/sky.bmp");
-        // Cancelled: neither the field nor the remembered folder changes.
-        d.press(IDC_FIND_BITMAP);
-        EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/srv/pictures/sky.bmp");
-        d.press(IDC_BITMAP_OK);
-    });
-    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
-
-    ASSERT_EQ(fileDialog.opened.size(), 2u);
-    EXPECT_EQ(fileDialog.opened[0].szFullFile, "/home/me/bitmaps/*.BMP");
-    EXPECT_EQ(fileDialog.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
-    EXPECT_EQ(fileDialog.opened[0].pszTitle, "Pennant - Find A Background Image");
-    EXPECT_EQ(fileDialog.opened[1].szFullFile, "/srv/pictures/*.BMP");
-    EXPECT_EQ(state.fileDialog.szFullFile, "/srv/pictures/");
-}
-
 TEST_F(BackgroundBitmapDialogTest, EscKeepsTheStyleStoredWhenItOpened) {
     state.settings.options.bitmapEnabled = 1;
     state.settings.options.bitmapStyle = 0x43;

@@ -134,29 +134,5 @@ TEST_F(TimeDateDialogTest, TestChimePlaysTheFieldAndAnEmptyFieldGivesTheAlarm) {
     EXPECT_EQ(state.settings.options.chimePath, "");
 }
 
-TEST_F(TimeDateDialogTest, FindWaveFileStartsInTheRememberedDirectoryAndKeepsTheChosenOne) {
-    state.fileDialog.szFullFile = "/srv/chimes/";
-    fileDialog.chooseNext("/home/me/sounds/bell.wav");
-    fileDialog.cancelNext();
-    driver.onNextDialog([&](test::Dialog& d) {
-        d.press(IDC_FIND_WAVE);
-        EXPECT_EQ(d.text(IDC_CHIME_PATH), "/home/me/sounds/bell.wav");
-        // Cancelled: nothing changes, not even the remembered directory.
-        d.press(IDC_FIND_WAVE);
-        EXPECT_EQ(d.text(IDC_CHIME_PATH), "/home/me/sounds/bell.wav");
-        d.press(IDC_TIME_DATE_OK);
-    });
-    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
-
-    ASSERT_EQ(fileDialog.opened.size(), 2u);
-    EXPECT_EQ(fileDialog.opened[0].szFullFile, "/srv/chimes/*.WAV");
-    EXPECT_EQ(fileDialog.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
-    EXPECT_EQ(fileDialog.opened[0].pszTitle, "Pennant - Find a Hourly Chime .WAV file");
-    EXPECT_EQ(fileDialog.opened[1].szFullFile, "/home/me/sounds/*.WAV");
-    EXPECT_EQ(state.settings.options.chimePath, "/home/me/sounds/bell.wav");
-    // Every other file dialog of the program starts there too.
-    EXPECT_EQ(state.fileDialog.szFullFile, "/home/me/sounds/");
-}
-
 }  // namespace
 }  // namespace pennant

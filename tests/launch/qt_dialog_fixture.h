@@ -13,6 +13,7 @@
 #include "state/settings.h"
 #include "support/dialog_driver.h"
 #include "support/offscreen_platform.h"
+#include "support/test_items.h"
 
 namespace pennant::test {
 
@@ -35,15 +36,7 @@ class QtDialogFixture : public testing::Test, protected OffscreenPlatform {
     // Appends an item to menu `menu` (making the menus up to it).
     ItemPosition addItem(int menu, const std::string& name, const std::string& program = "/usr/bin/app",
                          const std::string& arguments = {}) {
-        while (state.settings.menuCount <= menu) state.settings.menus[state.settings.menuCount++].name = "Menu";
-        auto item = std::make_unique<MenuItem>();
-        item->name = name;
-        item->program = program;
-        item->arguments = arguments;
-        item->flags = ITEM_PM;
-        UserMenu& userMenu = state.settings.menus[menu];
-        userMenu.items[userMenu.itemCount] = std::move(item);
-        return {menu, userMenu.itemCount++};
+        return AddItem(state.settings, menu, {name, program, {}, arguments, ITEM_PM});
     }
 
     pm::qt::QtSleepService realSleep;

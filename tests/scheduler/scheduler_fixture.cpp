@@ -3,6 +3,7 @@
 #include "pm/window.h"
 #include "scheduler/reminders.h"
 #include "shell/program.h"
+#include "support/test_items.h"
 
 namespace pennant::test {
 
@@ -30,13 +31,7 @@ Reminder& SchedulerTest::add(std::unique_ptr<Reminder> reminder) {
 }
 
 void SchedulerTest::addItem(int menu, const std::string& name, const std::string& program) {
-    while (state.settings.menuCount <= menu) state.settings.menus[state.settings.menuCount++].name = "Menu";
-    UserMenu& userMenu = state.settings.menus[menu];
-    auto item = std::make_unique<MenuItem>();
-    item->name = name;
-    item->program = program;
-    item->flags = ITEM_PM;
-    userMenu.items[userMenu.itemCount++] = std::move(item);
+    AddItem(state.settings, menu, {name, program, {}, {}, ITEM_PM});
 }
 
 void SchedulerTest::tick() {
