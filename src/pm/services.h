@@ -27,6 +27,7 @@ class AppTypeService;
 class ApplicationService;
 class DesktopBackgroundService;
 class DeferredCallService;
+class BarRequestService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -50,6 +51,7 @@ struct Services {
     ApplicationService* applications = nullptr;  // null: none installed
     DesktopBackgroundService* desktopBackground = nullptr;
     DeferredCallService* deferredCalls = nullptr;
+    BarRequestService* barRequests = nullptr;  // null: no requests from outside
 };
 
 Services& services();

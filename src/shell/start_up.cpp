@@ -8,6 +8,7 @@
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
 #include "launch/startup_list.h"
+#include "pm/bar_requests.h"
 #include "pm/files.h"
 #include "pm/hook.h"
 #include "pm/instance_lock.h"
@@ -105,6 +106,8 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     HookStart(state.bar.frame);
     PassHookOptions(state);
     if (state.options.hideBar != 0) WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+    // `pennant --popup` and the like reach the bar from now on.
+    RouteBarRequests(state.bar.client);
     // Only now: the box's own event loop must not meet the bar's placing
     // and docking above, which could leave the bar unmapped.
     if (!backgroundShown) ReportUnloadableBackground(state);
@@ -112,6 +115,7 @@ bool StartUp(State& state, const StartupArguments& arguments) {
 }
 
 void ShutDown(State& state) {
+    RouteBarRequests(NULLHANDLE);
     RouteSessionEnd(NULLHANDLE);
     RouteSysValueChanges(NULLHANDLE);
     StopMinuteTimer(state);
