@@ -195,8 +195,10 @@ QWidget* PmDialog::buildButton(const ControlTemplate& source) {
     switch (source.kind) {
         case ControlKind::RadioButton: {
             auto* radio = new QRadioButton(text, this);
-            // Exclusive within the template's group only, not the whole dialog.
-            radio->setAutoExclusive(false);
+            // Exclusive within the template's group only, not the whole
+            // dialog: a button group overrides the parent-wide exclusivity.
+            // It stays auto-exclusive, which is what makes it a radio button
+            // to accessibility (a checkable button that is not is a check box).
             QButtonGroup*& group = radioGroups_[source.group];
             if (!group) group = new QButtonGroup(this);
             group->addButton(radio);
