@@ -26,6 +26,7 @@ class FileDialogService;
 class AppTypeService;
 class ApplicationService;
 class DesktopBackgroundService;
+class TrayService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -48,6 +49,7 @@ struct Services {
     AppTypeService* appTypes = nullptr;
     ApplicationService* applications = nullptr;  // null: none installed
     DesktopBackgroundService* desktopBackground = nullptr;
+    TrayService* tray = nullptr;  // null: no tray
 };
 
 Services& services();

@@ -15,6 +15,7 @@
 #include "pm/message_box.h"
 #include "pm/session_end.h"
 #include "pm/system_values.h"
+#include "pm/tray.h"
 #include "scheduler/reminders.h"
 #include "shell/apply_configuration.h"
 #include "shell/bar_creation.h"
@@ -101,6 +102,7 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     WinSetFocus(HWND_DESKTOP, state.bar.frame);
     HookStart(state.bar.frame);
     PassHookOptions(state);
+    WinShowTray(state.bar.frame, state.options.trayEnabled != 0);
     if (state.options.hideBar != 0) WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
     // Only now: the box's own event loop must not meet the bar's placing
     // and docking above, which could leave the bar unmapped.
@@ -114,6 +116,8 @@ void ShutDown(State& state) {
     StopMinuteTimer(state);
     state.clockTimerId = 0;
     HookStop();
+    // The icons go back to their programs while the bar's window still holds them.
+    WinShowTray(state.bar.frame, false);
     if (state.popupMenu != NULLHANDLE) WinDestroyWindow(state.popupMenu);
     state.popupMenu = NULLHANDLE;
     WinDestroyWindow(state.bar.frame);

@@ -127,6 +127,7 @@ std::string FormatConfiguration(const State& state, const MenuAppearance& appear
     WriteNumbers(out, {o.hideBar, o.popupEnabled});
     WriteNumber(out, o.popupTrigger);
     WriteLaunchReminderItems(out, state, reminderCount);
+    WriteNumber(out, o.trayEnabled);
     return out;
 }
 
