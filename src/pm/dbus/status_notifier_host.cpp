@@ -27,13 +27,20 @@ QString WatcherPath() { return QString::fromLatin1(kWatcherPath); }
 
 StatusNotifierHost::StatusNotifierHost(QString busAddress) : busAddress_(std::move(busAddress)) {}
 
-StatusNotifierHost::~StatusNotifierHost() { stop(); }
+StatusNotifierHost::~StatusNotifierHost() {
+    stop();
+    if (bus_ && !busAddress_.isEmpty()) QDBusConnection::disconnectFromBus(bus_->name());
+}
+
+// A connection of its own to a bus given by address, never shared with
+// another host's.
+QString StatusNotifierHost::privateName() const { return QStringLiteral("pennant-tray-%1").arg(quintptr(this), 0, 16); }
 
 void StatusNotifierHost::start() {
     if (started_) return;
     if (!bus_) {
         bus_ = busAddress_.isEmpty() ? QDBusConnection::sessionBus()
-                                     : QDBusConnection::connectToBus(busAddress_, QStringLiteral("pennant-tray"));
+                                     : QDBusConnection::connectToBus(busAddress_, privateName());
     }
     if (!bus_->isConnected()) {
         std::fputs("pennant: no session bus, so the tray shows no StatusNotifierItem icons\n", stderr);

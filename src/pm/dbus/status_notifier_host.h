@@ -32,6 +32,8 @@ class StatusNotifierHost final : public tray::TrayIconSource {
 
     // True while the watcher on the bus is the bar's own.
     bool runsWatcher() const { return runsWatcher_; }
+    // True once a host (this one, usually) has registered with the bar's watcher.
+    bool watcherHasHost() const { return runsWatcher_ && watcher_ && watcher_->isHostRegistered(); }
     StatusNotifierItem* item(const QString& key) const;
 
   private slots:
@@ -40,6 +42,7 @@ class StatusNotifierHost final : public tray::TrayIconSource {
     void nameLost(const QString& name);
 
   private:
+    QString privateName() const;
     void claimWatcher();
     void followWatcher();
     void takeItemList(const QStringList& addresses);
