@@ -38,8 +38,6 @@ std::vector<std::string> SetupKeys(const std::string& setup) {
     return keys;
 }
 
-bool Started(const SpawnRequest& request) { return Spawn(request) == 0; }
-
 }  // namespace
 
 HOBJECT PosixObjectService::queryObject(const std::string& name) {
@@ -79,18 +77,18 @@ bool PosixObjectService::setObjectData(HOBJECT object, const std::string& setup)
 }
 
 bool PosixObjectService::openDefault(const Object& object) {
-    if (!object.desktopEntry) return Started({{"xdg-open", object.path}, {}, {}});
+    if (!object.desktopEntry) return started({{"xdg-open", object.path}, {}, {}});
     const std::optional<DesktopEntry> entry = ReadDesktopEntry(object.path);
     if (!entry) return false;
     std::vector<std::string> command = DesktopEntryCommand(entry->exec);
-    if (command.empty()) return !entry->url.empty() && Started({{"xdg-open", entry->url}, {}, {}});
+    if (command.empty()) return !entry->url.empty() && started({{"xdg-open", entry->url}, {}, {}});
     if (entry->terminal) {
         std::optional<std::vector<std::string>> terminal = FindTerminal();
         if (!terminal) return false;
         terminal->push_back("-e");
         command.insert(command.begin(), terminal->begin(), terminal->end());
     }
-    return Started({command, entry->path, {}});
+    return started({command, entry->path, {}});
 }
 
 }  // namespace pm::posix

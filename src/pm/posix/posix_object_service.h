@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "pm/object.h"
+#include "pm/posix/spawn.h"
 
 namespace pm::posix {
 
 class PosixObjectService : public ObjectService {
   public:
+    explicit PosixObjectService(ProgramStarter& starter) : starter_(starter) {}
+
     // What "OPEN=SETTINGS" asks: a properties window for the file or entry
     // at the path; false when nothing shows one.
     std::function<bool(const std::string& path)> showProperties;
@@ -27,6 +30,9 @@ class PosixObjectService : public ObjectService {
         std::string path;  // the file or folder, or the entry's file
     };
     bool openDefault(const Object& object);
+    bool started(const SpawnRequest& request) { return starter_.start(request) == 0; }
+
+    ProgramStarter& starter_;
 
     std::vector<Object> objects_;  // handle n is objects_[n - 1]
     std::map<std::string, HOBJECT> handles_;
