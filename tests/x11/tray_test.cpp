@@ -89,7 +89,7 @@ class TrayTest : public ::testing::Test {
     }
     QRect screenRect(QWidget* widget) const { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
     QWidget* clock() const {
-        auto* frame = dynamic_cast<pm::qt::BarFrame*>(pm::qt::QtWindowService::active()->widgetOf(bar->frame()));
+        auto* frame = dynamic_cast<pm::qt::BarFrame*>(pm::qt::QtWindowService::wired()->widgetOf(bar->frame()));
         if (!frame) return nullptr;
         for (auto* button : frame->menuBar()->findChildren<QToolButton*>()) {
             if (button->defaultAction() && button->defaultAction() == frame->menuBar()->cornerAction) return button;

@@ -14,7 +14,7 @@ QtTray::QtTray(std::vector<TrayIconSource*> sources) : sources_(std::move(source
 QtTray::~QtTray() { hide(); }
 
 void QtTray::show(HWND barFrame) {
-    qt::QtWindowService* windows = qt::QtWindowService::active();
+    qt::QtWindowService* windows = qt::QtWindowService::wired();
     auto* frame = windows ? dynamic_cast<qt::BarFrame*>(windows->widgetOf(barFrame)) : nullptr;
     if (!frame || area_) return;
     frame_ = frame;
