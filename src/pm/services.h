@@ -27,6 +27,7 @@ class AppTypeService;
 class ApplicationService;
 class DesktopBackgroundService;
 class TrayService;
+class DeferredCallService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -50,6 +51,7 @@ struct Services {
     ApplicationService* applications = nullptr;  // null: none installed
     DesktopBackgroundService* desktopBackground = nullptr;
     TrayService* tray = nullptr;  // null: no tray
+    DeferredCallService* deferredCalls = nullptr;
 };
 
 Services& services();

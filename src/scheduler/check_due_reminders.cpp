@@ -52,7 +52,7 @@ bool ActOnFirstReminder(State& state, MovedOn& movedOn) {
         if (r.flags & REMIND_PLAY_SOUND) state.popupSoundFile = r.soundFile.str();
         const char* sound = state.popupSoundFile ? state.popupSoundFile->c_str() : nullptr;
         if (r.flags & REMIND_SOUND_ONLY) {
-            PlaySoundFile(state, sound);
+            PlaySoundFile(NULLHANDLE, sound);
         } else {
             state.popupHandledReminder = true;
             if (ShowReminderPopup(state, r.text.str()) == DID_ERROR) return false;

@@ -1,10 +1,11 @@
 // Wires the Qt backends into a pm::Services: windows and menus, dialogs,
-// message boxes and system values. Create it after the QApplication and
+// message boxes, system values and deferred calls. Create it after the QApplication and
 // keep it until just before the application goes.
 #pragma once
 
 #include <memory>
 
+#include "pm/qt/qt_deferred_calls.h"
 #include "pm/qt/qt_dialog_service.h"
 #include "pm/qt/qt_message_box.h"
 #include "pm/qt/qt_system_values.h"
@@ -20,8 +21,9 @@ class QtBackends {
     QtDialogService dialogs;
     QtMessageBox messageBox;
     QtSystemValues systemValues;
+    QtDeferredCalls deferredCalls;
 
-    // Points the four services at these backends.
+    // Points the five services at these backends.
     void install(pm::Services& services);
 };
 
