@@ -14,6 +14,7 @@ MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return Win
 SchedulerTest::SchedulerTest() {
     pm::Services services;
     qt_ = pm::qt::InstallQtBackends(services);
+    qt_->messageBox.shownOffscreen = true;  // the tests answer real boxes
     services.localTime = &clock;
     services.sound = &sound;
     services.sessions = &sessions;

@@ -50,6 +50,7 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     test::FakeLocalTime clock;
     pm::Services services;
     const auto qt = pm::qt::InstallQtBackends(services);
+    qt->messageBox.shownOffscreen = true;  // the Erase question is answered
     services.sound = &player;
     services.localTime = &clock;
     const pm::ScopedServices scoped(services);
