@@ -1,8 +1,10 @@
 // The bar's X window as the hook library shapes it: an always-on-top dock
 // on every desktop that reserves its rows at the top or bottom of the
 // screen, or back to the plain window Qt made. Window managers read a
-// window's type only when they take it over, so a change of type on a
-// mapped window withdraws and maps it again, at the same place.
+// window's type and desktop only when they take it over, and only a manager
+// that holds the window hears requests about it, so a change of type on a
+// shown window, or of states on one no manager holds yet, withdraws it and
+// maps it again, at the same place.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +26,15 @@ class DockWindow {
     DockWindow(pm::xcb::XServer& server, xcb_window_t window) : server_(server), window_(window) {}
 
     xcb_window_t window() const { return window_; }
-    void makeDock(const DockPlace& place);
-    void makeNormal();
+    // `shown`: the toolkit has mapped the window, whether or not a manager
+    // has taken it over yet.
+    void makeDock(const DockPlace& place, bool shown);
+    void makeNormal(bool shown);
+    // Maps the window again when it is unmapped on the root and no manager
+    // holds it: a manager let go of it while taking it over.
+    void mapIfLetGo();
+    // A window manager has taken the window over (WM_STATE Normal or Iconic).
+    bool heldByManager();
 
   private:
     struct Geometry {
@@ -45,8 +54,9 @@ class DockWindow {
     Geometry rootGeometry();
     Geometry rootWindowSize();
     void withdrawAndWait();
-    void retype(const Retype& change);
-    void changeStates(const std::vector<xcb_atom_t>& add, const std::vector<xcb_atom_t>& remove, bool allDesktops);
+    void retype(const Retype& change, bool shown);
+    void changeStates(const std::vector<xcb_atom_t>& add, const std::vector<xcb_atom_t>& remove, bool allDesktops,
+                      bool shown);
     void writeStrut(const DockPlace& place);
     void eraseStrut();
 

@@ -102,12 +102,12 @@ TEST_F(EditMenusTest, AnEmptyNameMakesAMenuWithAnEmptyTitle) {
     EXPECT_EQ(slotTitle(1), "");
 }
 
-// Accented letters take two bytes each: the field holds what the name can.
+// A title holds 19 letters, however many bytes each takes.
 TEST_F(EditMenusTest, ANameIsLimitedToWhatItsFieldHolds) {
-    withDialog(
-        [&](Dialog& d) { addThroughDialog(d, "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9x"); });
-    // 19 bytes: nine accented letters and the x.
-    EXPECT_EQ(menuNames(), Lines{"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9x"});
+    std::string accented;
+    for (int i = 0; i < 18; ++i) accented += "\u00e9";
+    withDialog([&](Dialog& d) { addThroughDialog(d, accented + "\u0436xyz"); });
+    EXPECT_EQ(menuNames(), Lines{accented + "\u0436"});
 }
 
 TEST_F(EditMenusTest, RemovingTheSecondOfFiveMovesTheLaterMenusForward) {

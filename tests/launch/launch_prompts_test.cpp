@@ -3,6 +3,7 @@
 #include "launch/argument_expansion.h"
 #include "launch/launch_item.h"
 #include "launch_fixture.h"
+#include "state/fixed_string.h"
 
 namespace pennant {
 namespace {
@@ -31,10 +32,15 @@ TEST_P(ExpansionTest, AsksEachMarkerInOrder) {
     });
     EXPECT_EQ(asked, c.markersAsked);
     EXPECT_EQ(expanded, c.expanded);
-    EXPECT_LE(expanded.size(), EXPANDED_ARGUMENTS_LIMIT);
+    EXPECT_LE(Utf8CharacterCount(expanded), EXPANDED_ARGUMENTS_LIMIT);
 }
 
 const std::string k29(29, 'a');
+const std::string kCyrillic29 = [] {
+    std::string letters;
+    for (int i = 0; i < 29; ++i) letters += "\u0436";
+    return letters;
+}();
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, ExpansionTest,
@@ -49,9 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 29 + 29 + 29 does not fit in 63; the third marker is still asked.
         ExpansionCase{"cut_at_63", "[A][B][C]", {k29, k29, k29}, {"A", "B", "C"}, std::string(63, 'a')},
         ExpansionCase{"nothing_after_the_cut", "[A][B] tail", {k29, k29 + "bbbbbb"}, {"A", "B"}, k29 + k29 + "bbbbb"},
-        // A two-byte character that would straddle the limit is left out whole.
+        // The limit counts characters: a two-byte letter is one of them.
+        ExpansionCase{"cut_counts_characters",
+                      "[A][B][C]",
+                      {k29, k29, "aaaa\xC3\xA9z"},
+                      {"A", "B", "C"},
+                      k29 + k29 + "aaaa\xC3\xA9"},
         ExpansionCase{
-            "cut_keeps_utf8_whole", "[A][B][C]", {k29, k29, "aaaa\xC3\xA9z"}, {"A", "B", "C"}, k29 + k29 + "aaaa"}),
+            "cyrillic_answers", "[A] [B]", {kCyrillic29, kCyrillic29}, {"A", "B"}, kCyrillic29 + " " + kCyrillic29}),
     [](const testing::TestParamInfo<ExpansionCase>& info) { return std::string(info.param.what); });
 
 TEST(SessionTitle, LeavesOutEveryTilde) {

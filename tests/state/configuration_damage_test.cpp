@@ -188,14 +188,15 @@ TEST_F(ConfigurationTest, OverlongStringsAreCutAtACharacterAndTheRestReadPast) {
 
     LoadAndApplyConfiguration(*state_);
 
-    EXPECT_EQ(state_->menus[0].name, std::string(twoByte, 0, 18));
+    // Fields hold their number of characters: 19 two-byte letters in a title.
+    EXPECT_EQ(state_->menus[0].name, std::string(twoByte, 0, 19 * 2));
     const MenuItem& item = *state_->itemAt(0, 0);
     EXPECT_EQ(item.name.size(), 23u);
     EXPECT_EQ(item.program.size(), 260u);
     EXPECT_EQ(item.arguments.size(), 31u);
     EXPECT_EQ(item.flags, 4);
     EXPECT_EQ(state_->options.menuFont.size(), 260u);
-    EXPECT_EQ(state_->options.bitmapPath, std::string(twoByte, 0, 260));
+    EXPECT_EQ(state_->options.bitmapPath, std::string(twoByte, 0, 260 * 2));
     EXPECT_EQ(state_->options.chimePath, "SENTINEL.WAV");
     EXPECT_EQ(state_->reminders[0]->text.size(), 260u);
     EXPECT_EQ(state_->options.popupTrigger, 1049);

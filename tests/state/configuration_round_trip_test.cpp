@@ -207,5 +207,43 @@ TEST_F(RoundTrip, SecondSaveWritesTheSameBytes) {
     EXPECT_EQ(readConfig(), first);
 }
 
+// Every text field full to its number of characters in letters of two,
+// three and four bytes comes back whole: the file holds their UTF-8.
+TEST_F(RoundTrip, FieldsFullOfLettersOfAnyScriptComeBackWhole) {
+    const auto repeat = [](std::string_view letter, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += letter;
+        return text;
+    };
+    const std::string title = repeat("\u0416", 19);
+    const std::string name = repeat("\u042f", 23);
+    const std::string program = repeat("\u2500", 260);
+    const std::string arguments = repeat("\U0001F600", 31);
+    const std::string text = repeat("\u00e7", 260);
+    state_->menuCount = 1;
+    state_->menus[0].name = title;
+    state_->menus[0].items[0] = Item(name, program, arguments, program, ITEM_PM);
+    state_->menus[0].itemCount = 1;
+    state_->options.chimePath = program;
+    state_->reminderCount = 1;
+    state_->reminders[0] = MakeReminder(REMIND_NEXT_DAY, text, program);
+    EXPECT_TRUE(SaveConfiguration(*state_));
+    restart();
+    LoadAndApplyConfiguration(*state_);
+
+    ASSERT_EQ(state_->menuCount, 1);
+    EXPECT_EQ(state_->menus[0].name, title);
+    const MenuItem* item = state_->itemAt(0, 0);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->name, name);
+    EXPECT_EQ(item->program, program);
+    EXPECT_EQ(item->arguments, arguments);
+    EXPECT_EQ(item->directory, program);
+    EXPECT_EQ(state_->options.chimePath, program);
+    ASSERT_EQ(state_->reminderCount, 1);
+    EXPECT_EQ(state_->reminders[0]->text, text);
+    EXPECT_EQ(state_->reminders[0]->soundFile, program);
+}
+
 }  // namespace
 }  // namespace pennant::test

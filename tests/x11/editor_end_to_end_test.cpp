@@ -161,5 +161,49 @@ TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
     ShutDown(*state);
 }
 
+// Cyrillic names as long as their fields allow, typed and pasted, are
+// shown whole by the bar that starts next; what is pasted beyond the name's
+// 23 letters is left out.
+TEST_F(EditorEndToEnd, CyrillicNamesTypedAndPastedKeepEveryLetterAfterARestart) {
+    PENNANT_REQUIRE_X11();
+    const auto letters = [](int from, int count) {
+        QString text;
+        for (int i = 0; i < count; ++i) text += QChar(0x0410 + from + i);
+        return text.toStdString();
+    };
+    const std::string title = letters(0, 19);
+    const std::string typed = letters(0, 12);
+    const std::string pasted = letters(12, 11);
+    start();
+    MakeMenuWithItem(driver, title, typed, [&](Dialog& data) {
+        data.paste(ID_ITEM_NAME, pasted + letters(23, 4));
+        data.press(DID_OK);
+    });
+    command(12);
+    ASSERT_EQ(driver.pending(), 0u);
+    command(17);
+    ShutDown(*state);
+
+    start();
+    ASSERT_EQ(state->menuCount, 1);
+    EXPECT_EQ(state->menus[0].name, title);
+    const MenuItem* item = state->itemAt(0, 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->name, typed + pasted);
+    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state->bar.menu));
+    ASSERT_NE(bar, nullptr);
+    pm::qt::PmMenuAction* slot = ActionWithId(bar, 100);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->text, title);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && probe.mapped(xcb_window_t(bar->window()->winId())); }));
+    click(bar, bar->actionGeometry(slot).center());
+    QMenu* menu = slot->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return menu->isVisible() && ActionWithId(menu, 101) != nullptr; }));
+    EXPECT_EQ(ActionWithId(menu, 101)->text, typed + pasted);
+    menu->close();
+    ShutDown(*state);
+}
+
 }  // namespace
 }  // namespace pennant::test
