@@ -58,8 +58,8 @@ class Clicker {
     void moveTo(int x, int y) {
         for (int step = kSteps; step > 0; --step) {
             const int dy = step * 30;
-            xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(x + dy / 3),
-                                int16_t(y + dy), 0);
+            xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(x + dy / 3), int16_t(y + dy),
+                                0);
         }
         xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(x), int16_t(y), 0);
         xcb_flush(c_);

@@ -44,8 +44,8 @@ bool DockWindow::isMapped() {
 // A manager holds the window: it has given it a WM_STATE of Normal or Iconic.
 bool DockWindow::heldByManager() {
     xcb_connection_t* c = server_.connection();
-    Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window_, server_.wmState, server_.wmState, 0, 2), nullptr));
+    Reply<xcb_get_property_reply_t> state(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window_, server_.wmState, server_.wmState, 0, 2), nullptr));
     if (!state || xcb_get_property_value_length(state.get()) < 4) return false;
     const std::uint32_t value = *static_cast<const std::uint32_t*>(xcb_get_property_value(state.get()));
     return value == XCB_ICCCM_WM_STATE_NORMAL || value == XCB_ICCCM_WM_STATE_ICONIC;
@@ -88,13 +88,16 @@ void DockWindow::withdrawAndWait() {
 
 // A window the toolkit has mapped counts as mapped even while its map request
 // still waits for the window manager: the manager reads the properties
-// when it gets to it, perhaps before they are written here.
-void DockWindow::retype(const Retype& change, bool shown) {
+// when it gets to it, perhaps before they are written here. Its place on
+// the server is then not yet the toolkit's either (the manager holds its
+// moves back too).
+void DockWindow::retype(const Retype& change, const Shown& shown) {
     xcb_connection_t* c = server_.connection();
-    const bool mapped = shown || isMapped();
+    const bool viewable = isMapped();
+    const bool mapped = shown || viewable;
     Geometry g;
     if (mapped) {
-        g = rootGeometry();
+        g = viewable || !shown ? rootGeometry() : *shown;
         withdrawAndWait();
     }
     writeAtoms(server_.ewmh._NET_WM_WINDOW_TYPE, change.types);
@@ -122,7 +125,7 @@ void DockWindow::retype(const Retype& change, bool shown) {
 // States of a window a manager holds change through the manager; those of
 // any other are its property, read when a manager takes it over.
 void DockWindow::changeStates(const std::vector<xcb_atom_t>& add, const std::vector<xcb_atom_t>& remove,
-                              bool allDesktops, bool shown) {
+                              bool allDesktops, const Shown& shown) {
     xcb_connection_t* c = server_.connection();
     std::vector<xcb_atom_t> states = readAtoms(server_.ewmh._NET_WM_STATE);
     if (!heldByManager()) {
@@ -209,7 +212,7 @@ void DockWindow::mapIfLetGo() {
     xcb_flush(c);
 }
 
-void DockWindow::makeDock(const DockPlace& place, bool shown) {
+void DockWindow::makeDock(const DockPlace& place, const Shown& shown) {
     writeStrut(place);
     const std::vector<xcb_atom_t> above = {server_.ewmh._NET_WM_STATE_ABOVE, server_.ewmh._NET_WM_STATE_STICKY};
     const std::vector<xcb_atom_t> types = readAtoms(server_.ewmh._NET_WM_WINDOW_TYPE);
@@ -225,7 +228,7 @@ void DockWindow::makeDock(const DockPlace& place, bool shown) {
     retype({dock, above, {}, true}, shown);
 }
 
-void DockWindow::makeNormal(bool shown) {
+void DockWindow::makeNormal(const Shown& shown) {
     eraseStrut();
     const std::vector<xcb_atom_t> above = {server_.ewmh._NET_WM_STATE_ABOVE, server_.ewmh._NET_WM_STATE_STICKY};
     if (!Has(readAtoms(server_.ewmh._NET_WM_WINDOW_TYPE), server_.ewmh._NET_WM_WINDOW_TYPE_DOCK)) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "hook/primary_monitor.h"
@@ -21,15 +22,22 @@ struct DockPlace {
     MonitorArea monitor;        // the bar's; empty: the whole root window
 };
 
+// Where the toolkit put the window, in the X server's device pixels.
+struct WindowPlace {
+    std::int16_t x = 0, y = 0;
+    std::uint16_t width = 0, height = 0;
+};
+
 class DockWindow {
   public:
     DockWindow(pm::xcb::XServer& server, xcb_window_t window) : server_(server), window_(window) {}
 
     xcb_window_t window() const { return window_; }
-    // `shown`: the toolkit has mapped the window, whether or not a manager
-    // has taken it over yet.
-    void makeDock(const DockPlace& place, bool shown);
-    void makeNormal(bool shown);
+    // `shown`: the toolkit has mapped the window, at this place, whether or
+    // not a manager has taken it over yet (none: it is hidden).
+    using Shown = std::optional<WindowPlace>;
+    void makeDock(const DockPlace& place, const Shown& shown);
+    void makeNormal(const Shown& shown);
     // Maps the window again when it is unmapped on the root and no manager
     // holds it: a manager let go of it while taking it over.
     void mapIfLetGo();
@@ -37,10 +45,7 @@ class DockWindow {
     bool heldByManager();
 
   private:
-    struct Geometry {
-        std::int16_t x = 0, y = 0;
-        std::uint16_t width = 0, height = 0;
-    };
+    using Geometry = WindowPlace;
     struct Retype {
         std::vector<xcb_atom_t> types;
         std::vector<xcb_atom_t> addStates;
@@ -54,9 +59,9 @@ class DockWindow {
     Geometry rootGeometry();
     Geometry rootWindowSize();
     void withdrawAndWait();
-    void retype(const Retype& change, bool shown);
+    void retype(const Retype& change, const Shown& shown);
     void changeStates(const std::vector<xcb_atom_t>& add, const std::vector<xcb_atom_t>& remove, bool allDesktops,
-                      bool shown);
+                      const Shown& shown);
     void writeStrut(const DockPlace& place);
     void eraseStrut();
 

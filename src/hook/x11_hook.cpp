@@ -1,6 +1,7 @@
 #include "hook/x11_hook.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -20,12 +21,22 @@ using namespace std::chrono_literals;
 // looks again: one that was starting may have dropped it.
 constexpr auto kHandoverWait = 1s;
 
-// Qt has mapped the window (the manager may not have got to it yet).
-bool ShownByQt(xcb_window_t window) {
+// Qt has mapped the window (the manager may not have got to it yet): where
+// Qt put it, in device pixels. Qt keeps a screen's top left corner in device
+// pixels and scales the windows on it from there.
+DockWindow::Shown ShownByQt(xcb_window_t window) {
     for (QWindow* w : QGuiApplication::allWindows()) {
-        if (w->handle() && xcb_window_t(w->winId()) == window) return w->isVisible();
+        if (!w->handle() || xcb_window_t(w->winId()) != window) continue;
+        if (!w->isVisible()) return std::nullopt;
+        const QRect g = w->geometry();
+        const QPoint corner = w->screen() ? w->screen()->geometry().topLeft() : QPoint();
+        const double scale = w->devicePixelRatio();
+        const auto device = [scale](int length) { return std::lround(length * scale); };
+        return WindowPlace{std::int16_t(corner.x() + device(g.x() - corner.x())),
+                           std::int16_t(corner.y() + device(g.y() - corner.y())), std::uint16_t(device(g.width())),
+                           std::uint16_t(device(g.height()))};
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,7 +87,7 @@ void X11Hook::applyDock() {
         dock_ = std::make_unique<DockWindow>(server_, window);
         if (managers_) managers_->watchWindow(window, [this] { onBarWindowChanged(); });
     }
-    const bool shown = ShownByQt(window);
+    const DockWindow::Shown shown = ShownByQt(window);
     if (options_.forceOnTop == 1) {
         // The bar hangs one row off the screen's edge; the rest is reserved,
         // in the device pixels the X server counts.

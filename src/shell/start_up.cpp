@@ -24,6 +24,7 @@
 #include "shell/first_run_menus.h"
 #include "shell/menu_bar_subclass.h"
 #include "state/config_location.h"
+#include "state/shipped_files.h"
 
 namespace pennant {
 
@@ -52,8 +53,8 @@ void EnterProgramDirectory(State& state, const std::string& folder, const std::s
         WinMessageBox(HWND_DESKTOP, state.bar.frame, "Could not switch to the directory holding the application",
                       folder, 0, MB_MOVEABLE | MB_ERROR | MB_OK);
     }
-    state.options.bitmapPath = dataFolder + "/PENNANT.BMP";
-    state.options.chimePath = dataFolder + "/CHIME.WAV";
+    state.options.bitmapPath = dataFolder + "/" + std::string(kShippedBitmap);
+    state.options.chimePath = dataFolder + "/" + std::string(kShippedChime);
 }
 
 void SetCalendarToToday(State& state) {
@@ -79,12 +80,14 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     BlankUserMenuSlots(state);
     state.fileDialog = FILEDLG{};
     SubclassMenuBar(state);
-    EnterProgramDirectory(state, folder, DataDirectoryFor(arguments.executablePath));
+    const std::string dataFolder = DataDirectoryFor(arguments.executablePath);
+    EnterProgramDirectory(state, folder, dataFolder);
     SetCalendarToToday(state);
 
     // A file, even one whose menus were all removed, means the user has
     // chosen; only a first run is offered the installed applications.
     if (!LoadAndApplyConfiguration(state).fileRead) OfferInstalledApplications(state);
+    LocateShippedFiles(state.options, dataFolder);
     SortReminders(state, state.reminderCount);
     // Only now may the session's end save: before loading, a save would
     // overwrite PENNANT.INI with the defaults.

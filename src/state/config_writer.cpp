@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "state/delimited_string.h"
+#include "state/shipped_files.h"
 
 namespace pennant {
 namespace {
@@ -51,7 +52,7 @@ void WriteOptionsAndAppearance(std::string& out, const State& state, const MenuA
     WriteNumber(out, o.fullMenuTitles);
     WriteNumber(out, o.bitmapEnabled);
     WriteNumber(out, o.bitmapStyle);
-    WriteDelimitedString(out, o.bitmapPath);
+    WriteDelimitedString(out, StoredPath(o.bitmapPath));
     for (const std::int32_t color : appearance.colors) WriteNumber(out, color);
 }
 
@@ -121,7 +122,7 @@ std::string FormatConfiguration(const State& state, const MenuAppearance& appear
     WriteOptionsAndAppearance(out, state, appearance);
     WriteStartupList(out, state);
     WriteNumber(out, o.chimeEnabled);
-    WriteDelimitedString(out, o.chimePath);
+    WriteDelimitedString(out, StoredPath(o.chimePath));
     WriteNumbers(out, {o.resizeDesktopOnBoot, o.reminderRepeatSeconds, o.forceOnTop, reminderCount});
     WriteReminders(out, state, reminderCount);
     WriteNumbers(out, {o.hideBar, o.popupEnabled});

@@ -36,6 +36,62 @@ TEST_F(StartUpTest, WithoutAFileTheDefaultsComeFromTheDataFolder) {
     EXPECT_EQ(hook.calls.back(), CurrentHookOptions(*state));
 }
 
+// The shipped chime and picture are kept by name, so a PENNANT.INI written
+// by a bar run from its build tree names the installed files once the
+// package is installed and the build tree is gone.
+TEST_F(StartUpTest, DefaultFilesFollowTheProgramToWhereverItIsInstalled) {
+    const std::string buildTree = home / "build";
+    executable = buildTree + "/bin/pennant";
+    writeConfiguration([](State&) {});
+    const std::string saved = ReadWholeFile(iniPath());
+    EXPECT_EQ(saved.find(buildTree), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\xFA"
+                         "CHIME.WAV\xFA"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("\xFA"
+                         "PENNANT.BMP\xFA"),
+              std::string::npos)
+        << saved;
+
+    executable = home / "prefix/bin/pennant";
+    startBar();
+    EXPECT_EQ(state->options.chimePath, dataFolder() + "/CHIME.WAV");
+    EXPECT_EQ(state->options.bitmapPath, dataFolder() + "/PENNANT.BMP");
+}
+
+// A file written before names the shipped files by their full path. One
+// that is no longer there gives way to the installed copy; any other path,
+// there or not, is the user's own and is kept.
+TEST_F(StartUpTest, AStoredDefaultThatIsGoneFallsBackToTheInstalledOne) {
+    const std::string mine = home / "mine.wav";
+    WriteWholeFile(mine, "RIFF");
+    const std::string otherInstall = home / "other/share/pennant/CHIME.WAV";
+    std::filesystem::create_directories(home / "other/share/pennant");
+    WriteWholeFile(otherInstall, "RIFF");
+    struct Case {
+        std::string stored;
+        std::string loaded;
+    } cases[] = {
+        {"/gone/build/share/pennant/CHIME.WAV", dataFolder() + "/CHIME.WAV"},
+        {"CHIME.WAV", dataFolder() + "/CHIME.WAV"},
+        {otherInstall, otherInstall},
+        {mine, mine},
+        {"/gone/mine.wav", "/gone/mine.wav"},
+        {"/gone/share/pennant/OTHER.WAV", "/gone/share/pennant/OTHER.WAV"},
+    };
+    writeConfiguration([](State& s) { s.options.chimePath = "/marker/chime.wav"; });
+    const std::string written = ReadWholeFile(iniPath());
+    for (const Case& c : cases) {
+        // The path as an older bar wrote it, byte for byte.
+        std::string old = written;
+        old.replace(old.find("/marker/chime.wav"), std::string("/marker/chime.wav").size(), c.stored);
+        WriteWholeFile(iniPath(), old);
+        const auto loaded = reloadConfiguration();
+        EXPECT_EQ(loaded->options.chimePath, c.loaded) << c.stored;
+    }
+}
+
 TEST_F(StartUpTest, SecondBarOnTheSameFolderIsRefusedAndTouchesNothing) {
     writeConfiguration([](State& s) { s.options.clockMode = CLOCK_TIME; });
     const std::string before = ReadWholeFile(iniPath());
