@@ -20,6 +20,7 @@
 #include "pm/qt/qt_window_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/x11/x11_switch_list.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
@@ -68,12 +69,12 @@ class EditorEndToEnd : public ::testing::Test {
     }
 
     void start() {
-        state = std::make_unique<State>();
+        state = std::make_unique<Program>();
         ASSERT_TRUE(StartUp(*state, {home / "prefix/bin/pennant"}));
-        state->taskWaitMilliseconds = 200;
+        state->launch.taskWaitMilliseconds = 200;
     }
     MRESULT command(USHORT id) {
-        return WinSendMsg(state->bar.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
+        return WinSendMsg(state->bar.windows.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
     }
     // A click with the first button at `at` on the widget.
     void click(QWidget* widget, QPoint at) {
@@ -112,7 +113,7 @@ class EditorEndToEnd : public ::testing::Test {
     FakeFileDialog fileDialog;
     pm::posix::PosixAppTypeService appTypes;
     DialogDriver driver;
-    std::unique_ptr<State> state;
+    std::unique_ptr<Program> state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> qt_;
@@ -135,9 +136,9 @@ TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
     ShutDown(*state);
 
     start();
-    ASSERT_EQ(state->menuCount, 1);
+    ASSERT_EQ(state->settings.menuCount, 1);
     auto* windows = pm::qt::QtWindowService::wired();
-    auto* bar = qobject_cast<QMenuBar*>(windows->widgetOf(state->bar.menu));
+    auto* bar = qobject_cast<QMenuBar*>(windows->widgetOf(state->bar.windows.menu));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && probe.mapped(xcb_window_t(bar->window()->winId())); }));
     pm::qt::PmMenuAction* slot = ActionWithId(bar, 100);
@@ -185,12 +186,12 @@ TEST_F(EditorEndToEnd, CyrillicNamesTypedAndPastedKeepEveryLetterAfterARestart) 
     ShutDown(*state);
 
     start();
-    ASSERT_EQ(state->menuCount, 1);
-    EXPECT_EQ(state->menus[0].name, title);
-    const MenuItem* item = state->itemAt(0, 0);
+    ASSERT_EQ(state->settings.menuCount, 1);
+    EXPECT_EQ(state->settings.menus[0].name, title);
+    const MenuItem* item = state->settings.itemAt(0, 0);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->name, typed + pasted);
-    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state->bar.menu));
+    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state->bar.windows.menu));
     ASSERT_NE(bar, nullptr);
     pm::qt::PmMenuAction* slot = ActionWithId(bar, 100);
     ASSERT_NE(slot, nullptr);
