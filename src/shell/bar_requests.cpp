@@ -6,16 +6,16 @@
 
 namespace pennant {
 
-void OnBarRequest(State& state, MPARAM mp1, MPARAM mp2) {
+void OnBarRequest(Program& program, MPARAM mp1, MPARAM mp2) {
     switch (pm::BarRequest(LONGFROMMP(mp1))) {
         case pm::BarRequest::Popup:
-            ShowPopupMenu(state);
+            ShowPopupMenu(program);
             break;
         case pm::BarRequest::OpenMenu:
-            ShowUserMenuPopup(state, int(LONGFROMMP(mp2)) - 1);
+            ShowUserMenuPopup(program, int(LONGFROMMP(mp2)) - 1);
             break;
         case pm::BarRequest::OpenScheduler:
-            ShowItemScheduler(state);
+            ShowItemScheduler(program.scheduling());
             break;
     }
 }

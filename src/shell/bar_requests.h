@@ -4,10 +4,10 @@
 // Scheduler as a click on the clock opens it.
 #pragma once
 
-#include "state/state.h"
+#include "shell/program.h"
 
 namespace pennant {
 
-void OnBarRequest(State& state, MPARAM mp1, MPARAM mp2);
+void OnBarRequest(Program& program, MPARAM mp1, MPARAM mp2);
 
 }  // namespace pennant

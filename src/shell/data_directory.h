@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_clock_services.h"
 #include "support/recording_windows.h"
+#include "support/test_environment.h"
 
 namespace pennant {
 namespace {
@@ -94,7 +96,7 @@ TEST(ClockText, MonthNamesAndAmPmAreEnglishWhateverTheLocale) {
     std::setlocale(LC_ALL, saved.c_str());
     unsetenv("LOCPATH");
     std::filesystem::remove_all(folder);
-    if (!german) GTEST_SKIP() << "no German locale could be built (localedef)";
+    PENNANT_REQUIRE_SERVICE(german, "no German locale could be built (localedef; package locales)");
 
     EXPECT_EQ(morning, " 9:05 AM   March 5, 1994  ");
     EXPECT_EQ(intl, " 1 January 2000  ");
@@ -109,14 +111,14 @@ TEST(ClockText, UpdateSetsItem999OfTheGivenMenuEvenWhenEmpty) {
     services.localTime = &time;
     pm::ScopedServices scoped(services);
 
-    State state;
+    Program state;
     const HWND popup = 0x1'0000'0042;
-    state.options.clockMode = CLOCK_INTL_TIME;
-    UpdateClockText(state, popup);
+    state.settings.options.clockMode = CLOCK_INTL_TIME;
+    UpdateClockText(state.settings.options, popup);
     EXPECT_EQ(windows.itemText(popup, CLOCK_ITEM_ID), " 9:05  ");
 
-    state.options.clockMode = CLOCK_NONE;
-    UpdateClockText(state, popup);
+    state.settings.options.clockMode = CLOCK_NONE;
+    UpdateClockText(state.settings.options, popup);
     EXPECT_EQ(windows.itemText(popup, CLOCK_ITEM_ID), "");
     EXPECT_EQ(windows.textWrites, 2);
 }

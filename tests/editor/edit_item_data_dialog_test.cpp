@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "editor_fixture.h"
+#include "shell/program.h"
 #include "support/temp_folder.h"
 
 namespace pennant::test {
@@ -19,10 +20,10 @@ class EditItemDataTest : public EditorTest {
   protected:
     EditItemDataTest() {
         addMenu("~Apps", {"Edit", "Term"});
-        state.currentMenu = 0;
-        state.currentItem = 1;
+        state.editor.currentMenu = 0;
+        state.editor.currentItem = 1;
     }
-    MenuItem& item() { return *state.itemAt(0, 1); }
+    MenuItem& item() { return *state.settings.itemAt(0, 1); }
 
     // Runs the dialog with `actions`; closes it with "~OK" if they did not.
     void withDialog(const std::function<void(Dialog&)>& actions) {
@@ -30,7 +31,7 @@ class EditItemDataTest : public EditorTest {
             actions(d);
             if (d.isOpen()) d.press(DID_OK);
         });
-        ShowEditItemData(state, state.bar.frame);
+        ShowEditItemData(state.menuEditing(), state.bar.windows.frame);
         EXPECT_EQ(driver.pending(), 0u);
     }
     // The session type buttons shown checked.
@@ -367,7 +368,7 @@ TEST_F(EditItemDataTest, SettingsOpensTheStoredProgramsObjectOrSaysItIsNotThere)
               "correct.");
     EXPECT_EQ(boxes.shown[0].title, "Pennant Error!");
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_ERROR | MB_OK);
-    EXPECT_EQ(boxes.shown[0].owner, state.bar.frame);
+    EXPECT_EQ(boxes.shown[0].owner, state.bar.windows.frame);
 
     // An object that nothing shows the settings of says so the same way.
     item().flags = ITEM_PM | ITEM_WPS_SETTINGS;

@@ -73,12 +73,12 @@ TEST(SessionTitle, LeavesOutEveryTilde) {
 TEST_F(LaunchFixture, EachMarkerGetsItsOwnPromptOwnedByTheBar) {
     prompts.answers = {PromptAnswer{"a.txt"}, PromptAnswer{"3"}};
     const auto at = addItem(0, "~Edit", "/usr/bin/edit", "", "-f [File] -n [Count]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
 
     ASSERT_EQ(prompts.seen.size(), 2u);
     for (const test::PromptSeen& prompt : prompts.seen) {
         EXPECT_EQ(prompt.dialogId, 11u);
-        EXPECT_EQ(prompt.owner, state.bar.frame);
+        EXPECT_EQ(prompt.owner, state.bar.windows.frame);
         EXPECT_EQ(prompt.title, "~Edit parameter...");  // the stored name, tilde kept
         EXPECT_EQ(prompt.entryLimit, 30);
         EXPECT_TRUE(prompt.entryEmptyAtStart);
@@ -90,7 +90,7 @@ TEST_F(LaunchFixture, EachMarkerGetsItsOwnPromptOwnedByTheBar) {
 
 TEST_F(LaunchFixture, EmptyMarkerEndsThePromptInTwoApostrophes) {
     const auto at = addItem(0, "Tool", "/usr/bin/app", "", "[]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(prompts.seen.size(), 1u);
     EXPECT_EQ(prompts.seen[0].text, "Please enter ''");
 }
@@ -98,21 +98,21 @@ TEST_F(LaunchFixture, EmptyMarkerEndsThePromptInTwoApostrophes) {
 TEST_F(LaunchFixture, CancellingThePromptStillUsesWhatWasTyped) {
     prompts.answers = {PromptAnswer{"typed", DID_CANCEL}};
     const auto at = addItem(0, "Tool", "/usr/bin/app", "", "--name=[Name]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(onlyStart().PgmInputs, "--name=typed");
 }
 
 TEST_F(LaunchFixture, AnswerKeepsTwentyNineCharacters) {
     prompts.answers = {PromptAnswer{std::string(30, 'x')}};
     const auto at = addItem(0, "Tool", "/usr/bin/app", "", "[A]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(onlyStart().PgmInputs, std::string(29, 'x'));
 }
 
 TEST_F(LaunchFixture, ObjectItemAsksForItsMarkersToo) {
     objects.known["/tmp"] = 1;
     const auto at = addItem(0, "Temp", "/tmp", "", "[Unused]", ITEM_WPS_SETTINGS);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(prompts.seen.size(), 1u);
     EXPECT_EQ(prompts.seen[0].text, "Please enter 'Unused'");
 }
@@ -120,7 +120,7 @@ TEST_F(LaunchFixture, ObjectItemAsksForItsMarkersToo) {
 TEST_F(LaunchFixture, ExpandedArgumentsReachEveryRoadCutAt63) {
     prompts.answers = {PromptAnswer{k29}, PromptAnswer{k29}, PromptAnswer{k29}};
     const auto at = addItem(0, "Tool", "/usr/bin/app", "", "[A][B][C]", ITEM_OS2 | ITEM_WINDOWED);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(onlyStart().PgmInputs, "/c /usr/bin/app " + std::string(63, 'a'));
 }
 

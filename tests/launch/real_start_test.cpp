@@ -18,6 +18,7 @@
 #include "launch_fixture.h"
 #include "pm/posix/posix_object_service.h"
 #include "pm/posix/posix_session_service.h"
+#include "shell/program.h"
 
 namespace pennant {
 namespace {
@@ -30,6 +31,8 @@ const std::string kRecorder = PENNANT_SOURCE_DIR "/tests/launch/helpers/record_l
 struct Record {
     std::string name;
     std::string cwd;
+    pid_t pid = 0;
+    pid_t session = 0;
     std::vector<std::string> args;
     std::vector<std::string> env;
     std::vector<std::string> fds;
@@ -68,7 +71,7 @@ class RealStartTest : public test::LaunchFixture {
         services.sessions = &realSessions;
         services.objects = &realObjects;
         rewire();
-        state.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
+        state.launch.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
     }
 
     // A recorder named `name` in the test's bin folder.
@@ -105,6 +108,8 @@ class RealStartTest : public test::LaunchFixture {
             const std::string value = line.substr(equals + 1);
             if (key == "name") record.name = value;
             if (key == "cwd") record.cwd = value;
+            if (key == "pid") record.pid = std::stoi(value);
+            if (key == "session") record.session = std::stoi(value);
             if (key == "arg") record.args.push_back(value);
             if (key == "env") record.env.push_back(value);
             if (key == "fd") record.fds.push_back(value);
@@ -112,7 +117,9 @@ class RealStartTest : public test::LaunchFixture {
         return record;
     }
 
-    void launch(const ItemPosition& at) { LaunchItem(state, at.menuIndex, at.itemIndex); }
+    void launch(const ItemPosition& at) {
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    }
 
     test::TempFolder sandbox;
     const std::string bin = sandbox / "bin";
@@ -156,6 +163,17 @@ TEST_F(RealStartTest, ProgramInheritsNoDescriptorOfTheBar) {
     EXPECT_FALSE(record.fds.empty());
     EXPECT_EQ(std::find(record.fds.begin(), record.fds.end(), "77"), record.fds.end());
     EXPECT_EQ(std::find(record.fds.begin(), record.fds.end(), std::to_string(barFile)), record.fds.end());
+}
+
+// Started independently: the program leads a session of its own, so the
+// bar's end, its terminal's hang-up or a signal to its group never reach it.
+TEST_F(RealStartTest, ProgramRunsInASessionOfItsOwnApartFromTheBar) {
+    const std::string tool = installFake("tool");
+    launch(addItem(0, "Tool", tool));
+    const Record record = waitForRecord("tool");
+    EXPECT_GT(record.pid, 0);
+    EXPECT_EQ(record.session, record.pid);
+    EXPECT_NE(record.session, getsid(0));
 }
 
 TEST_F(RealStartTest, TextModeProgramRunsInTheTerminal) {

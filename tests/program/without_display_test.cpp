@@ -13,6 +13,7 @@
 
 #include "bar_process.h"
 #include "private_display.h"
+#include "shell/program.h"
 #include "support/test_environment.h"
 
 namespace pennant::test {
@@ -40,7 +41,7 @@ TEST(WithoutDisplay, ABarNotAskedToRunOffscreenSaysWhyAndEndsTouchingNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder home;
-        if (c.configured) WriteConfigurationFile(home / "pennant", State{});
+        if (c.configured) WriteConfigurationFile(home / "pennant", Program{});
         const std::vector<std::string> before = c.configured ? Entries(home / "pennant") : std::vector<std::string>{};
         const std::string file = c.configured ? ReadWholeFile(home / "pennant/PENNANT.INI") : "";
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 namespace {

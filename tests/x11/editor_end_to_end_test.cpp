@@ -3,12 +3,19 @@
 // opened and the item chosen with the mouse, and the program really run.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <cstdlib>
 #include <filesystem>
 
 #include "editor/edit_item_data_dialog.h"
+#include "editor/edit_menus_dialog.h"
+#include "hook/bar_hook.h"
 #include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/posix_files.h"
@@ -20,6 +27,7 @@
 #include "pm/qt/qt_window_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/x11/x11_switch_list.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
@@ -68,12 +76,12 @@ class EditorEndToEnd : public ::testing::Test {
     }
 
     void start() {
-        state = std::make_unique<State>();
+        state = std::make_unique<Program>();
         ASSERT_TRUE(StartUp(*state, {home / "prefix/bin/pennant"}));
-        state->taskWaitMilliseconds = 200;
+        state->launch.taskWaitMilliseconds = 200;
     }
     MRESULT command(USHORT id) {
-        return WinSendMsg(state->bar.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
+        return WinSendMsg(state->bar.windows.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
     }
     // A click with the first button at `at` on the widget.
     void click(QWidget* widget, QPoint at) {
@@ -112,12 +120,65 @@ class EditorEndToEnd : public ::testing::Test {
     FakeFileDialog fileDialog;
     pm::posix::PosixAppTypeService appTypes;
     DialogDriver driver;
-    std::unique_ptr<State> state;
+    std::unique_ptr<Program> state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> qt_;
     std::unique_ptr<pm::ScopedServices> scoped_;
 };
+
+// How much of what the X server shows where `dialog` stands is what the
+// dialog paints: the share of a grid of points where the screen and the
+// dialog's own rendering agree.
+double ShareShownAsPainted(QWidget* dialog) {
+    const QImage painted = dialog->grab().toImage();
+    const QRect area(dialog->mapToGlobal(QPoint(0, 0)), dialog->size());
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    if (shown.isNull() || painted.isNull()) return 0;
+    int same = 0, points = 0;
+    for (int gx = 1; gx < 12; ++gx) {
+        for (int gy = 1; gy < 12; ++gy) {
+            const QPoint at(gx * shown.width() / 12, gy * shown.height() / 12);
+            const QPoint in(at.x() * painted.width() / shown.width(), at.y() * painted.height() / shown.height());
+            same += shown.pixelColor(at) == painted.pixelColor(in) ? 1 : 0;
+            ++points;
+        }
+    }
+    return double(same) / points;
+}
+
+// A small dialog opened over a larger one of the bar (Add A Menu over Edit
+// Pennant Menus) is on the screen as it paints itself, not black.
+TEST_F(EditorEndToEnd, ADialogOverAnotherIsPaintedWhenItOpens) {
+    PENNANT_REQUIRE_X11();
+    // The real hook: the bar is a dock kept above, as users have it.
+    std::unique_ptr<hook::BarHook> realHook = hook::OpenHook(display);
+    pm::Services withHook = pm::services();
+    withHook.hook = realHook.get();
+    pm::ScopedServices scoped(withHook);
+    start();
+    double editorShown = 0, addShown = 0;
+    driver.onNextDialog([&](Dialog& menus) {
+        menus.wait(700);
+        editorShown = ShareShownAsPainted(menus.control(ID_ADD_MENU)->window());
+        driver.onNextDialog([&](Dialog& add) {
+            add.wait(700);
+            addShown = ShareShownAsPainted(add.control(ID_NEW_MENU_NAME)->window());
+            add.pressEsc();
+        });
+        // Clicked through the X server, as a person clicks.
+        QWidget* addButton = menus.control(ID_ADD_MENU);
+        click(addButton, addButton->rect().center());
+        menus.wait(1500);
+        menus.press(DID_OK);
+    });
+    command(12);
+    EXPECT_EQ(driver.pending(), 0u);
+    EXPECT_GT(editorShown, 0.9);
+    EXPECT_GT(addShown, 0.9);
+    ShutDown(*state);
+}
 
 TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
     PENNANT_REQUIRE_X11();
@@ -135,9 +196,9 @@ TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
     ShutDown(*state);
 
     start();
-    ASSERT_EQ(state->menuCount, 1);
+    ASSERT_EQ(state->settings.menuCount, 1);
     auto* windows = pm::qt::QtWindowService::wired();
-    auto* bar = qobject_cast<QMenuBar*>(windows->widgetOf(state->bar.menu));
+    auto* bar = qobject_cast<QMenuBar*>(windows->widgetOf(state->bar.windows.menu));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && probe.mapped(xcb_window_t(bar->window()->winId())); }));
     pm::qt::PmMenuAction* slot = ActionWithId(bar, 100);
@@ -185,12 +246,12 @@ TEST_F(EditorEndToEnd, CyrillicNamesTypedAndPastedKeepEveryLetterAfterARestart) 
     ShutDown(*state);
 
     start();
-    ASSERT_EQ(state->menuCount, 1);
-    EXPECT_EQ(state->menus[0].name, title);
-    const MenuItem* item = state->itemAt(0, 0);
+    ASSERT_EQ(state->settings.menuCount, 1);
+    EXPECT_EQ(state->settings.menus[0].name, title);
+    const MenuItem* item = state->settings.itemAt(0, 0);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->name, typed + pasted);
-    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state->bar.menu));
+    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state->bar.windows.menu));
     ASSERT_NE(bar, nullptr);
     pm::qt::PmMenuAction* slot = ActionWithId(bar, 100);
     ASSERT_NE(slot, nullptr);
