@@ -25,18 +25,19 @@ using namespace std::chrono_literals;
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // One user menu of two items.
-State OneMenu() {
-    State state;
-    state.menuCount = 1;
-    state.menus[0].name = "Tools";
-    state.menus[0].itemCount = 2;
+void WriteOneMenu(const std::string& folder) {
+    Program program;
+    Settings& settings = program.settings;
+    settings.menuCount = 1;
+    settings.menus[0].name = "Tools";
+    settings.menus[0].itemCount = 2;
     for (int i = 0; i < 2; ++i) {
-        state.menus[0].items[i] = std::make_unique<MenuItem>();
-        state.menus[0].items[i]->name = i == 0 ? "First" : "Second";
-        state.menus[0].items[i]->program = "/bin/true";
-        state.menus[0].items[i]->flags = ITEM_PM;
+        settings.menus[0].items[i] = std::make_unique<MenuItem>();
+        settings.menus[0].items[i]->name = i == 0 ? "First" : "Second";
+        settings.menus[0].items[i]->program = "/bin/true";
+        settings.menus[0].items[i]->flags = ITEM_PM;
     }
-    return state;
+    WriteConfigurationFile(folder, program);
 }
 
 // The pop-up menus shown on the screen: mapped windows the window manager
@@ -89,7 +90,7 @@ TEST_F(BarRequestTest, ASecondInvocationOpensThePopupMenuAUserMenuAndTheSchedule
     PENNANT_REQUIRE_SERVICE(display.unavailable().empty(), display.unavailable());
     PENNANT_REQUIRE_SERVICE(bus.unavailable().empty(), bus.unavailable());
     display.startWindowManager();
-    WriteConfigurationFile(home / "pennant", OneMenu());
+    WriteOneMenu(home / "pennant");
     XProbe probe(display.name());
     BarProcess bar(home.path(), environment(), {});
     ASSERT_TRUE(WaitUntil([&] { return barOnTheBus(); }, 20s)) << bar.stderrText();
