@@ -7,6 +7,7 @@
 #include "pennant_version.h"
 #include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
+#include "pm/dbus/status_notifier_host.h"
 #include "pm/gio/gio_applications.h"
 #include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
@@ -19,6 +20,7 @@
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
+#include "pm/tray/qt_tray.h"
 #include "pm/x11/x11_backends.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
@@ -151,6 +153,9 @@ int main(int argc, char** argv) {
     wired.appTypes = &appTypes;
     wired.sleep = &sleep;
     wired.applications = &applications;
+    pm::dbus::StatusNotifierHost statusNotifierItems;
+    pm::tray::QtTray tray({&statusNotifierItems});
+    wired.tray = &tray;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 

@@ -26,6 +26,7 @@ class FileDialogService;
 class AppTypeService;
 class ApplicationService;
 class DesktopBackgroundService;
+class TrayService;
 class DeferredCallService;
 
 struct Services {
@@ -49,6 +50,7 @@ struct Services {
     AppTypeService* appTypes = nullptr;
     ApplicationService* applications = nullptr;  // null: none installed
     DesktopBackgroundService* desktopBackground = nullptr;
+    TrayService* tray = nullptr;  // null: no tray
     DeferredCallService* deferredCalls = nullptr;
 };
 

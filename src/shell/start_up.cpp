@@ -15,6 +15,7 @@
 #include "pm/message_box.h"
 #include "pm/session_end.h"
 #include "pm/system_values.h"
+#include "pm/tray.h"
 #include "scheduler/reminders.h"
 #include "shell/apply_configuration.h"
 #include "shell/bar_creation.h"
@@ -107,6 +108,7 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     WinSetFocus(HWND_DESKTOP, program.bar.windows.frame);
     HookStart(program.bar.windows.frame);
     PassHookOptions(program.settings.options, program.bar.metrics);
+    WinShowTray(program.bar.windows.frame, program.settings.options.trayEnabled != 0);
     if (program.settings.options.hideBar != 0)
         WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
     // Only now: the box's own event loop must not meet the bar's placing
@@ -121,6 +123,8 @@ void ShutDown(Program& program) {
     StopMinuteTimer(program.clock, program.bar.windows.client);
     program.clock.clockTimerId = 0;
     HookStop();
+    // The icons go back to their programs while the bar's window still holds them.
+    WinShowTray(program.bar.windows.frame, false);
     if (program.shell.popupMenu != NULLHANDLE) WinDestroyWindow(program.shell.popupMenu);
     program.shell.popupMenu = NULLHANDLE;
     WinDestroyWindow(program.bar.windows.frame);

@@ -181,8 +181,8 @@ SHORT QtWindowService::insertMenuItem(HWND menu, const MENUITEM& item, const std
         auto* button = new QToolButton(bar);
         button->setAutoRaise(true);
         button->setDefaultAction(action);
-        bar->setCornerWidget(button, Qt::TopRightCorner);
         bar->cornerAction = action;
+        bar->setClockWidget(button);
         return SHORT(itemsOf(menu).size() - 1);
     }
     const QList<QAction*> actions = entry->widget->actions();
@@ -201,8 +201,7 @@ SHORT QtWindowService::takeItem(HWND menu, USHORT id, bool includeSubmenus, bool
     attachSubmenu(found.menu, found.action, NULLHANDLE);
     if (auto* bar = qobject_cast<PmMenuBar*>(widgetOf(found.menu)); bar && bar->cornerAction == found.action) {
         bar->cornerAction = nullptr;
-        delete bar->cornerWidget(Qt::TopRightCorner);
-        bar->setCornerWidget(nullptr, Qt::TopRightCorner);
+        bar->setClockWidget(nullptr);
     }
     delete found.action;
     if (destroySubmenu) destroyMenuTree(submenu);
