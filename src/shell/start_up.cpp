@@ -101,7 +101,8 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
     if (program.settings.options.resizeDesktopOnBoot != 0 && program.settings.options.barAtTop == 1)
         ResizeDesktop(program.bar.metrics);
-    const bool backgroundShown = ShowBackground(program.settings.options, program.background);
+    HoldBackgroundReports(program.background);
+    ApplyBackground(program.settings.options, program.background, program.bar.windows.client);
     RunStartupList(program.settings, program.launch, program.bar.windows.frame);
     ShowPointer(SPTR_ARROW);
 
@@ -115,7 +116,7 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     RouteBarRequests(program.bar.windows.client);
     // Only now: the box's own event loop must not meet the bar's placing
     // and docking above, which could leave the bar unmapped.
-    if (!backgroundShown) ReportUnloadableBackground(program.settings.options, program.bar.windows.client);
+    ReleaseBackgroundReports(program.background, program.bar.windows.client);
     return true;
 }
 
