@@ -8,6 +8,7 @@
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
 #include "launch/startup_list.h"
+#include "pm/bar_requests.h"
 #include "pm/files.h"
 #include "pm/hook.h"
 #include "pm/instance_lock.h"
@@ -111,6 +112,8 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     WinShowTray(program.bar.windows.frame, program.settings.options.trayEnabled != 0);
     if (program.settings.options.hideBar != 0)
         WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+    // `pennant --popup` and the like reach the bar from now on.
+    RouteBarRequests(program.bar.windows.client);
     // Only now: the box's own event loop must not meet the bar's placing
     // and docking above, which could leave the bar unmapped.
     ReleaseBackgroundReports(program.background, program.bar.windows.client);
@@ -118,6 +121,7 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
 }
 
 void ShutDown(Program& program) {
+    RouteBarRequests(NULLHANDLE);
     RouteSessionEnd(NULLHANDLE);
     RouteSysValueChanges(NULLHANDLE);
     StopMinuteTimer(program.clock, program.bar.windows.client);
