@@ -4,6 +4,8 @@
 // growth per 1,000 after the first `settle` openings. menu_clicks.sh runs it
 // on the bar and on a bare Qt menu bar under Xvfb + openbox.
 //   build/bench/bench_menu_clicks PID [openings [settle]]
+// MENU_CLICKS_CLOSING=entry closes each pull-down with a second click on its
+// entry, =outside with a click on the desktop beside it; Escape otherwise.
 // The program's window must lie along the top of the screen (the bar docked
 // at the top, the bare bar at 0,0). The entry is found by clicking along the
 // bar until a pull-down maps elsewhere than the first entry's.
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -149,14 +152,29 @@ class Clicker {
     xcb_keycode_t escape_ = 9;
 };
 
-// One opening: click, the pull-down maps, Escape, it unmaps.
+// How a pull-down is closed: Escape, a second click on its entry, or a
+// click on the desktop beside it.
+enum class Closing { Escape, Entry, Outside };
+Closing g_closing = Closing::Escape;
+
+// One opening: click, the pull-down maps, it is closed, it unmaps.
 std::optional<int> OpenAndClose(Clicker& clicker, int x,
                                 std::chrono::milliseconds within = std::chrono::milliseconds(1500)) {
     clicker.click(x, kBarRow);
     const std::optional<xcb_window_t> popup = clicker.popupMapped(within);
     if (!popup) return std::nullopt;
     const int left = clicker.leftOf(*popup);
-    clicker.pressEscape();
+    switch (g_closing) {
+        case Closing::Escape:
+            clicker.pressEscape();
+            break;
+        case Closing::Entry:
+            clicker.click(x, kBarRow);
+            break;
+        case Closing::Outside:
+            clicker.click(x + 600, kBarRow + 500);
+            break;
+    }
     if (!clicker.unmapped(*popup, std::chrono::milliseconds(1500))) return std::nullopt;
     clicker.moveTo(x + 200, kBarRow + 400);  // and away
     return left;
@@ -185,6 +203,10 @@ int main(int argc, char** argv) {
     const long pid = std::atol(argv[1]);
     const int openings = argc > 2 ? std::atoi(argv[2]) : 30000;
     const int settle = argc > 3 ? std::atoi(argv[3]) : 7000;
+    if (const char* closing = std::getenv("MENU_CLICKS_CLOSING")) {
+        if (std::strcmp(closing, "entry") == 0) g_closing = Closing::Entry;
+        if (std::strcmp(closing, "outside") == 0) g_closing = Closing::Outside;
+    }
     Clicker clicker;
     const std::optional<int> entry = SecondEntry(clicker);
     if (!entry) {

@@ -5,7 +5,8 @@
 # Prints RssAnon every 1,000 openings and the growth per 1,000 once settled.
 #   bench/menu_clicks.sh [openings [settle]]     (30000 and 7000 by default)
 # PENNANT_NO_SESSION_BUS=1 runs both without a session bus; PENNANT_BIN
-# chooses the bar.
+# chooses the bar, PENNANT_BARE=0 leaves the bare menu bar out;
+# MENU_CLICKS_CLOSING=entry|outside closes with a click (bench_menu_clicks).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(dirname "$here")"
@@ -42,5 +43,5 @@ soak() {
   wait "$pid" 2>/dev/null || true
 }
 
-soak "bare Qt menu bar" "$bare"
+[ "${PENNANT_BARE:-1}" = 0 ] || soak "bare Qt menu bar" "$bare"
 XDG_CONFIG_HOME="$config" soak pennant "$bar"

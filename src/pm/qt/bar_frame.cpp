@@ -9,7 +9,13 @@
 
 namespace pm::qt {
 
-BarFrame::BarFrame() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), menuBar_(new PmMenuBar(this)) {
+// A bar, like any panel, never takes the keyboard focus from the user's
+// window: its menus take the keyboard while they are open. Being activated
+// at every click also cost Qt a connection per activation that it kept for
+// thousands of openings.
+BarFrame::BarFrame()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      menuBar_(new PmMenuBar(this)) {
     menuBar_->onFontChange = [this] { fitMenuBar(); };
 }
 
