@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,13 @@ class PmMenu : public QMenu {
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The clock item: a button in the menu bar's right-hand corner.
+class PmClockButton : public QToolButton {
+    Q_OBJECT
+  public:
+    using QToolButton::QToolButton;
 };
 
 class PmMenuBar : public QMenuBar {

@@ -178,7 +178,7 @@ SHORT QtWindowService::insertMenuItem(HWND menu, const MENUITEM& item, const std
     auto* bar = qobject_cast<PmMenuBar*>(entry->widget.data());
     if (bar && (item.afStyle & MIS_BUTTONSEPARATOR)) {
         // The clock item stands at the right-hand end of the bar.
-        auto* button = new QToolButton(bar);
+        auto* button = new PmClockButton(bar);
         button->setAutoRaise(true);
         button->setDefaultAction(action);
         bar->cornerAction = action;
