@@ -3,6 +3,7 @@
 #include "pm/desktop_background.h"
 #include "pm/file_dialog.h"
 #include "pm/message_box.h"
+#include "state/config_location.h"
 
 namespace pennant {
 
@@ -45,7 +46,8 @@ bool ShowBackground(const BarOptions& options, BackgroundState& background) {
 
     SetStyle(desktop, options.bitmapStyle);
     // The record's field has room for one byte fewer than the option's.
-    desktop.szFile = FixedString<CCHMAXPATH>(options.bitmapPath).str();
+    // A bare name is a file in the program's folder, not in the current one.
+    desktop.szFile = FixedString<CCHMAXPATH>(InProgramFolder(options.bitmapPath.str())).str();
     if (options.bitmapEnabled == 0) return true;
     switch (WinSetDesktopBkgnd(HWND_DESKTOP, desktop)) {
         case pm::BackgroundOutcome::Done:

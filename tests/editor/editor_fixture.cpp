@@ -15,6 +15,7 @@ EditorTest::EditorTest() {
     services.objects = &objects;
     services.switchList = &switchList;
     services.sleep = &sleep;
+    services.files = &files;
     services.fileDialog = &fileDialog;
     services.appTypes = &appTypes;
     services.localTime = &localTime;

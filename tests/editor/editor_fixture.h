@@ -20,6 +20,7 @@
 #include "support/fake_clock_services.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_files.h"
 
 namespace pennant::test {
 
@@ -46,6 +47,7 @@ class EditorTest : public testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
+    ProgramFolderFiles files;
     FakeFileDialog fileDialog;
     FakeLocalTime localTime;
     FakeMinuteTimer minuteTimer;

@@ -16,6 +16,7 @@
 #include "support/dialog_driver.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_files.h"
 
 namespace pennant::test {
 
@@ -33,6 +34,7 @@ class QtDialogFixture : public testing::Test {
         services.objects = &objects;
         services.switchList = &switchList;
         services.sleep = &sleep;
+        services.files = &files;
         scoped_.emplace(services);
         state.bar.windows = WinCreateStdWindow("Pennant", QuietClientProc, 1);
         state.launch.startupQuiet = 0;
@@ -62,6 +64,7 @@ class QtDialogFixture : public testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     pm::qt::QtSleepService sleep;
+    ProgramFolderFiles files;
     DialogDriver driver;
     Program state;
 

@@ -17,6 +17,7 @@
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_launch.h"
+#include "support/program_folder_files.h"
 #include "support/test_reminders.h"
 
 namespace pennant::test {
@@ -42,6 +43,7 @@ class SchedulerTest : public ::testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
+    ProgramFolderFiles files;
     DialogDriver driver;
     Program state;
 

@@ -107,7 +107,6 @@ class BarTest : public ::testing::Test {
     std::unique_ptr<pm::ScopedServices> scoped_;
     std::string savedConfigHome_;
     bool hadConfigHome_ = false;
-    std::string savedWorkingDirectory_;
 };
 
 }  // namespace pennant::test
