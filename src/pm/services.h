@@ -26,7 +26,9 @@ class FileDialogService;
 class AppTypeService;
 class ApplicationService;
 class DesktopBackgroundService;
+class TrayService;
 class DeferredCallService;
+class BarRequestService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -49,7 +51,9 @@ struct Services {
     AppTypeService* appTypes = nullptr;
     ApplicationService* applications = nullptr;  // null: none installed
     DesktopBackgroundService* desktopBackground = nullptr;
+    TrayService* tray = nullptr;  // null: no tray
     DeferredCallService* deferredCalls = nullptr;
+    BarRequestService* barRequests = nullptr;  // null: no requests from outside
 };
 
 Services& services();
