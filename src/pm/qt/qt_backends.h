@@ -1,10 +1,12 @@
 // Wires the Qt backends into a pm::Services: windows and menus, dialogs,
-// message boxes, system values and deferred calls. Create it after the QApplication and
+// message boxes, system values, deferred calls and the font and colour
+// choosers. Create it after the QApplication and
 // keep it until just before the application goes.
 #pragma once
 
 #include <memory>
 
+#include "pm/qt/appearance_choosers.h"
 #include "pm/qt/qt_deferred_calls.h"
 #include "pm/qt/qt_dialog_service.h"
 #include "pm/qt/qt_message_box.h"
@@ -22,8 +24,9 @@ class QtBackends {
     QtMessageBox messageBox;
     QtSystemValues systemValues;
     QtDeferredCalls deferredCalls;
+    QtChoosers choosers;
 
-    // Points the five services at these backends.
+    // Points the six services at these backends.
     void install(pm::Services& services);
 };
 
