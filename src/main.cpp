@@ -7,10 +7,11 @@
 #include "pennant_version.h"
 #include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
-#include "pm/gio/gio_applications.h"
 #include "pm/posix/executable_header.h"
+#include "pm/posix/gio_module_service.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
+#include "pm/posix/posix_applications.h"
 #include "pm/posix/posix_files.h"
 #include "pm/posix/sound_module_service.h"
 #include "pm/posix/spawn.h"
@@ -105,7 +106,9 @@ int main(int argc, char** argv) {
     pm::qt::FileDialogService fileDialog;
     pm::posix::PosixAppTypeService appTypes;
     pm::qt::QtSleepService sleep;
-    pm::gio::GioApplicationService applications;
+    pm::posix::GioModuleService desktopEntries(
+        pm::posix::GioModuleService::ModuleBeside(QCoreApplication::applicationDirPath().toStdString()));
+    pm::posix::PosixApplicationService applications(desktopEntries);
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     sessionEnd.childEnded = pm::posix::ReapEndedChildren;
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
     wired.appTypes = &appTypes;
     wired.sleep = &sleep;
     wired.applications = &applications;
+    wired.desktopEntries = &desktopEntries;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 

@@ -25,6 +25,7 @@ class SoundService;
 class FileDialogService;
 class AppTypeService;
 class ApplicationService;
+class DesktopEntryService;
 class DesktopBackgroundService;
 
 struct Services {
@@ -46,7 +47,8 @@ struct Services {
     SoundService* sound = nullptr;
     FileDialogService* fileDialog = nullptr;
     AppTypeService* appTypes = nullptr;
-    ApplicationService* applications = nullptr;  // null: none installed
+    ApplicationService* applications = nullptr;     // null: none installed
+    DesktopEntryService* desktopEntries = nullptr;  // null: no entry can be read
     DesktopBackgroundService* desktopBackground = nullptr;
 };
 

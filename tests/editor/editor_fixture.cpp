@@ -13,6 +13,7 @@ EditorTest::EditorTest() {
     services.hook = &hook;
     services.sessions = &sessions;
     services.objects = &objects;
+    services.desktopEntries = &desktopEntries;
     services.switchList = &switchList;
     services.sleep = &sleep;
     services.fileDialog = &fileDialog;

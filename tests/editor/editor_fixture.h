@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pm/gio/gio_desktop_entries.h"
 #include "pm/posix/executable_header.h"
 #include "pm/qt/qt_backends.h"
 #include "pm/qt/qt_sleep_service.h"
@@ -43,6 +44,7 @@ class EditorTest : public testing::Test {
     FakeHook hook;
     FakeSessions sessions;
     FakeObjects objects;
+    pm::gio::GioDesktopEntryService desktopEntries;  // real: drops of entries are named by them
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
     FakeFileDialog fileDialog;

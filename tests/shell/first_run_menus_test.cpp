@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "bar_fixture.h"
-#include "pm/gio/gio_applications.h"
 #include "support/installed_entries.h"
 
 namespace pennant::test {
@@ -58,14 +57,15 @@ class FirstRunTest : public BarTest {
     FirstRunTest() {
         UseInstalledEntries();
         pm::Services withApplications = pm::services();
-        withApplications.applications = &gio;
+        withApplications.applications = &readers.applications;
+        withApplications.desktopEntries = &readers.entries;
         scoped = std::make_unique<pm::ScopedServices>(withApplications);
     }
     ~FirstRunTest() override {
         if (state && state->bar.frame != NULLHANDLE) stopBar();
     }
 
-    pm::gio::GioApplicationService gio;
+    InstalledApplicationReaders readers;
     std::unique_ptr<pm::ScopedServices> scoped;
 };
 

@@ -3,7 +3,16 @@
 // session, so the machine's own applications never show.
 #pragma once
 
+#include "pm/gio/gio_desktop_entries.h"
+#include "pm/posix/posix_applications.h"
+
 namespace pennant::test {
+
+// The real readers of entries: GIO's, and the bounded walk of the folders.
+struct InstalledApplicationReaders {
+    pm::gio::GioDesktopEntryService entries;
+    pm::posix::PosixApplicationService applications{entries};
+};
 
 // Writes the entries and points the XDG variables at them, once per process:
 // GLib reads those variables only once.
