@@ -19,6 +19,8 @@
 #include "pm/gio/gio_desktop_entries.h"
 #include "pm/posix/posix_object_service.h"
 #include "pm/posix/posix_session_service.h"
+#include "support/application_mock.h"
+#include "support/test_environment.h"
 
 namespace pennant {
 namespace {
@@ -403,6 +405,28 @@ TEST_F(RealStartTest, EachDesktopEntryLaunchCarriesAStartupIdOfItsOwn) {
 
     launch(addItem(0, "Other", "other.desktop", work + "/", "", ITEM_WPS_OBJECT));
     EXPECT_EQ(startupId(waitForRecord("other")), "");
+}
+
+// An entry that says it is DBusActivatable is activated over the session
+// bus under its id, with the launch's start-up id; its Exec is not run.
+TEST_F(RealStartTest, ADBusActivatableEntryIsActivatedOverTheSessionBus) {
+    test::ApplicationMock viewer("org.example.Viewer");
+    PENNANT_REQUIRE_SERVICE(viewer.unavailable().empty(), viewer.unavailable());
+    const std::string tool = installFake("tool");
+    const std::string data = sandbox / "data";
+    fs::create_directories(data + "/applications");
+    test::WriteWholeFile(data + "/applications/org.example.Viewer.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Viewer\nDBusActivatable=true\nStartupNotify=true\n"
+                         "Exec=" +
+                             tool + "\n");
+    ScopedEnv dataHome("XDG_DATA_HOME", data);
+    launch(addItem(0, "Viewer", "org.example.Viewer.desktop", "", "", ITEM_WPS_SETTINGS));
+    const std::vector<std::string> calls = viewer.waitForCalls("Activate");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_THAT(calls[0], testing::HasSubstr("desktop-startup-id"));
+    EXPECT_THAT(calls[0], testing::HasSubstr("pennant-"));
+    EXPECT_FALSE(anyRecord());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 struct ExecCase {
