@@ -2,12 +2,17 @@
 // user menus, offered only while there is no PENNANT.INI.
 #include "shell/first_run_menus.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "bar_fixture.h"
 #include "support/installed_entries.h"
+#include "support/temp_folder.h"
 
 namespace pennant::test {
 namespace {
@@ -95,6 +100,34 @@ TEST_F(FirstRunTest, WithoutAFileTheBarOffersTheInstalledApplications) {
     state->taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
     command(USHORT(MenuCommandId(3) + 1));
     EXPECT_EQ(objects.setups, (std::vector<std::pair<HOBJECT, std::string>>{{7, "OPEN=DEFAULT"}}));
+}
+
+// Two links to "." made the first run walk for ever, one listed a program
+// once per turn, a FIFO held start-up in its open, a huge entry was read whole.
+TEST_F(FirstRunTest, WhatAnApplicationsFolderCanHoldNeitherHoldsTheBarNorRepeatsAProgram) {
+    TempFolder hostile;
+    const std::string folder = hostile / "applications";
+    std::filesystem::create_directories(folder);
+    WriteWholeFile(folder + "/sketch.desktop",
+                   "[Desktop Entry]\nType=Application\nName=Sketch\nExec=true\nCategories=Graphics;\n");
+    std::filesystem::create_directory_symlink(".", folder + "/here");
+    std::filesystem::create_directory_symlink(".", folder + "/here-too");
+    ASSERT_EQ(mkfifo((folder + "/x.desktop").c_str(), 0600), 0);
+    const int huge = open((folder + "/huge.desktop").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_EQ(ftruncate(huge, off_t(1) << 30), 0);
+    close(huge);
+    const std::string saved = std::getenv("XDG_DATA_HOME");
+    setenv("XDG_DATA_HOME", hostile.path().c_str(), 1);
+
+    startBar();
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    std::vector<std::string> names;
+    for (int m = 0; m < state->menuCount; ++m)
+        for (int i = 0; i < state->menus[m].itemCount; ++i) names.push_back(state->menus[m].items[i]->name.str());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Sketch"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Paint"), names.end());
 }
 
 TEST_F(FirstRunTest, AUserWhoRemovedEveryMenuIsNotAskedAgain) {
