@@ -26,6 +26,7 @@ class FileDialogService;
 class AppTypeService;
 class ApplicationService;
 class DesktopEntryService;
+class CollationService;
 class DesktopBackgroundService;
 
 struct Services {
@@ -49,6 +50,7 @@ struct Services {
     AppTypeService* appTypes = nullptr;
     ApplicationService* applications = nullptr;     // null: none installed
     DesktopEntryService* desktopEntries = nullptr;  // null: no entry can be read
+    CollationService* collation = nullptr;          // null: texts compare by their bytes
     DesktopBackgroundService* desktopBackground = nullptr;
 };
 

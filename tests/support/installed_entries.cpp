@@ -39,6 +39,22 @@ void UseInstalledEntries() {
         WriteEntry(user, "calculator.desktop",
                    "Name=My Calculator\nName[de]=Mein Rechner\nCategories=Utility;Calculator;\n");
         WriteEntry(user, "mail.desktop", "Name=Mail\nHidden=true\n");
+        const std::string directories = *folder / "system/desktop-directories";
+        std::filesystem::create_directories(directories);
+        WriteWholeFile(directories + "/Network.directory",
+                       "[Desktop Entry]\nType=Directory\nName=Internet\nName[de]=Internet\nName[ru]="
+                       "\u0418\u043d\u0442\u0435\u0440\u043d\u0435\u0442\n");
+        WriteWholeFile(directories + "/Graphics.directory",
+                       "[Desktop Entry]\nType=Directory\nName=Graphics\nName[de]=Grafik\nName[ru]="
+                       "\u0413\u0440\u0430\u0444\u0438\u043a\u0430\n");
+        WriteWholeFile(directories + "/System-Tools.directory",
+                       "[Desktop Entry]\nType=Directory\nName=System Tools\nName[de]=Systemwerkzeuge\nName[ru]="
+                       "\u0421\u0438\u0441\u0442\u0435\u043c\u043d\u044b\u0435 "
+                       "\u0443\u0442\u0438\u043b\u0438\u0442\u044b\n");
+        // The xfce file stands where GNOME's is missing.
+        WriteWholeFile(directories + "/xfce-accessories.directory",
+                       "[Desktop Entry]\nType=Directory\nName=Accessories\nName[de]=Zubeh\u00f6r\nName[ru]="
+                       "\u0421\u0442\u0430\u043d\u0434\u0430\u0440\u0442\u043d\u044b\u0435\n");
         setenv("XDG_DATA_DIRS", (*folder / "system").c_str(), 1);
         setenv("XDG_DATA_HOME", (*folder / "user").c_str(), 1);
         setenv("XDG_CURRENT_DESKTOP", "XFCE", 1);

@@ -21,6 +21,8 @@ struct InstalledApplicationReaders {
 //     (Settings), Paint (Graphics), and left out: Hidden, NoDisplay,
 //     OnlyShowIn=KDE, NotShowIn=XFCE, a missing TryExec, no category
 //   user: Calculator renamed "My Calculator" (de: "Mein Rechner"), Mail hidden
+//   menu directories (en, de, ru): Network "Internet", Graphics, System-Tools
+//     "System Tools", and xfce-accessories "Accessories" for the utilities
 void UseInstalledEntries();
 
 }  // namespace pennant::test

@@ -23,6 +23,7 @@ void QtBackends::install(pm::Services& services) {
     services.dialogs = &dialogs;
     services.messageBox = &messageBox;
     services.systemValues = &systemValues;
+    services.collation = &collation;
 }
 
 std::unique_ptr<QtBackends> InstallQtBackends(pm::Services& services) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "pm/qt/qt_collation.h"
 #include "pm/qt/qt_dialog_service.h"
 #include "pm/qt/qt_message_box.h"
 #include "pm/qt/qt_system_values.h"
@@ -20,8 +21,9 @@ class QtBackends {
     QtDialogService dialogs;
     QtMessageBox messageBox;
     QtSystemValues systemValues;
+    QtCollation collation;
 
-    // Points the four services at these backends.
+    // Points the services at these backends.
     void install(pm::Services& services);
 };
 
