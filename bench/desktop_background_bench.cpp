@@ -18,7 +18,7 @@
 #include "pm/desktop_background.h"
 #include "pm/x11/desktop_picture.h"
 #include "pm/x11/x11_desktop_background.h"
-#include "pm/xcb/x_server.h"
+#include "pm/xcb/qt_display.h"
 #include "support/huge_png.h"
 #include "support/temp_folder.h"
 
@@ -83,11 +83,12 @@ BENCHMARK(BM_Render4KTiled)->Unit(benchmark::kMillisecond);
 
 // The whole apply, as ApplyBackground's re-apply makes it: removal, then the picture.
 void BM_Apply4KScaledOnX11(benchmark::State& state) {
-    if (!pm::xcb::QtXServer()) {
+    pm::xcb::QtDisplay display;
+    if (!display.server()) {
         state.SkipWithError("no X server");
         return;
     }
-    const std::unique_ptr<pm::DesktopBackgroundService> background = pm::x11::OpenDesktopBackground();
+    const std::unique_ptr<pm::DesktopBackgroundService> background = pm::x11::OpenDesktopBackground(display);
     const DESKTOP desktop = Record(Picture4K("jpg"), SDT_SCALE);
     DESKTOP removal;
     removal.fl = SDT_DESTROY;

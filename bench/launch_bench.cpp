@@ -69,7 +69,8 @@ BENCHMARK(BM_PlainPosixSpawn)->Unit(benchmark::kMicrosecond);
 
 void BM_LaunchItem(benchmark::State& state) {
     InTempFolder folder;
-    pm::posix::PosixSessionService sessions;
+    pm::posix::ProgramStarter starter;
+    pm::posix::PosixSessionService sessions{starter};
     GrowingSwitchList switchList;
     test::RecordingSleep sleep;
     test::FakeMessageBox boxes;

@@ -27,6 +27,7 @@
 #include "pm/services.h"
 #include "pm/window.h"
 #include "pm/x11/x11_switch_list.h"
+#include "pm/xcb/qt_display.h"
 #include "pm/xcb/x_server.h"
 #include "shell/bar_creation.h"
 #include "support/fake_platform.h"
@@ -87,12 +88,14 @@ double CpuMilliseconds(const rusage& u) {
 }
 
 void BM_LaunchWaitWithoutAWindow(benchmark::State& bench) {
-    pm::xcb::XServer& server = *pm::xcb::QtXServer();
+    pm::xcb::QtDisplay display;
+    pm::xcb::XServer& server = *display.server();
     static OtherWindows others;
     WaitListed(server, kWindows);
 
-    std::unique_ptr<pm::SwitchListService> switchList = pm::x11::OpenSwitchList();
-    pm::posix::PosixSessionService sessions;
+    std::unique_ptr<pm::SwitchListService> switchList = pm::x11::OpenSwitchList(display);
+    pm::posix::ProgramStarter starter;
+    pm::posix::PosixSessionService sessions{starter};
     pm::qt::QtSleepService sleep;
     test::FakeMessageBox boxes;
     pm::Services services;
@@ -149,7 +152,7 @@ struct TaskListBar {
     TaskListBar() {
         pm::Services services;
         qt = pm::qt::InstallQtBackends(services);
-        switchList = pm::x11::OpenSwitchList({[this] { return state.bar.frame; }, {}});
+        switchList = pm::x11::OpenSwitchList(display, {[this] { return state.bar.frame; }, {}});
         services.switchList = switchList.get();
         scoped = std::make_unique<pm::ScopedServices>(services);
         QueryScreenMetrics(state);
@@ -157,6 +160,7 @@ struct TaskListBar {
         BlankUserMenuSlots(state);
         pulldown = WinQueryMenuItem(state.bar.menu, ID_TASK_LIST, 1)->hwndSubMenu;
     }
+    pm::xcb::QtDisplay display;
     std::unique_ptr<pm::qt::QtBackends> qt;
     std::unique_ptr<pm::SwitchListService> switchList;
     std::unique_ptr<pm::ScopedServices> scoped;
@@ -166,8 +170,8 @@ struct TaskListBar {
 
 void BM_TaskListOpening(benchmark::State& bench) {
     static OtherWindows others;
-    WaitListed(*pm::xcb::QtXServer(), kWindows);
     TaskListBar bar;
+    WaitListed(*bar.display.server(), kWindows);
     auto* menu = qobject_cast<QMenu*>(bar.qt->windows.widgetOf(bar.pulldown));
     if (!menu) return bench.SkipWithError("no Task List pull-down");
     for (auto _ : bench) {
@@ -181,8 +185,8 @@ BENCHMARK(BM_TaskListOpening)->Unit(benchmark::kMillisecond);
 // The Task List filled from the switch list, not shown.
 void BM_TaskListFilling(benchmark::State& bench) {
     static OtherWindows others;
-    WaitListed(*pm::xcb::QtXServer(), kWindows);
     TaskListBar bar;
+    WaitListed(*bar.display.server(), kWindows);
     for (auto _ : bench) {
         WinSendMsg(bar.state.bar.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
         QCoreApplication::processEvents();

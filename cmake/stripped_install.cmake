@@ -7,3 +7,14 @@ option(PENNANT_STRIP_INSTALL "Strip the installed and packaged program" ON)
 if(PENNANT_STRIP_INSTALL AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 endif()
+
+# strip leaves the compiler's notes (.comment) in; Debian's packages drop
+# them too. Called after the install rules of the files it names.
+function(pennant_strip_build_notes)
+  if(PENNANT_STRIP_INSTALL AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    foreach(file IN LISTS ARGN)
+      install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${file}\" COMMAND_ERROR_IS_FATAL ANY)")
+    endforeach()
+  endif()
+endfunction()

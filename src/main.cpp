@@ -14,7 +14,6 @@
 #include "pm/posix/posix_applications.h"
 #include "pm/posix/posix_files.h"
 #include "pm/posix/sound_module_service.h"
-#include "pm/posix/spawn.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
@@ -28,24 +27,36 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: pennant [--help] [--version]\n"
+    "Usage: pennant [--offscreen] [--help] [--version]\n"
     "\n"
     "A launch bar for the X11 desktop: a strip at the top or bottom of the screen\n"
     "with the product menu, a Task List of the running windows, up to seven menus\n"
     "of programs to launch and a clock.\n"
     "\n"
     "Its configuration is PENNANT.INI in $XDG_CONFIG_HOME/pennant (by default\n"
-    "~/.config/pennant). Without an X server it runs on Qt's offscreen platform,\n"
-    "where the Task List, the keep-on-top and the pop-up trigger have nothing to\n"
-    "act on.\n"
+    "~/.config/pennant). It needs an X display (DISPLAY).\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  --offscreen  run without a display, on Qt's offscreen platform: boxes\n"
+    "               are written to stderr with their default answer, and the\n"
+    "               Task List, keep-on-top and pop-up trigger have nothing to\n"
+    "               act on\n"
+    "  --help       show this text and exit\n"
+    "  --version    show the version and exit\n";
+
+struct CommandLine {
+    bool offscreen = false;
+    bool platformArgument = false;  // Qt's own -platform, which QApplication takes
+};
 
 // Returns an exit code when the command line asks for something other than
-// the bar, or -1 to run it.
-int HandleOptions(int argc, char** argv) {
+// the bar, or -1 to run it. The options it takes are removed from argv.
+int HandleOptions(int& argc, char** argv, CommandLine& line) {
+    int kept = 1;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--offscreen") == 0) {
+            line.offscreen = true;
+            continue;
+        }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kUsage, stdout);
             return 0;
@@ -54,19 +65,34 @@ int HandleOptions(int argc, char** argv) {
             std::puts(pennant::kVersionLine);
             return 0;
         }
+        if (std::strcmp(argv[i], "-platform") == 0) line.platformArgument = true;
+        argv[kept++] = argv[i];
     }
+    argc = kept;
+    argv[argc] = nullptr;
     return -1;
 }
 
+enum class Platform { Chosen, X11, Offscreen, None };
+
 // The bar is an X11 program: with a display it runs there (also under
-// Wayland's XWayland), without one on Qt's offscreen platform. True when it
-// fell back to offscreen for want of a display.
-bool ChooseQtPlatform() {
-    if (std::getenv("QT_QPA_PLATFORM")) return false;
+// Wayland's XWayland). Without one it runs offscreen only when asked to:
+// a copy started from a cron job or a terminal without a display would
+// otherwise hold the lock, unseen, and keep the real bar out.
+Platform ChooseQtPlatform(const CommandLine& line) {
+    if (std::getenv("QT_QPA_PLATFORM") || line.platformArgument) return Platform::Chosen;
     const char* display = std::getenv("DISPLAY");
     const bool withoutDisplay = !display || !*display;
+    if (withoutDisplay && !line.offscreen) return Platform::None;
     setenv("QT_QPA_PLATFORM", withoutDisplay ? "offscreen" : "xcb", 1);
-    return withoutDisplay;
+    return withoutDisplay ? Platform::Offscreen : Platform::X11;
+}
+
+void ReportNoDisplay() {
+    std::fputs(
+        "pennant: there is no display to show the bar on (DISPLAY is not set).\n"
+        "Start it from the desktop session, or with --offscreen to run it without one.\n",
+        stderr);
 }
 
 // Arguments Qt did not take for itself are not the bar's.
@@ -79,9 +105,16 @@ bool RejectUnknownArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const int code = HandleOptions(argc, argv); code >= 0) return code;
-    pm::posix::KeepLaunchEnvironment();
-    const bool withoutDisplay = ChooseQtPlatform();
+    CommandLine line;
+    if (const int code = HandleOptions(argc, argv, line); code >= 0) return code;
+    pm::posix::LaunchBackends launch;
+    launch.starter.keepEnvironment();
+    const Platform platform = ChooseQtPlatform(line);
+    if (platform == Platform::None) {
+        ReportNoDisplay();
+        return 1;
+    }
+    const bool withoutDisplay = platform == Platform::Offscreen;
 
     QApplication app(argc, argv);
     // The bar ends by its own message loop, never because a dialog closed.
@@ -95,7 +128,7 @@ int main(int argc, char** argv) {
     const auto x11Backends = pm::x11::InstallX11Backends(wired);
     const auto shutdown = pm::dbus::InstallLogindShutdown(wired);
     pm::dbus::FileManagerProperties fileManager;
-    pm::posix::InstallLaunchBackends(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
+    launch.install(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
 
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;
@@ -111,7 +144,9 @@ int main(int argc, char** argv) {
     pm::posix::PosixApplicationService applications(desktopEntries);
     wired.files = &files;
     wired.instanceLock = &instanceLock;
-    sessionEnd.childEnded = pm::posix::ReapEndedChildren;
+    sessionEnd.childEnded = [&launch] { launch.starter.reapEnded(); };
+    // Without its display no box can be seen: the save's boxes go to stderr.
+    sessionEnd.displayLost = [&qtBackends] { qtBackends->messageBox.unseen = true; };
     wired.sessionEnd = &sessionEnd;
     wired.minuteTimer = &minuteTimer;
     wired.sound = &sound;

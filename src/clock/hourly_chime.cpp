@@ -8,7 +8,7 @@ void PlayHourlyChime(State& state, const std::tm& now) {
     if (now.tm_min == 30) state.chimePlayed = 0;
     if (state.chimePlayed == 0 && now.tm_min == 0 && state.options.chimeEnabled != 0) {
         state.chimePlayed = 1;
-        PlaySoundFile(state, state.options.chimePath.c_str());
+        PlaySoundFile(NULLHANDLE, state.options.chimePath.c_str());
     }
 }
 

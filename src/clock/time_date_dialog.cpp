@@ -53,7 +53,7 @@ void FindChimeFile(HWND dialog, State& state) {
 
 void TestChime(HWND dialog, State& state) {
     state.options.chimePath = WinQueryDlgItemText(dialog, IDC_CHIME_PATH);
-    PlaySoundFile(state, state.options.chimePath.c_str());
+    PlaySoundFile(NULLHANDLE, state.options.chimePath.c_str());
 }
 
 // OK, Enter and Esc alike: every choice is kept.

@@ -6,6 +6,10 @@
 
 #include "pm/hook.h"
 
+namespace pm::xcb {
+class QtDisplay;
+}
+
 namespace hook {
 
 class BarHook : public pm::HookService {
@@ -16,7 +20,7 @@ class BarHook : public pm::HookService {
 };
 
 // The hook on Qt's X server, or without one the hook that does nothing and
-// says so once.
-std::unique_ptr<BarHook> OpenHook();
+// says so once. The display outlives it.
+std::unique_ptr<BarHook> OpenHook(pm::xcb::QtDisplay& display);
 
 }  // namespace hook

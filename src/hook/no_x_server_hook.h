@@ -3,15 +3,20 @@
 #pragma once
 
 #include "hook/bar_hook.h"
+#include "pm/xcb/qt_display.h"
 
 namespace hook {
 
 class NoXServerHook final : public BarHook {
   public:
+    explicit NoXServerHook(pm::xcb::QtDisplay& display) : display_(display) {}
     void setOptions(const pm::HookOptions& options) override;
     void start(HWND barFrame) override;
     void stop() override {}
     HWND barFrame() const override { return NULLHANDLE; }
+
+  private:
+    pm::xcb::QtDisplay& display_;
 };
 
 }  // namespace hook

@@ -28,6 +28,7 @@ class ApplicationService;
 class DesktopEntryService;
 class CollationService;
 class DesktopBackgroundService;
+class DeferredCallService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -52,6 +53,7 @@ struct Services {
     DesktopEntryService* desktopEntries = nullptr;  // null: no entry can be read
     CollationService* collation = nullptr;          // null: texts compare by their bytes
     DesktopBackgroundService* desktopBackground = nullptr;
+    DeferredCallService* deferredCalls = nullptr;
 };
 
 Services& services();

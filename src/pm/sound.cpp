@@ -2,6 +2,12 @@
 
 #include "pm/services.h"
 
-pm::SoundOutcome mciPlayFile(HWND, const std::string& path) {
-    return pm::require(pm::services().sound, "sound").playFile(path);
+namespace {
+pm::SoundService& sound() { return pm::require(pm::services().sound, "sound"); }
+}  // namespace
+
+ULONG mciPlayFile(const std::string& path, pm::SoundEnded ended) { return sound().play(path, std::move(ended)); }
+
+void mciStopSound(ULONG id) {
+    if (id != 0) sound().stop(id);
 }

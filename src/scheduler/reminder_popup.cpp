@@ -4,6 +4,7 @@
 #include "pm/dialog.h"
 #include "pm/local_time.h"
 #include "pm/message_box.h"
+#include "pm/sound.h"
 #include "pm/window.h"
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_table.h"
@@ -14,10 +15,15 @@ namespace pennant {
 
 namespace {
 
+// The pop-up's own record: besides its text, the sound of its own that
+// plays now (0: none) and whether a repeat came due meanwhile; that repeat
+// waits for the sound's end, so its sounds never overlap.
 struct Popup {
     State& state;
     const std::string& text;
     bool broughtForward = false;
+    ULONG sound = 0;
+    bool repeatOwed = false;
 };
 
 Popup* PopupOf(HWND dialog) { return static_cast<Popup*>(WinQueryWindowPtr(dialog)); }
@@ -41,13 +47,41 @@ void BringBeforeUser(HWND dialog) {
     WinFlashWindow(dialog, 1);
 }
 
-void PlayReminderSound(HWND dialog, Popup& popup) {
+void StartReminderSound(HWND dialog, Popup& popup) {
+    const auto& sound = popup.state.popupSoundFile;
+    popup.sound = PlaySoundFile(dialog, sound ? sound->c_str() : nullptr);
+}
+
+void OnSoundTimer(HWND dialog, Popup& popup) {
     if (!popup.broughtForward) {
         popup.broughtForward = true;
         BringBeforeUser(dialog);
     }
-    const auto& sound = popup.state.popupSoundFile;
-    PlaySoundFile(popup.state, sound ? sound->c_str() : nullptr);
+    if (popup.sound != 0) {
+        // The timer rests until the sound is over (an interval of 0 would
+        // otherwise come round without a pause).
+        popup.repeatOwed = true;
+        WinStopTimer(dialog, REMINDER_SOUND_TIMER);
+        return;
+    }
+    StartReminderSound(dialog, popup);
+}
+
+void OnSoundEnded(HWND dialog, Popup& popup, ULONG sound) {
+    if (sound == 0 || sound != popup.sound) return;
+    popup.sound = 0;
+    if (!popup.repeatOwed) return;
+    popup.repeatOwed = false;
+    StartReminderSound(dialog, popup);
+    StartSoundTimer(dialog, popup.state);
+}
+
+// An answer ends the sound at once, however long it is.
+void EndSound(HWND dialog, Popup& popup) {
+    WinStopTimer(dialog, REMINDER_SOUND_TIMER);
+    StopSoundFile(popup.sound);
+    popup.sound = 0;
+    popup.repeatOwed = false;
 }
 
 void SortAfterChange(State& state) {
@@ -82,9 +116,10 @@ void Erase(HWND dialog, State& state) {
     }
 }
 
-void OnButton(HWND dialog, State& state, USHORT id) {
+void OnButton(HWND dialog, Popup& popup, USHORT id) {
     // No sound between an answer and the dialog's end (or the question's).
-    WinStopTimer(dialog, REMINDER_SOUND_TIMER);
+    EndSound(dialog, popup);
+    State& state = popup.state;
     switch (id) {
         case IDC_SNOOZE:
             Snooze(dialog, state);
@@ -113,10 +148,13 @@ MRESULT ReminderPopupDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (!popup) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
         case WM_TIMER:
-            PlayReminderSound(dialog, *popup);
+            OnSoundTimer(dialog, *popup);
+            return 0;
+        case MM_MCINOTIFY:
+            OnSoundEnded(dialog, *popup, LONGFROMMP(mp1));
             return 0;
         case WM_COMMAND:
-            OnButton(dialog, popup->state, SHORT1FROMMP(mp1));
+            OnButton(dialog, *popup, SHORT1FROMMP(mp1));
             return 0;
         default:
             return WinDefDlgProc(dialog, msg, mp1, mp2);
@@ -127,7 +165,10 @@ MRESULT ReminderPopupDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 ULONG ShowReminderPopup(State& state, const std::string& text) {
     Popup popup{state, text};
-    return WinDlgBox(HWND_DESKTOP, state.bar.frame, ReminderPopupDlgProc, DLG_REMINDER_POPUP, &popup);
+    const ULONG result = WinDlgBox(HWND_DESKTOP, state.bar.frame, ReminderPopupDlgProc, DLG_REMINDER_POPUP, &popup);
+    // Ended without an answer (the program closing): its sound goes too.
+    StopSoundFile(popup.sound);
+    return result;
 }
 
 void SnoozeFirstReminder(State& state, const std::tm& now) {

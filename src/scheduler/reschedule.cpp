@@ -1,7 +1,5 @@
 #include "scheduler/reschedule.h"
 
-#include <algorithm>
-
 #include "state/calendar.h"
 
 namespace pennant {
@@ -11,9 +9,13 @@ std::uint8_t RepeatRuleOf(const Reminder& reminder) {
     return std::uint8_t(repeat & -repeat);
 }
 
-void RescheduleFirstReminder(State& state, const std::tm& now) {
+bool RescheduleFirstReminder(State& state, const std::tm& now) {
     Reminder* r = state.reminders[0].get();
-    if (!r) return;
+    if (!r) return false;
+    // Every next time is after `now`: from a clock past the year byte's
+    // last year (or a yearly repeat in it) none can be stored.
+    if (now.tm_year > kLastReminderYear || (RepeatRuleOf(*r) == REMIND_NEXT_YEAR && now.tm_year >= kLastReminderYear))
+        return false;
     // Fields may pass their range by one carry here; the normalisation takes it.
     const auto year = std::uint8_t(now.tm_year);
     const auto month = std::uint8_t(now.tm_mon);
@@ -40,16 +42,17 @@ void RescheduleFirstReminder(State& state, const std::tm& now) {
             r->month = std::uint8_t(month + 1);
             break;
         case REMIND_NEXT_YEAR:
-            r->year = std::uint8_t(std::min(year + 1, 255));
+            r->year = std::uint8_t(year + 1);
             break;
         default:
-            return;
+            return true;
     }
-    NormalizeFirstReminder(state);
+    return NormalizeFirstReminder(state);
 }
 
-void NormalizeFirstReminder(State& state) {
-    if (Reminder* r = state.reminders[0].get()) NormalizeReminderDate(*r);
+bool NormalizeFirstReminder(State& state) {
+    Reminder* r = state.reminders[0].get();
+    return !r || NormalizeReminderDate(*r);
 }
 
 }  // namespace pennant

@@ -7,7 +7,6 @@ namespace pennant {
 namespace {
 
 constexpr int kDaysPerMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int kLastYear = 255;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ int DaysInMonth(int month, int yearsSince1900) {
     return kDaysPerMonth[month % 12];
 }
 
-void NormalizeReminderDate(Reminder& reminder) {
+bool NormalizeReminderDate(Reminder& reminder) {
     int minute = reminder.minute;
     int hour = reminder.hour + minute / 60;
     int day = reminder.day + hour / 24;
@@ -30,16 +29,17 @@ void NormalizeReminderDate(Reminder& reminder) {
     minute %= 60;
     hour %= 24;
     month %= 12;
-    while (day >= DaysInMonth(month, year) && year <= kLastYear) {
+    while (day >= DaysInMonth(month, year) && year <= kLastReminderYear) {
         day -= DaysInMonth(month, year);
         if (++month == 12) {
             month = 0;
             ++year;
         }
     }
-    if (year > kLastYear) {
+    const bool fits = year <= kLastReminderYear;
+    if (!fits) {
         // Past the last year a byte can hold: its last minute.
-        year = kLastYear;
+        year = kLastReminderYear;
         month = 11;
         day = 30;
         hour = 23;
@@ -50,6 +50,7 @@ void NormalizeReminderDate(Reminder& reminder) {
     reminder.day = std::uint8_t(day);
     reminder.month = std::uint8_t(month);
     reminder.year = std::uint8_t(year);
+    return fits;
 }
 
 }  // namespace pennant

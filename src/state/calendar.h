@@ -6,6 +6,9 @@
 
 namespace pennant {
 
+// The last year a reminder's year byte holds, in years since 1900 (2155).
+inline constexpr int kLastReminderYear = 255;
+
 // `yearsSince1900` as the broken-down time counts it.
 bool IsLeapYear(int yearsSince1900);
 
@@ -14,8 +17,9 @@ int DaysInMonth(int month, int yearsSince1900);
 
 // Carries minutes past 59 into hours, hours past 23 into days, months past
 // 11 into years and days at or past their month's length into the next
-// months, until every field is in range; the year stops at its last byte
-// value. A reminder already in range is left as it is.
-void NormalizeReminderDate(Reminder& reminder);
+// months, until every field is in range. A date past the last year the
+// year byte holds (2155) becomes that year's last minute, and the answer is
+// false. A reminder already in range is left as it is.
+bool NormalizeReminderDate(Reminder& reminder);
 
 }  // namespace pennant

@@ -19,7 +19,8 @@ TEST(FileManagerProperties, AsksTheFileManagerForTheObjectsPropertiesByUri) {
     const std::string file = folder / "two words.txt";
     WriteWholeFile(file, "");
     pm::dbus::FileManagerProperties properties(fileManager.connection());
-    pm::posix::PosixObjectService objects;
+    pm::posix::ProgramStarter starter;
+    pm::posix::PosixObjectService objects{starter};
     objects.showProperties = [&](const std::string& path) { return properties.show(path); };
 
     EXPECT_TRUE(objects.setObjectData(objects.queryObject(file), "OPEN=SETTINGS"));
@@ -39,7 +40,8 @@ TEST(FileManagerProperties, FailsWhenNoFileManagerAnswers) {
     QDBusConnection::disconnectFromBus(name);
 
     // And an object service that has nothing to show it with.
-    pm::posix::PosixObjectService objects;
+    pm::posix::ProgramStarter starter;
+    pm::posix::PosixObjectService objects{starter};
     EXPECT_FALSE(objects.setObjectData(objects.queryObject("/tmp"), "OPEN=SETTINGS"));
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "hook/bar_hook.h"
+#include "pm/xcb/qt_display.h"
 
 namespace {
 
 TEST(HookWithoutX11, DoesNothingAndSaysSoOnce) {
     testing::internal::CaptureStderr();
-    const std::unique_ptr<hook::BarHook> hook = hook::OpenHook();
+    pm::xcb::QtDisplay display;
+    const std::unique_ptr<hook::BarHook> hook = hook::OpenHook(display);
     hook->setOptions({1, 24, 1, 1, WM_CHORD});
     hook->start(HWND(0x100000001));
     hook->setOptions({0, 30, 0, 1, WM_BUTTON3CLICK});

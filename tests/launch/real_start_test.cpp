@@ -125,8 +125,9 @@ class RealStartTest : public test::LaunchFixture {
     ScopedEnv recordDir{"PENNANT_RECORD_DIR", records};
     ScopedEnv path{"PATH", bin + ":/usr/bin:/bin"};
     ScopedEnv terminal{"TERMINAL", std::nullopt};
-    pm::posix::PosixSessionService realSessions;
-    pm::posix::PosixObjectService realObjects;
+    pm::posix::ProgramStarter starter;
+    pm::posix::PosixSessionService realSessions{starter};
+    pm::posix::PosixObjectService realObjects{starter};
     pm::gio::GioDesktopEntryService desktopEntries;
 };
 

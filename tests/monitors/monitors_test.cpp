@@ -45,8 +45,9 @@ class MonitorTest : public BarTest {
     }
     ~MonitorTest() override {
         if (state && state->bar.frame != NULLHANDLE) stopBar();
-        // Back to one monitor of the whole screen for the next test.
-        std::system(
+        // Back to one monitor of the whole screen for the next test; a monitor
+        // that was never added is no fault here.
+        [[maybe_unused]] const int ignored = std::system(
             "xrandr --delmonitor left >/dev/null 2>&1; xrandr --delmonitor right >/dev/null 2>&1;"
             " xrandr --output VNC-0 --mode 1280x800 >/dev/null 2>&1");
     }

@@ -8,7 +8,8 @@ namespace {
 
 TEST(DesktopBackgroundWithoutX11, HasNoDesktopAndSaysSoOnce) {
     testing::internal::CaptureStderr();
-    const std::unique_ptr<pm::DesktopBackgroundService> background = pm::x11::OpenDesktopBackground();
+    pm::xcb::QtDisplay display;
+    const std::unique_ptr<pm::DesktopBackgroundService> background = pm::x11::OpenDesktopBackground(display);
     DESKTOP desktop;
     desktop.fl = SDT_LOADFILE | SDT_TILE;
     desktop.lTileCount = 3;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,11 @@ class ElfImage {
         bytes.replace(at, text.size(), text);
     }
 
-    // A file header, a loaded segment over the whole file at address
-    // 0x1000, a dynamic segment at `dynamicAt` and `entries` (tag, value)
-    // there.
-    void build(std::size_t dynamicAt, const std::vector<std::pair<std::uint64_t, std::uint64_t>>& entries) {
+    // A file header, a loaded segment of `loaded` bytes from the start of
+    // the file at address 0x1000, a dynamic segment at `dynamicAt` and
+    // `entries` (tag, value) there.
+    void build(std::size_t dynamicAt, const std::vector<std::pair<std::uint64_t, std::uint64_t>>& entries,
+               std::uint64_t loaded = 0x10000) {
         text(0,
              "\x7f"
              "ELF");
@@ -51,7 +53,7 @@ class ElfImage {
         word(wide_ ? 0x20 : 0x1C, phoff);
         put(wide_ ? 0x36 : 0x2A, phentsize, 2);
         put(wide_ ? 0x38 : 0x2C, 2, 2);
-        segment(phoff, 1, 0, 0x1000, 0x10000);
+        segment(phoff, 1, 0, 0x1000, loaded);
         const std::size_t entrySize = wide_ ? 16 : 8;
         segment(phoff + phentsize, 2, dynamicAt, 0x1000 + dynamicAt, entries.size() * entrySize);
         for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -75,10 +77,14 @@ class ElfImage {
 
 constexpr std::uint64_t DT_NEEDED = 1, DT_STRTAB = 5, DT_STRSZ = 10;
 
-// An image needing `libraries`, with its strings at offset 0x400.
-std::string NeedingImage(bool wide, bool bigEndian, const std::vector<std::string>& libraries) {
+// An image needing `libraries`, with its strings at offset 0x400; the
+// library names come after `symbols` bytes of other names, as a linker
+// writes them.
+std::string NeedingImage(bool wide, bool bigEndian, const std::vector<std::string>& libraries,
+                         std::size_t symbols = 0) {
     ElfImage image(wide, bigEndian);
     std::string strings(1, '\0');
+    for (std::size_t k = 0; strings.size() < symbols; ++k) strings += "symbol" + std::to_string(k) + '\0';
     std::vector<std::pair<std::uint64_t, std::uint64_t>> entries;
     for (const std::string& library : libraries) {
         entries.emplace_back(DT_NEEDED, strings.size());
@@ -87,7 +93,7 @@ std::string NeedingImage(bool wide, bool bigEndian, const std::vector<std::strin
     entries.emplace_back(DT_STRTAB, 0x1000 + 0x400);
     entries.emplace_back(DT_STRSZ, strings.size());
     entries.emplace_back(0, 0);
-    image.build(0x200, entries);
+    image.build(0x200, entries, 0x400 + strings.size());
     image.text(0x400, strings);
     return image.bytes;
 }
@@ -112,6 +118,18 @@ TEST_F(ExecutableHeader, AnElfLinkedToAToolkitIsAWindowProgramInEveryLayout) {
             EXPECT_EQ(typeOf(NeedingImage(wide, bigEndian, {"libc.so.6", "libgtk-3.so.0"})), FAPPTYP_WINDOWAPI);
             EXPECT_EQ(typeOf(NeedingImage(wide, bigEndian, {"libc.so.6", "libm.so.6"})), FAPPTYP_WINDOWCOMPAT);
         }
+    }
+}
+
+// A large program's string table holds its symbols' names first and the
+// libraries at the end, far past the first 64 KiB.
+TEST_F(ExecutableHeader, TheLibrariesAreFoundAtTheEndOfALargeStringTable) {
+    for (const std::size_t symbols : {std::size_t(70'000), std::size_t(1'000'000)}) {
+        EXPECT_EQ(typeOf(NeedingImage(true, false, {"libc.so.6", "libQt6Gui.so.6", "libm.so.6"}, symbols)),
+                  FAPPTYP_WINDOWAPI)
+            << symbols;
+        EXPECT_EQ(typeOf(NeedingImage(false, true, {"libc.so.6", "libm.so.6"}, symbols)), FAPPTYP_WINDOWCOMPAT)
+            << symbols;
     }
 }
 
@@ -205,6 +223,31 @@ TEST_F(ExecutableHeader, HostileTablesAreReadNoFurtherThanTheFile) {
                   return image.bytes;
               }()),
               FAPPTYP_WINDOWCOMPAT);
+}
+
+// The fuzzer's seeds give their types, and every case it found since gives
+// an answer without a fault (on each build, under the sanitizers in CI).
+TEST(ExecutableHeaderFuzzCases, SeedsGiveTheirTypesAndEveryCaseAnAnswer) {
+    namespace fs = std::filesystem;
+    const std::map<std::string, ULONG> seeds = {
+        {"elf64_little_gtk", FAPPTYP_WINDOWAPI},
+        {"elf32_big_plain", FAPPTYP_WINDOWCOMPAT},
+        {"elf64_big_qt_two_dynamic", FAPPTYP_WINDOWAPI},
+        {"elf32_little_x11_after_symbols", FAPPTYP_WINDOWAPI},
+        {"mz_pe", FAPPTYP_WINDOWSPROT},
+        {"mz_ne", FAPPTYP_WINDOWSREAL},
+        {"script", FAPPTYP_WINDOWCOMPAT},
+    };
+    std::size_t seedsSeen = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(PENNANT_SOURCE_DIR) / "fuzz/corpus/executable_header")) {
+        const std::string name = entry.path().filename().string();
+        const std::optional<ULONG> type = ExecutableType(entry.path());
+        if (const auto seed = seeds.find(name); seed != seeds.end()) {
+            EXPECT_EQ(type, seed->second) << name;
+            ++seedsSeen;
+        }
+    }
+    EXPECT_EQ(seedsSeen, seeds.size());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <fstream>
 #include <thread>
-#include <vector>
 
 #include "state/config_writer.h"
 
@@ -34,7 +33,8 @@ bool WaitForFile(const std::string& path, std::chrono::milliseconds limit) {
     return false;
 }
 
-BarProcess::BarProcess(const std::string& home, const std::map<std::string, std::string>& extra)
+BarProcess::BarProcess(const std::string& home, const std::map<std::string, std::string>& extra,
+                       const std::vector<std::string>& arguments)
     : stderrPath_(home + "/stderr.txt") {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
@@ -54,7 +54,11 @@ BarProcess::BarProcess(const std::string& home, const std::map<std::string, std:
     envp.push_back(nullptr);
 
     const std::string program = PENNANT_BUILD_DIR "/bin/pennant";
-    std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);

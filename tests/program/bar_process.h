@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/state.h"
 #include "support/temp_folder.h"
@@ -22,10 +23,11 @@ bool WaitForFile(const std::string& path, std::chrono::milliseconds limit);
 
 class BarProcess {
   public:
-    // The test's own environment without a display or a Qt platform (so the
-    // bar falls back to offscreen by itself), with XDG_CONFIG_HOME at `home`
-    // and `extra` set over it.
-    BarProcess(const std::string& home, const std::map<std::string, std::string>& extra = {});
+    // The test's own environment without a display or a Qt platform, with
+    // XDG_CONFIG_HOME at `home` and `extra` set over it; `arguments` after
+    // the program's name (by default it is asked to run offscreen).
+    BarProcess(const std::string& home, const std::map<std::string, std::string>& extra = {},
+               const std::vector<std::string>& arguments = {"--offscreen"});
     ~BarProcess();
     BarProcess(const BarProcess&) = delete;
     BarProcess& operator=(const BarProcess&) = delete;

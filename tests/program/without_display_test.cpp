@@ -1,11 +1,14 @@
-// The bar on a machine without a display: it falls back to the offscreen
-// platform, where no one can see a box, so boxes say their piece on stderr
-// and take their default answer; and however a box holds the bar, a second
-// signal ends it.
+// The bar on a machine without a display: unless asked to run offscreen it
+// says why it cannot run and ends touching nothing. Asked to, it runs on the
+// offscreen platform, where no one can see a box, so boxes say their piece
+// on stderr and take their default answer; and however a box holds the bar,
+// a second signal ends it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include "bar_process.h"
@@ -16,6 +19,43 @@ namespace {
 using namespace std::chrono_literals;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Names in `folder`, sorted.
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Started from a terminal or a cron job: it must not hold the lock unseen and
+// keep the desktop's bar out, nor write a first run's configuration.
+TEST(WithoutDisplay, ABarNotAskedToRunOffscreenSaysWhyAndEndsTouchingNothing) {
+    struct Case {
+        const char* name;
+        bool configured;  // a PENNANT.INI is there already
+    } cases[] = {{"first run", false}, {"configured", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder home;
+        if (c.configured) WriteConfigurationFile(home / "pennant", State{});
+        const std::vector<std::string> before = c.configured ? Entries(home / "pennant") : std::vector<std::string>{};
+        const std::string file = c.configured ? ReadWholeFile(home / "pennant/PENNANT.INI") : "";
+
+        BarProcess bar(home.path(), {}, {});
+
+        const std::optional<int> code = bar.waitEnded(10s);
+        ASSERT_TRUE(code.has_value()) << "it runs unseen";
+        EXPECT_NE(*code, 0);
+        EXPECT_TRUE(Contains(bar.stderrText(), "DISPLAY")) << bar.stderrText();
+        EXPECT_TRUE(Contains(bar.stderrText(), "--offscreen")) << bar.stderrText();
+        EXPECT_EQ(std::filesystem::exists(home / "pennant"), c.configured);
+        if (c.configured) {
+            EXPECT_EQ(Entries(home / "pennant"), before) << "no lock file, no copies";
+            EXPECT_EQ(ReadWholeFile(home / "pennant/PENNANT.INI"), file);
+        }
+    }
+}
 
 TEST(WithoutDisplay, SecondBarSaysWhyOnStderrAndEnds) {
     TempFolder home;

@@ -2,6 +2,8 @@
 // one does, where its repeat rule moves it, the table's order and texts.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "scheduler/reminders.h"
 #include "scheduler_fixture.h"
 
@@ -176,6 +178,91 @@ TEST_F(DueCheck, ALaunchThatWaitsLetsTicksThroughWithoutLaunchingTwice) {
     EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/slow"}));
     EXPECT_EQ(state.reminderCount, 0);
 }
+
+TEST_F(DueCheck, AReminderStillDueAfterTheClockWasSetBackWaitsForTheNextTick) {
+    addItem(0, "Hourly", "/usr/bin/hourly");
+    clock.set(2026, 12, 20, 9, 0);
+    add(MakeReminder(2026, 12, 20, 9, 0, REMIND_LAUNCH | REMIND_NEXT_HOUR, "hourly"));
+    // While it launches the clock goes back two hours, so its next time
+    // (8:00) is still before this tick's 9:00; the third start ends the
+    // repeat should it come round again and again.
+    sessions.onStart = [this] {
+        clock.set(2026, 12, 20, 7, 0);
+        if (sessions.started.size() >= 3) state.reminders[0]->flags &= std::uint8_t(~REMIND_REPEAT_MASK);
+    };
+    CheckDueReminders(state, 9, 0, 11, 20, 126);
+    EXPECT_EQ(sessions.started.size(), 1u);
+    ASSERT_EQ(state.reminderCount, 1);
+    EXPECT_EQ(MomentOf(*state.reminders[0]), (std::vector<int>{2026, 12, 20, 8, 0}));
+}
+
+// The year byte ends with 2155. A repeat whose next time would fall past
+// it cannot be stored: the reminder is acted on once and deleted, while one
+// whose next time still fits moves there as ever.
+struct LastYearCase {
+    const char* name;
+    std::vector<int> now;       // year, month, day, hour, minute
+    std::vector<int> reminder;  // year, month, day, hour, minute
+    std::uint8_t repeat;
+    std::optional<std::vector<int>> next;  // none: deleted
+};
+void PrintTo(const LastYearCase& c, std::ostream* out) { *out << c.name; }
+
+class LastRepresentableYear : public SchedulerTest, public ::testing::WithParamInterface<LastYearCase> {};
+
+TEST_P(LastRepresentableYear, ARepeatThatCannotBeStoredLaunchesOnceAndIsDeleted) {
+    const LastYearCase& c = GetParam();
+    addItem(0, "Daily", "/usr/bin/daily");
+    clock.set(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);
+    const auto& r = c.reminder;
+    add(MakeReminder(r[0], r[1], r[2], r[3], r[4], std::uint8_t(REMIND_LAUNCH | c.repeat), "daily"));
+    // Should it fall due again and again, the third start ends its repeat,
+    // so that the fault shows as a count instead of a test that never ends.
+    sessions.onStart = [this] {
+        if (sessions.started.size() >= 3) state.reminders[0]->flags &= std::uint8_t(~REMIND_REPEAT_MASK);
+    };
+    tick();
+    EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/daily"}));
+    if (c.next) {
+        ASSERT_EQ(state.reminderCount, 1);
+        EXPECT_EQ(MomentOf(*state.reminders[0]), *c.next);
+    } else {
+        EXPECT_EQ(state.reminderCount, 0);
+    }
+    tick();
+    EXPECT_EQ(sessions.started.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Repeats, LastRepresentableYear,
+    ::testing::Values(
+        LastYearCase{"NextDayWithTheClockPastTheLastYear",
+                     {2156, 3, 1, 9, 0},
+                     {2155, 12, 31, 9, 0},
+                     REMIND_NEXT_DAY,
+                     std::nullopt},
+        LastYearCase{
+            "NextDayFromTheLastDay", {2155, 12, 31, 9, 0}, {2155, 12, 31, 9, 0}, REMIND_NEXT_DAY, std::nullopt},
+        LastYearCase{
+            "NextYearAtTheLastMinute", {2155, 12, 31, 23, 59}, {2155, 12, 31, 23, 59}, REMIND_NEXT_YEAR, std::nullopt},
+        LastYearCase{"NextYearInTheLastYear", {2155, 6, 1, 9, 0}, {2155, 6, 1, 9, 0}, REMIND_NEXT_YEAR, std::nullopt},
+        LastYearCase{
+            "NextWeekIntoTheYearAfter", {2155, 12, 28, 9, 0}, {2155, 12, 28, 9, 0}, REMIND_NEXT_WEEK, std::nullopt},
+        LastYearCase{
+            "NextMonthFromDecember", {2155, 12, 5, 9, 0}, {2155, 12, 5, 9, 0}, REMIND_NEXT_MONTH, std::nullopt},
+        LastYearCase{
+            "NextHourAtTheLastHour", {2155, 12, 31, 23, 10}, {2155, 12, 31, 23, 0}, REMIND_NEXT_HOUR, std::nullopt},
+        LastYearCase{"NextHourThatStillFits",
+                     {2155, 12, 31, 22, 10},
+                     {2155, 12, 31, 22, 0},
+                     REMIND_NEXT_HOUR,
+                     std::vector<int>{2155, 12, 31, 23, 0}},
+        LastYearCase{"NextWeekThatStillFits",
+                     {2155, 12, 24, 9, 0},
+                     {2155, 12, 24, 9, 0},
+                     REMIND_NEXT_WEEK,
+                     std::vector<int>{2155, 12, 31, 9, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SortReminders, OrdersByMomentAndKeepsTiesInTheirOrder) {
     State state;

@@ -90,6 +90,29 @@ TEST_F(ReminderPopup, SoundRepeatsEveryIntervalUntilAnswered) {
     EXPECT_EQ(sound.played.size(), heard);
 }
 
+// A sound longer than the interval is never played over: the repeat that
+// falls due meanwhile waits for its end. An answer ends it at once.
+TEST_F(ReminderPopup, RepeatWaitsForALongSoundAndOkEndsItAtOnce) {
+    addPopup(9, 0, REMIND_PLAY_SOUND, "A whole song").soundFile = "song.wav";
+    state.options.reminderRepeatSeconds = 0;
+    sound.hold = true;
+    driver.onNextDialog([&](Dialog& d) {
+        d.wait(300);
+        EXPECT_EQ(sound.played.size(), 1u) << "a repeat started while the sound still played";
+        EXPECT_EQ(sound.playingCount(), 1u);
+        sound.endSounds();
+        d.wait(100);
+        EXPECT_EQ(sound.played.size(), 2u) << "the repeat that fell due did not follow the sound's end";
+        EXPECT_EQ(sound.playingCount(), 1u);
+        d.press(IDC_REMINDER_OK);
+        EXPECT_EQ(sound.playingCount(), 0u) << "the sound went on after OK";
+    });
+    tick();
+    EXPECT_EQ(driver.pending(), 0u);
+    EXPECT_EQ(sound.stopped.size(), 1u);
+    EXPECT_EQ(state.reminderCount, 0);
+}
+
 TEST_F(ReminderPopup, EraseAsksFirstAndNoKeepsItSilentlyWhileAsking) {
     addPopup(9, 0, REMIND_PLAY_SOUND | REMIND_NEXT_DAY, "Keep me").soundFile = "bell.wav";
     addPopup(9, 0, REMIND_PLAY_SOUND, "Then me").soundFile = "bell.wav";

@@ -31,33 +31,6 @@ using namespace std::chrono_literals;
 
 MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
 
-// A null sink of the test's own, the default for its streams: the other
-// sound tests play into the shared one meanwhile.
-class PrivateSink {
-  public:
-    PrivateSink() : name_("pennant_reminder_" + std::to_string(getpid())) {
-        const std::string command = "pactl load-module module-null-sink sink_name=" + name_ + " 2>/dev/null";
-        if (FILE* out = popen(command.c_str(), "r")) {
-            char line[64] = {};
-            if (std::fgets(line, sizeof line, out)) module_ = std::atoi(line);
-            pclose(out);
-        }
-        if (module_ >= 0) setenv("PULSE_SINK", name_.c_str(), 1);
-    }
-    ~PrivateSink() {
-        if (module_ < 0) return;
-        unsetenv("PULSE_SINK");
-        const std::string command = "pactl unload-module " + std::to_string(module_) + " 2>/dev/null";
-        if (std::system(command.c_str()) != 0) ADD_FAILURE() << "cannot unload " << name_;
-    }
-    bool made() const { return module_ >= 0; }
-    const std::string& name() const { return name_; }
-
-  private:
-    std::string name_;
-    int module_ = -1;
-};
-
 void LetTimePass(int milliseconds) {
     QElapsedTimer clock;
     clock.start();
@@ -67,7 +40,7 @@ void LetTimePass(int milliseconds) {
 TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     const std::string sink = test::TestSink();
     if (sink.empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
-    const PrivateSink own;
+    const test::PrivateSink own;
     ASSERT_TRUE(own.made());
     test::TempFolder folder;
     const std::string tone = folder / "tone.wav";

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "clock/sound_player.h"
 #include "pm/posix/sound_module_service.h"
+#include "pm/qt/qt_deferred_calls.h"
 #include "pm/services.h"
 #include "support/fake_platform.h"
 #include "support/recording_windows.h"
@@ -26,19 +29,29 @@ class SoundModuleTest : public testing::Test {
         services.windows = &windows;
         services.sound = &sound;
         services.messageBox = &boxes;
+        services.deferredCalls = &deferredCalls;
         scoped_.emplace(services);
+    }
+    // Runs the event loop until `count` sounds have ended, a few seconds at most.
+    void runUntilEnded(std::size_t count) {
+        QElapsedTimer clock;
+        clock.start();
+        while (windows.posts.size() < count && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     }
     std::string file(const std::string& name) const { return folder / name; }
 
     test::TempFolder folder;
     test::RecordingWindows windows;
     test::FakeMessageBox boxes;
-    State state;
+    pm::qt::QtDeferredCalls deferredCalls;
 
   private:
     std::optional<pm::ScopedServices> scoped_;
 };
 
+constexpr HWND kNotify = 0x77;
 const std::string kBuiltModule = pm::posix::SoundModuleService::ModuleBeside(PENNANT_BUILD_DIR "/bin");
 
 TEST_F(SoundModuleTest, ModuleBesideTheProgramPlaysIntoTheSink) {
@@ -47,7 +60,10 @@ TEST_F(SoundModuleTest, ModuleBesideTheProgramPlaysIntoTheSink) {
     wire(sound);
     // A file that is no sound is silent: the module was there to say so.
     std::ofstream(file("text.wav")) << "no RIFF here\n";
-    PlaySoundFile(state, file("text.wav").c_str());
+    PlaySoundFile(kNotify, file("text.wav").c_str());
+    runUntilEnded(1);
+    ASSERT_EQ(windows.posts.size(), 1u);
+    EXPECT_EQ(pm::SoundOutcome(windows.posts[0].mp2), pm::SoundOutcome::NotPlayable);
     EXPECT_TRUE(boxes.alarms.empty());
 
     const std::string sink = test::TestSink();
@@ -57,7 +73,8 @@ TEST_F(SoundModuleTest, ModuleBesideTheProgramPlaysIntoTheSink) {
     test::QuietStream keepAwake(sink);
     test::MonitorRecorder monitor(sink);
     ASSERT_TRUE(monitor.connected());
-    PlaySoundFile(state, tone.c_str());
+    PlaySoundFile(kNotify, tone.c_str());
+    runUntilEnded(2);
     EXPECT_GT(monitor.loudSeconds(), 0.3);
     EXPECT_TRUE(boxes.alarms.empty());
 }
@@ -67,10 +84,14 @@ TEST_F(SoundModuleTest, MissingModuleSoundsTheAlarmEachTime) {
     wire(sound);
     const std::string tone = file("tone.wav");
     test::WriteTone(tone, 0.2, 440);
-    PlaySoundFile(state, tone.c_str());
-    PlaySoundFile(state, tone.c_str());
+    PlaySoundFile(kNotify, tone.c_str());
+    const ULONG stopped = PlaySoundFile(kNotify, tone.c_str());
+    PlaySoundFile(kNotify, tone.c_str());
+    StopSoundFile(stopped);
+    EXPECT_TRUE(boxes.alarms.empty()) << "the alarm came within the call";
+    runUntilEnded(2);
     EXPECT_EQ(boxes.alarms, (std::vector<ULONG>{WA_NOTE, WA_NOTE}));
-    EXPECT_EQ(windows.pointers, (std::vector<LONG>{SPTR_WAIT, SPTR_ARROW, SPTR_WAIT, SPTR_ARROW}));
+    EXPECT_EQ(windows.posts.size(), 2u);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ QListWidget* ListOf(QWidget* widget, USHORT id) {
 Dialog::Dialog(QDialog* dialog) : dialog_(dialog) {}
 
 HWND Dialog::hwnd() const {
-    pm::qt::QtWindowService* windows = pm::qt::QtWindowService::active();
+    pm::qt::QtWindowService* windows = pm::qt::QtWindowService::wired();
     return windows && dialog_ ? windows->registry().handleOf(dialog_) : NULLHANDLE;
 }
 

@@ -1,5 +1,7 @@
 #include "support/fake_clock_services.h"
 
+#include <QCoreApplication>
+
 namespace pennant::test {
 
 void FakeLocalTime::set(int year, int month, int day, int hour, int minute, int second) {
@@ -27,9 +29,34 @@ bool FakeMinuteTimer::stop(HWND, ULONG id) {
     return true;
 }
 
-pm::SoundOutcome FakeSound::playFile(const std::string& path) {
+ULONG FakeSound::play(const std::string& path, pm::SoundEnded ended) {
     played.push_back(path);
-    return outcome;
+    const ULONG id = ++lastId_;
+    playing_.emplace(id, std::move(ended));
+    if (!hold) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this, id] { end(id); }, Qt::QueuedConnection);
+    }
+    return id;
+}
+
+void FakeSound::stop(ULONG sound) {
+    stopped.push_back(sound);
+    playing_.erase(sound);
+}
+
+void FakeSound::endSounds() {
+    std::vector<ULONG> ids;
+    for (const auto& [id, ended] : playing_) ids.push_back(id);
+    for (ULONG id : ids) end(id);
+}
+
+void FakeSound::end(ULONG sound) {
+    const auto found = playing_.find(sound);
+    if (found == playing_.end()) return;
+    const pm::SoundEnded ended = std::move(found->second);
+    playing_.erase(found);
+    if (ended) ended(outcome);
 }
 
 HWND FakeFileDialog::fileDlg(HWND, HWND owner, FILEDLG& dialog) {

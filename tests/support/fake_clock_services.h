@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,12 +41,28 @@ class FakeMinuteTimer : public pm::MinuteTimerService {
     bool running = false;
 };
 
+// Records each sound asked for. A sound ends with `outcome` at the event
+// loop's next turn, as if it had no length; with `hold` set it plays until
+// the test ends it (endSounds) or the program stops it.
 class FakeSound : public pm::SoundService {
   public:
-    pm::SoundOutcome playFile(const std::string& path) override;
+    ULONG play(const std::string& path, pm::SoundEnded ended) override;
+    void stop(ULONG sound) override;
+
+    // Ends every sound that plays now, with `outcome`.
+    void endSounds();
+    std::size_t playingCount() const { return playing_.size(); }
 
     std::vector<std::string> played;
+    std::vector<ULONG> stopped;
     pm::SoundOutcome outcome = pm::SoundOutcome::Played;
+    bool hold = false;
+
+  private:
+    void end(ULONG sound);
+
+    ULONG lastId_ = 0;
+    std::map<ULONG, pm::SoundEnded> playing_;
 };
 
 class FakeFileDialog : public pm::FileDialogService {

@@ -1,5 +1,5 @@
 // A window service that keeps the menu item texts and the pointer the clock
-// sets, and window pointers; everything else does nothing.
+// sets, window pointers and posted messages; everything else does nothing.
 #pragma once
 
 #include <map>
@@ -32,6 +32,12 @@ class RecordingWindows : public pm::WindowService {
     int textWrites = 0;
     std::vector<LONG> pointers;
     std::map<HWND, void*> windowPtrs;
+    struct Post {
+        HWND hwnd;
+        ULONG msg;
+        MPARAM mp1, mp2;
+    };
+    std::vector<Post> posts;
 
     FrameWindows createStdWindow(const std::string&, PFNWP, ULONG) override { return {}; }
     HWND windowFromID(HWND, USHORT) override { return NULLHANDLE; }
@@ -43,7 +49,10 @@ class RecordingWindows : public pm::WindowService {
     bool setWindowText(HWND, const std::string&) override { return false; }
     ULONG nativeWindowId(HWND) override { return 0; }
     bool flashWindow(HWND, bool) override { return false; }
-    bool postMsg(HWND, ULONG, MPARAM, MPARAM) override { return false; }
+    bool postMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) override {
+        posts.push_back({hwnd, msg, mp1, mp2});
+        return true;
+    }
     MRESULT sendMsg(HWND, ULONG, MPARAM, MPARAM) override { return 0; }
     MRESULT defWindowProc(HWND, ULONG, MPARAM, MPARAM) override { return 0; }
     PFNWP subclassWindow(HWND, PFNWP) override { return nullptr; }

@@ -1,10 +1,13 @@
 #include "support/sound_sink.h"
 
+#include <gtest/gtest.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <vector>
@@ -109,6 +112,24 @@ QuietStream::QuietStream(const std::string& sink)
 QuietStream::~QuietStream() {
     stop_ = true;
     thread_.join();
+}
+
+// Named by the process, so that two test programs do not meet in one.
+PrivateSink::PrivateSink() : name_("pennant_private_" + std::to_string(getpid())) {
+    const std::string command = "pactl load-module module-null-sink sink_name=" + name_ + " 2>/dev/null";
+    if (FILE* out = popen(command.c_str(), "r")) {
+        char line[64] = {};
+        if (std::fgets(line, sizeof line, out)) module_ = std::atoi(line);
+        pclose(out);
+    }
+    if (module_ >= 0) setenv("PULSE_SINK", name_.c_str(), 1);
+}
+
+PrivateSink::~PrivateSink() {
+    if (module_ < 0) return;
+    unsetenv("PULSE_SINK");
+    const std::string command = "pactl unload-module " + std::to_string(module_) + " 2>/dev/null";
+    if (std::system(command.c_str()) != 0) ADD_FAILURE() << "cannot unload " << name_;
 }
 
 }  // namespace pennant::test

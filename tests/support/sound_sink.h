@@ -47,4 +47,20 @@ class QuietStream {
     std::thread thread_;
 };
 
+// A null sink of the test's own, the default for the process's streams
+// while it lives: the other sound tests play into the shared one meanwhile.
+class PrivateSink {
+  public:
+    PrivateSink();
+    ~PrivateSink();
+    PrivateSink(const PrivateSink&) = delete;
+    PrivateSink& operator=(const PrivateSink&) = delete;
+    bool made() const { return module_ >= 0; }
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    int module_ = -1;
+};
+
 }  // namespace pennant::test

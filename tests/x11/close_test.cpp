@@ -18,7 +18,8 @@ using namespace std::chrono_literals;
 class CloseTest : public ::testing::Test {
   protected:
     XProbe probe;
-    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList({}, {700ms, 700ms});
+    pm::xcb::QtDisplay display;
+    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList(display, {}, {700ms, 700ms});
     pm::SwitchListService& switchList = *opened_;
 };
 

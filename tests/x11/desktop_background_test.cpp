@@ -57,7 +57,7 @@ class DesktopBackgroundTest : public testing::Test {
         setRootPixmap = probe.atom("ESETROOT_PMAP_ID");
         barPicture = probe.atom("_PENNANT_BACKGROUND");
         clearRoot();
-        backend = pm::x11::OpenDesktopBackground();
+        backend = pm::x11::OpenDesktopBackground(display);
         pm::Services services;
         services.desktopBackground = backend.get();
         services.messageBox = &boxes;
@@ -162,6 +162,7 @@ class DesktopBackgroundTest : public testing::Test {
     xcb_atom_t barPicture = XCB_NONE;
     TempFolder folder;
     FakeMessageBox boxes;
+    pm::xcb::QtDisplay display;
     std::unique_ptr<pm::DesktopBackgroundService> backend;
     std::optional<pm::ScopedServices> scoped;
     xcb_pixmap_t earlier = XCB_NONE;

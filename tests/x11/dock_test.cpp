@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "hook/bar_hook.h"
+#include "pm/xcb/qt_display.h"
 #include "support/test_environment.h"
 #include "x11/test_bar.h"
 #include "x11/x11_clients.h"
@@ -21,7 +22,8 @@ pm::HookOptions Options(bool atTop, LONG forceOnTop) { return {atTop ? 1 : 0, kB
 class DockTest : public ::testing::Test {
   protected:
     XProbe probe;
-    std::unique_ptr<hook::BarHook> opened_ = ::hook::OpenHook();
+    pm::xcb::QtDisplay display;
+    std::unique_ptr<hook::BarHook> opened_ = ::hook::OpenHook(display);
     hook::BarHook& hook = *opened_;
 
     bool isDock(xcb_window_t w) {

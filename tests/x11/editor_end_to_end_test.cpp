@@ -98,9 +98,11 @@ class EditorEndToEnd : public ::testing::Test {
 
     FakeMessageBox boxes;
     FakeHook hook;
-    std::unique_ptr<pm::SwitchListService> switchList = pm::x11::OpenSwitchList();
-    pm::posix::PosixSessionService sessions;
-    pm::posix::PosixObjectService objects;
+    pm::xcb::QtDisplay display;
+    std::unique_ptr<pm::SwitchListService> switchList = pm::x11::OpenSwitchList(display);
+    pm::posix::ProgramStarter starter;
+    pm::posix::PosixSessionService sessions{starter};
+    pm::posix::PosixObjectService objects{starter};
     pm::qt::QtSleepService sleep;
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;
@@ -134,7 +136,7 @@ TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
 
     start();
     ASSERT_EQ(state->menuCount, 1);
-    auto* windows = pm::qt::QtWindowService::active();
+    auto* windows = pm::qt::QtWindowService::wired();
     auto* bar = qobject_cast<QMenuBar*>(windows->widgetOf(state->bar.menu));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && probe.mapped(xcb_window_t(bar->window()->winId())); }));

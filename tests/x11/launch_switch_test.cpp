@@ -28,7 +28,7 @@ namespace {
 class NotingSwitchList : public pm::SwitchListService {
   public:
     explicit NotingSwitchList(pm::x11::SwitchListWiring wiring = {})
-        : opened_(pm::x11::OpenSwitchList(std::move(wiring))), real_(*opened_) {}
+        : opened_(pm::x11::OpenSwitchList(display_, std::move(wiring))), real_(*opened_) {}
     std::vector<SWENTRY> querySwitchList() override {
         ++queries;
         return real_.querySwitchList();
@@ -56,6 +56,7 @@ class NotingSwitchList : public pm::SwitchListService {
     int queries = 0;
 
   private:
+    pm::xcb::QtDisplay display_;
     std::unique_ptr<pm::SwitchListService> opened_;
     pm::SwitchListService& real_;
 };
@@ -105,7 +106,8 @@ class LaunchSwitchTest : public ::testing::Test {
     XProbe probe;
     HWND barFrame = NULLHANDLE;
     NotingSwitchList switchList{pm::x11::SwitchListWiring{[this] { return barFrame; }, {}}};
-    pm::posix::PosixSessionService sessions;
+    pm::posix::ProgramStarter starter;
+    pm::posix::PosixSessionService sessions{starter};
     pm::qt::QtSleepService sleep;
     FakeMessageBox boxes;
     State state;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "hook/bar_hook.h"
+#include "pm/xcb/qt_display.h"
 #include "support/test_environment.h"
 #include "x11/test_bar.h"
 #include "x11/x11_probe.h"
@@ -44,7 +45,8 @@ void PrintTo(const TriggerCase& c, std::ostream* out) { *out << c.what; }
 class PopupTest : public ::testing::TestWithParam<TriggerCase> {
   protected:
     XProbe probe;
-    std::unique_ptr<hook::BarHook> opened_ = ::hook::OpenHook();
+    pm::xcb::QtDisplay display;
+    std::unique_ptr<hook::BarHook> opened_ = ::hook::OpenHook(display);
     hook::BarHook& hook = *opened_;
 };
 

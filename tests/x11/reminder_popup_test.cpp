@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "running_bar.h"
 #include "state/config_writer.h"
 #include "state/menu_appearance.h"
+#include "support/fake_time.h"
 #include "support/temp_folder.h"
 #include "support/test_environment.h"
 #include "support/test_reminders.h"
@@ -35,17 +35,6 @@ std::tm LocalTimeIn(std::chrono::seconds from) {
     return local;
 }
 
-// libfaketime, where it is installed: the bar then starts three seconds
-// before a whole minute of its own clock, so the test need not wait for the
-// real clock's next minute with the screen held.
-std::string FakeTimeLibrary() {
-    for (const char* folder : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib"}) {
-        const std::string path = std::string(folder) + "/faketime/libfaketime.so.1";
-        if (access(path.c_str(), R_OK) == 0) return path;
-    }
-    return {};
-}
-
 // The bar's clock: yesterday, three seconds before a whole minute.
 std::tm FakeStart() {
     std::tm start = LocalTimeIn(-24h);
@@ -56,20 +45,16 @@ std::tm FakeStart() {
 TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryReminder) {
     PENNANT_REQUIRE_X11();
     TempFolder home;
-    const std::string fakeTime = FakeTimeLibrary();
+    // With libfaketime, where it is installed, the bar starts three seconds
+    // before a whole minute of its own clock, so the test need not wait for
+    // the real clock's next minute with the screen held.
     std::vector<std::string> clockEnvironment;
     std::tm now = LocalTimeIn(0s);
-    if (!fakeTime.empty()) {
+    if (!FakeTimeLibrary().empty()) {
         now = FakeStart();
         char start[64];
-        std::strftime(start, sizeof start, "@%Y-%m-%d %H:%M:%S", &now);
-        // Qt's timers keep the real monotonic clock.
-        clockEnvironment = {"LD_PRELOAD=" + fakeTime, std::string("FAKETIME=") + start,
-                            "FAKETIME_DONT_FAKE_MONOTONIC=1"};
-        // A sanitizer build's runtime would refuse a library loaded before it.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        clockEnvironment.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
-                                   "verify_asan_link_order=0");
+        std::strftime(start, sizeof start, "%Y-%m-%d %H:%M:%S", &now);
+        clockEnvironment = FakeClockEnvironment(start);
     }
     const auto later = [&](std::chrono::seconds by) {
         std::tm at = now;

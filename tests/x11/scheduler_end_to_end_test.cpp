@@ -95,7 +95,7 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
     clock.set(2026, 12, 20, 9, 29, 30);
     State state;
     ASSERT_TRUE(StartUp(state, {home / "prefix/bin/pennant"}));
-    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::active()->widgetOf(state.bar.menu));
+    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state.bar.menu));
     ASSERT_NE(bar, nullptr);
     QWidget* clockItem = bar->cornerWidget(Qt::TopRightCorner);
     ASSERT_NE(clockItem, nullptr);

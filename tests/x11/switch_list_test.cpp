@@ -33,6 +33,7 @@ const SWENTRY* EntryOf(const std::vector<SWENTRY>& list, HWND hwnd) {
 class SwitchListTest : public ::testing::Test {
   protected:
     XProbe probe;
+    pm::xcb::QtDisplay display;
 };
 
 TEST_F(SwitchListTest, ListsWindowsOldestFirstWithTheBarUnderItsFrameHandle) {
@@ -40,7 +41,7 @@ TEST_F(SwitchListTest, ListsWindowsOldestFirstWithTheBarUnderItsFrameHandle) {
     TestBar bar(probe, {});
     Xterm first(probe, UniqueTitle("first"));
     Xterm second(probe, UniqueTitle("second"));
-    X11SwitchList switchList(*pm::xcb::QtXServer(), {[&] { return bar.frame(); }, {}});
+    X11SwitchList switchList(*display.server(), {[&] { return bar.frame(); }, {}});
 
     const std::vector<SWENTRY> list = switchList.querySwitchList();
 
@@ -62,7 +63,7 @@ TEST_F(SwitchListTest, ListsWindowsOldestFirstWithTheBarUnderItsFrameHandle) {
 TEST_F(SwitchListTest, TitlesComeFromNetWmNameThenFromWmName) {
     PENNANT_REQUIRE_X11();
     Xterm xterm(probe, UniqueTitle("title"));
-    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList();
+    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList(display);
     pm::SwitchListService& switchList = *opened_;
     struct Case {
         const char* what;
@@ -113,7 +114,7 @@ TEST_F(SwitchListTest, SkipTaskbarWindowsAndTheProgramsOwnDialogsAreInvisible) {
     ASSERT_TRUE(WaitUntil([&] { return probe.listed(dialogWindow); }));
     probe.requestState(xterm.window(), true, probe.ewmh._NET_WM_STATE_SKIP_TASKBAR);
     ASSERT_TRUE(WaitUntil([&] { return probe.hasState(xterm.window(), probe.ewmh._NET_WM_STATE_SKIP_TASKBAR); }));
-    X11SwitchList switchList(*pm::xcb::QtXServer(), {[&] { return bar.frame(); }, {}});
+    X11SwitchList switchList(*display.server(), {[&] { return bar.frame(); }, {}});
 
     const std::vector<SWENTRY> list = switchList.querySwitchList();
 
@@ -140,7 +141,7 @@ TEST_F(SwitchListTest, NewestEntriesAreTheEndOfTheListWithoutWindowsGoneMeanwhil
     Xterm second(probe, UniqueTitle("second"));
     auto hidden = std::make_unique<Xterm>(probe, UniqueTitle("hidden"));
     const xcb_window_t hiddenWindow = hidden->window();
-    X11SwitchList switchList(*pm::xcb::QtXServer());
+    X11SwitchList switchList(*display.server());
     ASSERT_TRUE(switchList.showWindow(hiddenWindow, false));
     hidden.reset();
     ASSERT_TRUE(WaitUntil([&] { return !probe.exists(hiddenWindow); }));
@@ -159,7 +160,7 @@ TEST_F(SwitchListTest, NewestEntriesAreTheEndOfTheListWithoutWindowsGoneMeanwhil
 TEST_F(SwitchListTest, ListSinceAnEarlierAnswerReadsOnlyNewWindows) {
     PENNANT_REQUIRE_X11();
     Xterm first(probe, UniqueTitle("first"));
-    X11SwitchList switchList(*pm::xcb::QtXServer());
+    X11SwitchList switchList(*display.server());
     std::vector<SWENTRY> known = switchList.querySwitchList();
     for (SWENTRY& entry : known) {
         if (entry.swctl.hwnd == first.window()) entry.swctl.szSwtitle = "as known";

@@ -27,7 +27,8 @@ std::vector<xcb_window_t> Windows(const std::vector<SWENTRY>& list) {
 class TaskActionsTest : public ::testing::Test {
   protected:
     XProbe probe;
-    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList();
+    pm::xcb::QtDisplay display;
+    std::unique_ptr<pm::SwitchListService> opened_ = pm::x11::OpenSwitchList(display);
     pm::SwitchListService& switchList = *opened_;
 
     bool iconic(xcb_window_t w) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -135,35 +136,62 @@ std::optional<std::uint64_t> FileOffsetOf(const std::vector<Segment>& segments, 
     return std::nullopt;
 }
 
-// The libraries the ELF names as needed (DT_NEEDED), as far as they can be read.
+// The program's dynamic segment: the last one, as the loader takes it.
+std::optional<Segment> DynamicSegment(const std::vector<Segment>& segments) {
+    std::optional<Segment> dynamic;
+    for (const Segment& segment : segments) {
+        if (segment.type == PT_DYNAMIC) dynamic = segment;
+    }
+    return dynamic;
+}
+
+std::uint64_t SaturatingSum(std::uint64_t a, std::uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+
+// The names at `offsets` in the string table at file offset `strings`, read
+// as one span from the first name to the end of the last, at most
+// kMaxTableBytes; names past that span or without their NUL are skipped.
+std::vector<std::string> NamesInTable(const HeaderFile& file, std::uint64_t strings, std::uint64_t stringsSize,
+                                      std::vector<std::uint64_t> offsets) {
+    std::erase_if(offsets, [stringsSize](std::uint64_t offset) { return offset >= stringsSize; });
+    if (offsets.empty()) return {};
+    const auto [lowest, highest] = std::minmax_element(offsets.begin(), offsets.end());
+    const std::uint64_t first = *lowest;
+    if (first > UINT64_MAX - strings) return {};
+    const std::uint64_t end =
+        std::min({stringsSize, SaturatingSum(*highest, kMaxNameBytes), SaturatingSum(first, kMaxTableBytes)});
+    const std::string span = file.readUpTo(strings + first, end - first);
+    std::vector<std::string> names;
+    for (const std::uint64_t offset : offsets) {
+        const std::uint64_t at = offset - first;
+        if (at >= span.size()) continue;
+        const std::size_t nul = span.find('\0', at);
+        if (nul == std::string::npos || nul - at >= kMaxNameBytes) continue;
+        names.push_back(span.substr(at, nul - at));
+    }
+    return names;
+}
+
+// The libraries the ELF names as needed (DT_NEEDED), as far as they can be
+// read: each table (program headers, dynamic entries, the names) in one read.
 std::vector<std::string> NeededLibraries(const HeaderFile& file, std::string_view header, const ElfLayout& elf) {
     const std::vector<Segment> segments = ReadSegments(file, header, elf);
-    std::vector<std::string> needed;
-    for (const Segment& dynamic : segments) {
-        if (dynamic.type != PT_DYNAMIC) continue;
-        const std::string table = file.readUpTo(dynamic.offset, std::min(dynamic.fileSize, kMaxTableBytes));
-        const std::uint64_t entrySize = 2 * elf.word();
-        std::vector<std::uint64_t> nameOffsets;
-        std::optional<std::uint64_t> strings;
-        std::uint64_t stringsSize = kMaxTableBytes;
-        for (std::uint64_t at = 0; at + entrySize <= table.size() && nameOffsets.size() < kMaxNeeded; at += entrySize) {
-            const std::uint64_t tag = elf.address(table, at);
-            const std::uint64_t value = elf.address(table, at + elf.word());
-            if (tag == DT_NULL) break;
-            if (tag == DT_NEEDED) nameOffsets.push_back(value);
-            if (tag == DT_STRTAB) strings = FileOffsetOf(segments, value);
-            if (tag == DT_STRSZ) stringsSize = value;
-        }
-        if (!strings) continue;
-        for (const std::uint64_t name : nameOffsets) {
-            if (name >= stringsSize) continue;
-            if (name > UINT64_MAX - *strings) continue;
-            const std::string bytes = file.readUpTo(*strings + name, std::min(kMaxNameBytes, stringsSize - name));
-            const std::size_t end = bytes.find('\0');
-            if (end != std::string::npos) needed.push_back(bytes.substr(0, end));
-        }
+    const std::optional<Segment> dynamic = DynamicSegment(segments);
+    if (!dynamic) return {};
+    const std::string table = file.readUpTo(dynamic->offset, std::min(dynamic->fileSize, kMaxTableBytes));
+    const std::uint64_t entrySize = 2 * elf.word();
+    std::vector<std::uint64_t> nameOffsets;
+    std::optional<std::uint64_t> strings;
+    std::uint64_t stringsSize = kMaxTableBytes;
+    for (std::uint64_t at = 0; at + entrySize <= table.size() && nameOffsets.size() < kMaxNeeded; at += entrySize) {
+        const std::uint64_t tag = elf.address(table, at);
+        const std::uint64_t value = elf.address(table, at + elf.word());
+        if (tag == DT_NULL) break;
+        if (tag == DT_NEEDED) nameOffsets.push_back(value);
+        if (tag == DT_STRTAB) strings = FileOffsetOf(segments, value);
+        if (tag == DT_STRSZ) stringsSize = value;
     }
-    return needed;
+    if (!strings) return {};
+    return NamesInTable(file, *strings, stringsSize, std::move(nameOffsets));
 }
 
 ULONG ElfType(const HeaderFile& file, std::string_view header) {

@@ -1,13 +1,8 @@
 #include "pm/posix/launch_backends.h"
 
-#include "pm/posix/posix_object_service.h"
-#include "pm/posix/posix_session_service.h"
-
 namespace pm::posix {
 
-void InstallLaunchBackends(Services& services, std::function<bool(const std::string& path)> showProperties) {
-    static PosixSessionService sessions;
-    static PosixObjectService objects;
+void LaunchBackends::install(Services& services, std::function<bool(const std::string& path)> showProperties) {
     objects.showProperties = std::move(showProperties);
     services.sessions = &sessions;
     services.objects = &objects;

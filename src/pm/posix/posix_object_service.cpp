@@ -42,8 +42,6 @@ std::vector<std::string> SetupKeys(const std::string& setup) {
     return keys;
 }
 
-bool Started(const SpawnRequest& request) { return Spawn(request) == 0; }
-
 }  // namespace
 
 HOBJECT PosixObjectService::queryObject(const std::string& name) {
@@ -83,7 +81,7 @@ bool PosixObjectService::setObjectData(HOBJECT object, const std::string& setup)
 }
 
 bool PosixObjectService::openDefault(const Object& object) {
-    if (!object.desktopEntry) return Started({{"xdg-open", object.path}, {}, {}});
+    if (!object.desktopEntry) return started({{"xdg-open", object.path}, {}, {}});
     return launchEntry(object.path);
 }
 
@@ -93,7 +91,7 @@ bool PosixObjectService::launchEntry(const std::string& file) {
     if (!entries || !ReadSmallFile(file)) return false;
     EntryLaunchRequest request;
     request.file = file;
-    request.environment = MergedEnvironment({});
+    request.environment = starter_.mergedEnvironment({});
     // GIO hands on a start-up id of this launch's own where the entry takes one.
     std::erase_if(request.environment, [](const std::string& line) {
         return line.starts_with("DESKTOP_STARTUP_ID=") || line.starts_with("XDG_ACTIVATION_TOKEN=");
@@ -103,7 +101,7 @@ bool PosixObjectService::launchEntry(const std::string& file) {
     if (program.ends_with(".desktop")) program.resize(program.size() - 8);
     request.startupId = NewStartupId(program, userTime ? userTime() : 0);
     const EntryLaunchResult result = entries->launchEntry(request);
-    if (!result.link.empty()) return Started({{"xdg-open", result.link}, {}, {}});
+    if (!result.link.empty()) return started({{"xdg-open", result.link}, {}, {}});
     if (!result.started && startupFailed) startupFailed(request.startupId);
     if (result.started && startupBegun) startupBegun(request.startupId, program);
     return result.started;

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "pm/object.h"
+#include "pm/posix/spawn.h"
 
 namespace pm::posix {
 
 class PosixObjectService : public ObjectService {
   public:
+    explicit PosixObjectService(ProgramStarter& starter) : starter_(starter) {}
+
     // What "OPEN=SETTINGS" asks: a properties window for the file or entry
     // at the path; false when nothing shows one.
     std::function<bool(const std::string& path)> showProperties;
@@ -34,6 +37,9 @@ class PosixObjectService : public ObjectService {
     };
     bool openDefault(const Object& object);
     bool launchEntry(const std::string& file);
+    bool started(const SpawnRequest& request) { return starter_.start(request) == 0; }
+
+    ProgramStarter& starter_;
 
     std::vector<Object> objects_;  // handle n is objects_[n - 1]
     std::map<std::string, HOBJECT> handles_;

@@ -195,7 +195,7 @@ STARTEDSESSION PosixSessionService::startSession(const STARTDATA& data) {
     if (plan.error != NO_ERROR) return {plan.error, 0};
     if (data.Environment) plan.request.environment = EnvironmentStrings(*data.Environment);
     pid_t started = 0;
-    const ULONG result = ErrorNumberFromErrno(Spawn(plan.request, started));
+    const ULONG result = ErrorNumberFromErrno(starter_.start(plan.request, started));
     // Each program starts a session of its own, named by its process id.
     return {result, result == NO_ERROR ? ULONG(started) : 0};
 }

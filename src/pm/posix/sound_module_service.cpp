@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "pm/deferred_call.h"
 #include "pm/sound/module/sound_module.h"
 
 namespace pm::posix {
@@ -30,9 +31,17 @@ pm::SoundService* SoundModuleService::loaded() {
     return service_.get();
 }
 
-SoundOutcome SoundModuleService::playFile(const std::string& path) {
-    pm::SoundService* service = loaded();
-    return service ? service->playFile(path) : SoundOutcome::NoSoundServer;
+ULONG SoundModuleService::play(const std::string& path, SoundEnded ended) {
+    if (pm::SoundService* service = loaded()) return service->play(path, std::move(ended));
+    return CallAfter(0, [ended = std::move(ended)] {
+        if (ended) ended(SoundOutcome::NoSoundServer);
+    });
+}
+
+// Without the module the ids are those of the deferred answers.
+void SoundModuleService::stop(ULONG sound) {
+    if (pm::SoundService* service = loaded()) return service->stop(sound);
+    CancelCall(sound);
 }
 
 }  // namespace pm::posix

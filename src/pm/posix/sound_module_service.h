@@ -1,7 +1,8 @@
 // The sound service behind a module loaded on the first sound (dlopen), so
 // that the sound libraries cost nothing until a chime or a reminder plays.
-// Without the module every sound finds no sound server, so the caller sounds
-// the alarm; the reason is said once on stderr.
+// Without the module every sound finds no sound server (told through a
+// deferred call), so the caller sounds the alarm; the reason is said once on
+// stderr.
 #pragma once
 
 #include <memory>
@@ -16,7 +17,8 @@ class SoundModuleService final : public pm::SoundService {
     explicit SoundModuleService(std::string modulePath);
     ~SoundModuleService() override;
 
-    SoundOutcome playFile(const std::string& path) override;
+    ULONG play(const std::string& path, SoundEnded ended) override;
+    void stop(ULONG sound) override;
 
     // The module beside a program at `executableDir`, where the build and an
     // install put it.

@@ -19,16 +19,6 @@ namespace pm::posix {
 
 namespace {
 
-std::vector<pid_t>& StartedChildren() {
-    static std::vector<pid_t> children;
-    return children;
-}
-
-std::optional<std::vector<std::string>>& KeptEnvironment() {
-    static std::optional<std::vector<std::string>> kept;
-    return kept;
-}
-
 std::vector<std::string> LiveEnvironment() {
     std::vector<std::string> strings;
     for (char** entry = environ; entry && *entry; ++entry) strings.emplace_back(*entry);
@@ -94,18 +84,18 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
     return std::nullopt;
 }
 
-void KeepLaunchEnvironment() {
+void ProgramStarter::keepEnvironment() {
     std::vector<std::string> strings = LiveEnvironment();
     // Start-up notice tokens name the bar's own start; Qt takes them out of
     // the live environment as it uses them, so no child may reuse them.
     std::erase_if(strings, [](const std::string& line) {
         return line.starts_with("DESKTOP_STARTUP_ID=") || line.starts_with("XDG_ACTIVATION_TOKEN=");
     });
-    KeptEnvironment() = std::move(strings);
+    kept_ = std::move(strings);
 }
 
-std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides) {
-    std::vector<std::string> merged = KeptEnvironment() ? *KeptEnvironment() : LiveEnvironment();
+std::vector<std::string> ProgramStarter::mergedEnvironment(const std::vector<std::string>& overrides) const {
+    std::vector<std::string> merged = kept_ ? *kept_ : LiveEnvironment();
     for (const std::string& line : overrides) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos || equals == 0) continue;  // not a variable
@@ -122,13 +112,13 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overr
     return merged;
 }
 
-int Spawn(const SpawnRequest& request) {
+int ProgramStarter::start(const SpawnRequest& request) {
     pid_t started = 0;
-    return Spawn(request, started);
+    return start(request, started);
 }
 
-int Spawn(const SpawnRequest& request, pid_t& started) {
-    ReapEndedChildren();
+int ProgramStarter::start(const SpawnRequest& request, pid_t& started) {
+    reapEnded();
     if (request.argv.empty() || request.argv[0].empty()) return EINVAL;
     // Without a folder of its own a program starts at home, not in the
     // configuration folder the bar works in.
@@ -138,7 +128,7 @@ int Spawn(const SpawnRequest& request, pid_t& started) {
     if (!program) return ENOENT;
 
     std::vector<std::string> arguments = request.argv;
-    std::vector<std::string> environment = MergedEnvironment(request.environment);
+    std::vector<std::string> environment = mergedEnvironment(request.environment);
     std::vector<char*> argv = CStrings(arguments);
     std::vector<char*> envp = CStrings(environment);
 
@@ -155,7 +145,7 @@ int Spawn(const SpawnRequest& request, pid_t& started) {
     const int error = posix_spawn(&pid, program->c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (error == 0) StartedChildren().push_back(pid);
+    if (error == 0) children_.push_back(pid);
     started = error == 0 ? pid : 0;
     return error;
 }
@@ -187,9 +177,8 @@ ULONG ErrorNumberFromErrno(int error) {
     }
 }
 
-void ReapEndedChildren() {
-    std::vector<pid_t>& children = StartedChildren();
-    std::erase_if(children, [](pid_t pid) {
+void ProgramStarter::reapEnded() {
+    std::erase_if(children_, [](pid_t pid) {
         const pid_t result = waitpid(pid, nullptr, WNOHANG);
         return result == pid || (result < 0 && errno == ECHILD);
     });

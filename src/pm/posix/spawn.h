@@ -19,11 +19,6 @@ struct SpawnRequest {
     std::vector<std::string> environment;
 };
 
-// Starts the program in a session of its own and returns 0 or an errno;
-// `started` gets its process id, which is also the session's.
-int Spawn(const SpawnRequest& request, pid_t& started);
-int Spawn(const SpawnRequest& request);
-
 // The program a name stands for: a name with a '/' as it is when that file
 // exists (relative names count from `workingDirectory`), a bare name the
 // first executable of that name on PATH. Nothing when there is none.
@@ -32,20 +27,35 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
 // The folder itself when it exists, else empty (the program's own folder).
 std::string EnterableFolder(const std::string& folder);
 
-// Keeps the environment as the bar was started with it, before the bar sets
-// anything for itself (its Qt platform): started programs get this one.
-// Until it is kept they get the live environment.
-void KeepLaunchEnvironment();
-
-// The kept (or live) environment with `overrides` set over it.
-std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides);
-
 // The DosStartSession error number for an errno of a failed start.
 ULONG ErrorNumberFromErrno(int error);
 
-// Collects the exit status of started programs that have ended, so that
-// they do not linger as zombies; the bar calls it on SIGCHLD, and Spawn
-// each time.
-void ReapEndedChildren();
+// Starts programs and keeps what that needs for the whole run: the
+// environment they get and the ones started, reaped once they have ended.
+// main.cpp owns the one the launch backends share.
+class ProgramStarter {
+  public:
+    // Keeps the environment as the bar was started with it, before the bar
+    // sets anything for itself (its Qt platform): started programs get this
+    // one. Until it is kept they get the live environment.
+    void keepEnvironment();
+
+    // The kept (or live) environment with `overrides` set over it.
+    std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overrides) const;
+
+    // Starts the program in a session of its own and returns 0 or an errno;
+    // `started` gets its process id, which is also the session's.
+    int start(const SpawnRequest& request, pid_t& started);
+    int start(const SpawnRequest& request);
+
+    // Collects the exit status of started programs that have ended, so that
+    // they do not linger as zombies; the bar calls it on SIGCHLD, and start
+    // each time.
+    void reapEnded();
+
+  private:
+    std::vector<pid_t> children_;
+    std::optional<std::vector<std::string>> kept_;
+};
 
 }  // namespace pm::posix

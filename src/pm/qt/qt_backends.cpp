@@ -24,6 +24,7 @@ void QtBackends::install(pm::Services& services) {
     services.messageBox = &messageBox;
     services.systemValues = &systemValues;
     services.collation = &collation;
+    services.deferredCalls = &deferredCalls;
 }
 
 std::unique_ptr<QtBackends> InstallQtBackends(pm::Services& services) {

@@ -1,11 +1,12 @@
 // Wires the Qt backends into a pm::Services: windows and menus, dialogs,
-// message boxes and system values. Create it after the QApplication and
+// message boxes, system values, collation and deferred calls. Create it after the QApplication and
 // keep it until just before the application goes.
 #pragma once
 
 #include <memory>
 
 #include "pm/qt/qt_collation.h"
+#include "pm/qt/qt_deferred_calls.h"
 #include "pm/qt/qt_dialog_service.h"
 #include "pm/qt/qt_message_box.h"
 #include "pm/qt/qt_system_values.h"
@@ -22,6 +23,7 @@ class QtBackends {
     QtMessageBox messageBox;
     QtSystemValues systemValues;
     QtCollation collation;
+    QtDeferredCalls deferredCalls;
 
     // Points the services at these backends.
     void install(pm::Services& services);

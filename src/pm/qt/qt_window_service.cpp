@@ -14,16 +14,12 @@
 #include "pm/qt/pm_menu.h"
 #include "pm/qt/pm_text.h"
 #include "pm/qt/window_attention.h"
+#include "pm/services.h"
 
 namespace pm::qt {
 
-namespace {
-QtWindowService* g_active = nullptr;
-}
-
 QtWindowService::QtWindowService()
     : pump_([this](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { deliverPosted(hwnd, msg, mp1, mp2); }) {
-    g_active = this;
     pump_.onQuit = [this] { endModalLoops(); };
 }
 
@@ -34,10 +30,9 @@ QtWindowService::~QtWindowService() {
     waitPointer_.hide();
     // Menus and frames have no parent; what is left of them goes with us.
     for (QPointer<QWidget>& widget : owned_) delete widget.data();
-    if (g_active == this) g_active = nullptr;
 }
 
-QtWindowService* QtWindowService::active() { return g_active; }
+QtWindowService* QtWindowService::wired() { return dynamic_cast<QtWindowService*>(pm::services().windows); }
 
 QWidget* QtWindowService::widgetOf(HWND hwnd) {
     WindowEntry* entry = registry_.find(hwnd);
@@ -308,7 +303,7 @@ void QtWindowService::endModalLoops() {
 
 // What a frame does not handle belongs to its client.
 MRESULT QtWindowService::FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    QtWindowService* self = active();
+    QtWindowService* self = wired();
     if (!self) return 0;
     WindowEntry* entry = self->registry_.find(hwnd);
     switch (msg) {
@@ -327,7 +322,7 @@ MRESULT QtWindowService::FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 
 // A menu bar passes what its menus report on to its frame's client.
 MRESULT QtWindowService::MenuBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    QtWindowService* self = active();
+    QtWindowService* self = wired();
     if (!self) return 0;
     WindowEntry* entry = self->registry_.find(hwnd);
     if (entry && (msg == WM_COMMAND || msg == WM_INITMENU || msg == WM_MENUSELECT)) {

@@ -32,8 +32,9 @@ class QtWindowService final : public pm::WindowService {
     QtWindowService(const QtWindowService&) = delete;
     QtWindowService& operator=(const QtWindowService&) = delete;
 
-    // The instance the built-in window procedures talk to.
-    static QtWindowService* active();
+    // The window service wired behind pm::services(), which the built-in
+    // window procedures talk to; null when it is not this kind.
+    static QtWindowService* wired();
 
     FrameWindows createStdWindow(const std::string& title, PFNWP clientProc, ULONG menuId) override;
     HWND windowFromID(HWND parent, USHORT id) override;

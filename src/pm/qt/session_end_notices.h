@@ -2,7 +2,9 @@
 // signal pipe watched by the event loop, are posted to the bar's client as
 // WM_CLOSE. A signal after that close, while the bar still runs, ends it at
 // once. The same pipe carries SIGCHLD, so that started programs are reaped
-// as they end.
+// as they end. A lost X display is a session's end too: Qt ends the program
+// from inside its event dispatch, so the close is sent there and then, and
+// the program ends once it has saved.
 #pragma once
 
 #include <QSocketNotifier>
@@ -25,10 +27,14 @@ class SessionEndNotices : public SessionEndService {
 
     // Called on the bar's thread when a child process has ended.
     std::function<void()> childEnded;
+    // Called when the display has gone, before the close is sent.
+    std::function<void()> displayLost;
 
   private:
     void stop();
     void onSignals();
+    static void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    [[noreturn]] void closeForLostDisplay();
 
     HWND client_ = NULLHANDLE;
     bool closePosted_ = false;

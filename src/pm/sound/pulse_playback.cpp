@@ -28,18 +28,25 @@ pa_buffer_attr ShortBuffer(const pa_sample_spec& spec) {
 
 }  // namespace
 
-std::shared_ptr<PulsePlayback> PulsePlayback::start(std::unique_ptr<SoundFile> file, std::string streamName) {
-    std::shared_ptr<PulsePlayback> playback(new PulsePlayback(std::move(file), std::move(streamName)));
+std::shared_ptr<PulsePlayback> PulsePlayback::start(std::unique_ptr<SoundFile> file, std::string streamName,
+                                                    std::function<void()> moved) {
+    std::shared_ptr<PulsePlayback> playback(
+        new PulsePlayback(std::move(file), std::move(streamName), std::move(moved)));
     std::thread([playback] { playback->run(); }).detach();
     return playback;
 }
 
-PulsePlayback::PulsePlayback(std::unique_ptr<SoundFile> file, std::string streamName)
-    : file_(std::move(file)), streamName_(std::move(streamName)) {}
+PulsePlayback::PulsePlayback(std::unique_ptr<SoundFile> file, std::string streamName, std::function<void()> moved)
+    : file_(std::move(file)), streamName_(std::move(streamName)), moved_(std::move(moved)) {}
 
 PulsePlayback::Stage PulsePlayback::waitPast(Stage from, std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     changed_.wait_for(lock, timeout, [&] { return stage_ != from; });
+    return stage_;
+}
+
+PulsePlayback::Stage PulsePlayback::stage() {
+    std::lock_guard lock(mutex_);
     return stage_;
 }
 
@@ -65,6 +72,7 @@ void PulsePlayback::moveTo(Stage stage, Result result) {
         result_ = result;
     }
     changed_.notify_all();
+    if (moved_) moved_();
 }
 
 void PulsePlayback::run() {
@@ -91,7 +99,12 @@ void PulsePlayback::run() {
         ok = pa_simple_write(stream, samples.data(), std::size_t(frames) * spec.channels * sizeof(std::int16_t),
                              &error) == 0;
     }
-    if (ok && !abandoned()) ok = pa_simple_drain(stream, &error) == 0;
+    if (abandoned()) {
+        // Stopped: what the server holds of it is not to be heard.
+        pa_simple_flush(stream, &error);
+    } else if (ok) {
+        ok = pa_simple_drain(stream, &error) == 0;
+    }
     pa_simple_free(stream);
     moveTo(Stage::Finished, ok ? Result::Played : Result::Failed);
 }

@@ -11,7 +11,13 @@ target_link_libraries(pennant_sound PUBLIC pennant_pm Qt6::Core PkgConfig::SNDFI
 
 add_library(pennant_sound_module MODULE ${CMAKE_CURRENT_LIST_DIR}/module/sound_module.cpp)
 target_link_libraries(pennant_sound_module PRIVATE pennant_sound)
-set(PENNANT_SOUND_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/pennant)
+# A private module goes in the multiarch folder's own subfolder, whatever the
+# prefix: under /usr/lib/pennant the package would call ldconfig for it.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(PENNANT_SOUND_MODULE_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/pennant)
+else()
+  set(PENNANT_SOUND_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/pennant)
+endif()
 set_target_properties(pennant_sound_module PROPERTIES
   OUTPUT_NAME pennant-sound PREFIX ""
   CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON

@@ -1,47 +1,46 @@
 #include "pm/x11/no_x_server_switch_list.h"
 
 #include "pm/x11/x11_switch_list.h"
-#include "pm/xcb/no_x_server.h"
 
 namespace pm::x11 {
 
 std::vector<SWENTRY> NoXServerSwitchList::querySwitchList() {
-    xcb::SayNoXServerOnce();
+    display_.sayNoXServerOnce();
     return {};
 }
 
 HSWITCH NoXServerSwitchList::querySwitchHandle(HWND, PID) {
-    xcb::SayNoXServerOnce();
+    display_.sayNoXServerOnce();
     return 0;
 }
 
 ULONG NoXServerSwitchList::switchToProgram(HSWITCH) {
-    xcb::SayNoXServerOnce();
+    display_.sayNoXServerOnce();
     return kNoSuchTask;
 }
 
 bool NoXServerSwitchList::setWindowState(HWND, ULONG) {
-    xcb::SayNoXServerOnce();
+    display_.sayNoXServerOnce();
     return false;
 }
 
 bool NoXServerSwitchList::placeWindow(HWND, LONG, LONG, LONG, LONG, ULONG) {
-    xcb::SayNoXServerOnce();
+    display_.sayNoXServerOnce();
     return false;
 }
 
 bool NoXServerSwitchList::showWindow(HWND, bool) {
-    xcb::SayNoXServerOnce();
+    display_.sayNoXServerOnce();
     return false;
 }
 
 bool NoXServerSwitchList::closeWindow(HWND, PID) {
-    xcb::SayNoXServerOnce();
+    display_.sayNoXServerOnce();
     return false;
 }
 
 bool NoXServerSwitchList::focusChange(HWND) {
-    xcb::SayNoXServerOnce();
+    display_.sayNoXServerOnce();
     return false;
 }
 

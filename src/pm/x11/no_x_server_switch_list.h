@@ -3,11 +3,13 @@
 #pragma once
 
 #include "pm/switch_list.h"
+#include "pm/xcb/qt_display.h"
 
 namespace pm::x11 {
 
 class NoXServerSwitchList final : public pm::SwitchListService {
   public:
+    explicit NoXServerSwitchList(xcb::QtDisplay& display) : display_(display) {}
     std::vector<SWENTRY> querySwitchList() override;
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override;
     ULONG switchToProgram(HSWITCH hswitch) override;
@@ -16,6 +18,9 @@ class NoXServerSwitchList final : public pm::SwitchListService {
     bool showWindow(HWND hwnd, bool show) override;
     bool closeWindow(HWND hwnd, PID pid) override;
     bool focusChange(HWND hwnd) override;
+
+  private:
+    xcb::QtDisplay& display_;
 };
 
 }  // namespace pm::x11

@@ -10,10 +10,12 @@
 #include "pm/desktop_background.h"
 #include "pm/services.h"
 #include "pm/switch_list.h"
+#include "pm/xcb/qt_display.h"
 
 namespace pm::x11 {
 
 struct X11Backends {
+    xcb::QtDisplay display;  // first made, last gone
     std::unique_ptr<hook::BarHook> hook;
     std::unique_ptr<pm::SwitchListService> switchList;
     std::unique_ptr<pm::DesktopBackgroundService> desktopBackground;

@@ -12,7 +12,7 @@
 #include "pm/x11/desktop_picture.h"
 #include "pm/x11/root_picture.h"
 #include "pm/x11/root_pixmap.h"
-#include "pm/xcb/no_x_server.h"
+#include "pm/xcb/qt_display.h"
 #include "pm/xcb/x_server.h"
 
 namespace pm::x11 {
@@ -160,16 +160,20 @@ class X11DesktopBackground final : public pm::DesktopBackgroundService {
 
 class NoXServerDesktopBackground final : public pm::DesktopBackgroundService {
   public:
+    explicit NoXServerDesktopBackground(pm::xcb::QtDisplay& display) : display_(display) {}
     pm::BackgroundOutcome setDesktopBackground(const DESKTOP&) override {
-        pm::xcb::SayNoXServerOnce();
+        display_.sayNoXServerOnce();
         return pm::BackgroundOutcome::NoDesktop;
     }
+
+  private:
+    pm::xcb::QtDisplay& display_;
 };
 
 }  // namespace
 
-std::unique_ptr<pm::DesktopBackgroundService> OpenDesktopBackground() {
-    if (!pm::xcb::QtXServer()) return std::make_unique<NoXServerDesktopBackground>();
+std::unique_ptr<pm::DesktopBackgroundService> OpenDesktopBackground(pm::xcb::QtDisplay& display) {
+    if (!display.server()) return std::make_unique<NoXServerDesktopBackground>(display);
     return std::make_unique<X11DesktopBackground>();
 }
 

@@ -19,10 +19,12 @@
 #include <memory>
 
 #include "pm/desktop_background.h"
+#include "pm/xcb/qt_display.h"
 
 namespace pm::x11 {
 
 // Without an X server: the null backend, which does nothing and says so once.
-std::unique_ptr<pm::DesktopBackgroundService> OpenDesktopBackground();
+// The display outlives it.
+std::unique_ptr<pm::DesktopBackgroundService> OpenDesktopBackground(pm::xcb::QtDisplay& display);
 
 }  // namespace pm::x11

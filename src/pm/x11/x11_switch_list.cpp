@@ -286,10 +286,11 @@ bool X11SwitchList::closeWindow(HWND hwnd, PID pid) {
     return watch->waitGone(times_.close);
 }
 
-std::unique_ptr<pm::SwitchListService> OpenSwitchList(SwitchListWiring wiring, CloseTimes times) {
-    if (xcb::XServer* server = xcb::QtXServer())
+std::unique_ptr<pm::SwitchListService> OpenSwitchList(xcb::QtDisplay& display, SwitchListWiring wiring,
+                                                      CloseTimes times) {
+    if (xcb::XServer* server = display.server())
         return std::make_unique<X11SwitchList>(*server, std::move(wiring), times);
-    return std::make_unique<NoXServerSwitchList>();
+    return std::make_unique<NoXServerSwitchList>(display);
 }
 
 }  // namespace pm::x11

@@ -11,6 +11,7 @@
 
 #include "pm/switch_list.h"
 #include "pm/x11/hidden_tasks.h"
+#include "pm/xcb/qt_display.h"
 #include "pm/xcb/x_server.h"
 
 namespace pm::x11 {
@@ -78,7 +79,8 @@ class X11SwitchList final : public pm::SwitchListService {
 };
 
 // The switch list on Qt's X server, or without one the switch list that is
-// empty and whose every action fails, saying so once.
-std::unique_ptr<pm::SwitchListService> OpenSwitchList(SwitchListWiring wiring = {}, CloseTimes times = {});
+// empty and whose every action fails, saying so once. The display outlives it.
+std::unique_ptr<pm::SwitchListService> OpenSwitchList(xcb::QtDisplay& display, SwitchListWiring wiring = {},
+                                                      CloseTimes times = {});
 
 }  // namespace pm::x11

@@ -6,13 +6,26 @@
 
 namespace pm::xcb {
 
-xcb_connection_t* QtConnection() {
+namespace {
+
+xcb_connection_t* QtConnectionEvenBroken() {
     if (!qGuiApp) return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // Under offscreen the interface exists but has no connection.
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+xcb_connection_t* QtConnection() {
+    xcb_connection_t* c = QtConnectionEvenBroken();
     if (c && xcb_connection_has_error(c)) return nullptr;
     return c;
+}
+
+bool QtConnectionBroken() {
+    xcb_connection_t* c = QtConnectionEvenBroken();
+    return c && xcb_connection_has_error(c);
 }
 
 std::unique_ptr<OwnConnection> OwnConnection::Open() {

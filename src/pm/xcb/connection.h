@@ -11,6 +11,8 @@ namespace pm::xcb {
 
 // Qt's connection, or null when Qt runs without an X server (offscreen).
 xcb_connection_t* QtConnection();
+// True when Qt had an X connection and it has broken: the server is gone.
+bool QtConnectionBroken();
 
 // A connection of its own to $DISPLAY, closed with it.
 class OwnConnection {

@@ -1,6 +1,5 @@
 #include "pm/xcb/x_server.h"
 
-#include <QGuiApplication>
 #include <cstring>
 
 #include "pm/xcb/reply.h"
@@ -51,16 +50,5 @@ XServer::~XServer() {
 }
 
 xcb_atom_t XServer::atom(const char* name) const { return TakeAtom(connection(), AskAtom(connection(), name)); }
-
-XServer* QtXServer() {
-    static std::unique_ptr<XServer> server;
-    static bool tried = false;
-    // Before the application exists there is nothing to try yet.
-    if (!tried && qGuiApp) {
-        tried = true;
-        if (xcb_connection_t* c = QtConnection()) server = XServer::On(c);
-    }
-    return server.get();
-}
 
 }  // namespace pm::xcb

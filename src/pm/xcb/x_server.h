@@ -1,7 +1,7 @@
 // The X server as the backends reach it: a connection, its first screen and
 // root window, and the atoms they use, interned together in one round trip.
 // The switch list, the hook library and the desktop background share the one
-// on Qt's connection (QtXServer).
+// on Qt's connection (qt_display.h).
 #pragma once
 
 #include <xcb/xcb.h>
@@ -42,9 +42,5 @@ class XServer {
     XServer() = default;
     std::unique_ptr<OwnConnection> own_;
 };
-
-// The one XServer on Qt's connection, made on first use and kept for the
-// run; null while Qt runs without an X server.
-XServer* QtXServer();
 
 }  // namespace pm::xcb

@@ -1,5 +1,5 @@
-// Under a sound the program takes no input: a click that comes while the
-// chime plays reaches its button only once the sound is over.
+// Under a sound the program goes on taking input: a click that comes while
+// the chime plays reaches its button at once, while the sound goes on.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -23,13 +23,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
+constexpr HWND kNotify = 0x77;
+
+TEST(SoundUnderX11, ClickDuringTheSoundIsAnsweredWhileItPlays) {
     PENNANT_REQUIRE_X11();
     const std::string sink = test::TestSink();
     PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
     test::TempFolder folder;
     const std::string tone = folder / "tone.wav";
-    test::WriteTone(tone, 1.0, 440);
+    test::WriteTone(tone, 2.0, 440);
 
     test::RecordingWindows windows;
     pm::sound::PulseSoundService player;
@@ -47,18 +49,16 @@ TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
     test::RunEventsFor(200ms);
     const QPoint centre = button.mapToGlobal(button.rect().center());
 
-    std::atomic<bool> playing{false};
-    int clicks = 0;
-    int clicksWhilePlaying = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        ++clicks;
-        if (playing) ++clicksWhilePlaying;
-    });
-
     // A person clicks once the chime is heard. The sink's monitor tells
     // whether the sound was still going when the X server had the click.
     test::MonitorRecorder monitor(sink);
     ASSERT_TRUE(monitor.connected());
+    int clicks = 0;
+    double heardAtClick = -1;
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        ++clicks;
+        heardAtClick = monitor.loudSeconds();
+    });
     std::atomic<double> heardBeforeClick{-1};
     std::thread person([&] {
         const auto limit = std::chrono::steady_clock::now() + 3s;
@@ -72,17 +72,23 @@ TEST(SoundUnderX11, ClickDuringTheSoundWaitsUntilItIsOver) {
         own.sync();
         heardBeforeClick = monitor.loudSeconds();
     });
-    State state;
-    playing = true;
-    PlaySoundFile(state, tone.c_str());
-    playing = false;
+    const ULONG sound = PlaySoundFile(kNotify, tone.c_str());
+    EXPECT_NE(sound, 0u);
+    test::WaitUntil([&] { return clicks > 0; }, 3s);
     person.join();
-    test::WaitUntil([&] { return clicks > 0; }, 2s);
+    const bool ended = [&] {
+        for (const auto& post : windows.posts) {
+            if (post.msg == MM_MCINOTIFY && post.mp1 == sound) return true;
+        }
+        return false;
+    }();
+    test::WaitUntil([&] { return !windows.posts.empty(); }, 5s);
 
     ASSERT_GE(heardBeforeClick, 0.2) << "the click came before the sound was heard";
-    EXPECT_GT(monitor.loudSeconds() - heardBeforeClick, 0.3) << "the sound was over before the click";
-    EXPECT_EQ(clicksWhilePlaying, 0);
-    EXPECT_EQ(clicks, 1) << "the click should be kept for after the sound";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(ended) << "the click was answered only once the sound was over";
+    // The sound was not over when the button had the click.
+    EXPECT_GT(monitor.loudSeconds() - heardAtClick, 0.5);
     EXPECT_TRUE(boxes.alarms.empty());
 }
 

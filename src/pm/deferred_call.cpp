@@ -1,0 +1,32 @@
+#include "pm/deferred_call.h"
+
+#include "pm/services.h"
+
+namespace {
+pm::DeferredCallService& deferredCalls() { return pm::require(pm::services().deferredCalls, "deferred call"); }
+}  // namespace
+
+std::uint64_t QueryMonotonicMilliseconds() { return deferredCalls().monotonicMilliseconds(); }
+ULONG CallAfter(ULONG milliseconds, std::function<void()> call) {
+    return deferredCalls().callAfter(milliseconds, std::move(call));
+}
+void CancelCall(ULONG id) {
+    if (id != 0) deferredCalls().cancelCall(id);
+}
+
+namespace pm {
+
+void DeferredCall::start(ULONG milliseconds, std::function<void()> call) {
+    cancel();
+    id_ = CallAfter(milliseconds, [this, call = std::move(call)] {
+        id_ = 0;
+        call();
+    });
+}
+
+void DeferredCall::cancel() {
+    CancelCall(id_);
+    id_ = 0;
+}
+
+}  // namespace pm
