@@ -27,6 +27,8 @@ class AppTypeService;
 class ApplicationService;
 class DesktopEntryService;
 class CollationService;
+class MenuIconService;
+class MenuIconService;
 class DesktopBackgroundService;
 class DeferredCallService;
 
@@ -52,6 +54,7 @@ struct Services {
     ApplicationService* applications = nullptr;     // null: none installed
     DesktopEntryService* desktopEntries = nullptr;  // null: no entry can be read
     CollationService* collation = nullptr;          // null: texts compare by their bytes
+    MenuIconService* menuIcons = nullptr;           // null: menus show no icons
     DesktopBackgroundService* desktopBackground = nullptr;
     DeferredCallService* deferredCalls = nullptr;
 };

@@ -12,7 +12,8 @@ target_link_libraries(pennant_gio PUBLIC pennant_pm PkgConfig::GIO)
 
 add_library(pennant_gio_module MODULE ${CMAKE_CURRENT_LIST_DIR}/module/gio_module.cpp)
 target_link_libraries(pennant_gio_module PRIVATE pennant_gio)
-set(PENNANT_GIO_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/pennant)
+# Beside the sound module, in the multiarch folder's own subfolder.
+set(PENNANT_GIO_MODULE_DIR ${PENNANT_SOUND_MODULE_DIR})
 set_target_properties(pennant_gio_module PROPERTIES
   OUTPUT_NAME pennant-gio PREFIX ""
   CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON

@@ -80,6 +80,17 @@ bool PosixObjectService::setObjectData(HOBJECT object, const std::string& setup)
     return done;
 }
 
+std::string PosixObjectService::queryObjectIcon(const std::string& name) {
+    if (auto known = icons_.find(name); known != icons_.end()) return known->second;
+    std::string& icon = icons_[name];
+    DesktopEntryService* entries = services().desktopEntries;
+    std::optional<std::string> file = IsEntryFile(name) ? std::optional<std::string>(name) : std::nullopt;
+    if (!file && !Exists(name)) file = FindDesktopEntry(name);
+    const std::optional<std::string> contents = file && entries ? ReadSmallFile(*file) : std::nullopt;
+    if (const auto facts = contents ? entries->readEntry(*contents) : std::nullopt) icon = facts->icon;
+    return icon;
+}
+
 bool PosixObjectService::openDefault(const Object& object) {
     if (!object.desktopEntry) return started({{"xdg-open", object.path}, {}, {}});
     return launchEntry(object.path);

@@ -29,6 +29,7 @@ class PosixObjectService : public ObjectService {
 
     HOBJECT queryObject(const std::string& name) override;
     bool setObjectData(HOBJECT object, const std::string& setup) override;
+    std::string queryObjectIcon(const std::string& name) override;
 
   private:
     struct Object {
@@ -43,6 +44,8 @@ class PosixObjectService : public ObjectService {
 
     std::vector<Object> objects_;  // handle n is objects_[n - 1]
     std::map<std::string, HOBJECT> handles_;
+    // Each entry's icon is read once: menus ask at every opening.
+    std::map<std::string, std::string> icons_;
 };
 
 }  // namespace pm::posix

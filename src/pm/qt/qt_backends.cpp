@@ -25,6 +25,7 @@ void QtBackends::install(pm::Services& services) {
     services.systemValues = &systemValues;
     services.collation = &collation;
     services.deferredCalls = &deferredCalls;
+    services.menuIcons = &menuIcons;
 }
 
 std::unique_ptr<QtBackends> InstallQtBackends(pm::Services& services) {

@@ -1,10 +1,11 @@
 // Wires the Qt backends into a pm::Services: windows and menus, dialogs,
-// message boxes, system values, collation and deferred calls. Create it after the QApplication and
+// message boxes, system values, collation, deferred calls and menu icons. Create it after the QApplication and
 // keep it until just before the application goes.
 #pragma once
 
 #include <memory>
 
+#include "pm/qt/menu_item_icons.h"
 #include "pm/qt/qt_collation.h"
 #include "pm/qt/qt_deferred_calls.h"
 #include "pm/qt/qt_dialog_service.h"
@@ -24,6 +25,7 @@ class QtBackends {
     QtSystemValues systemValues;
     QtCollation collation;
     QtDeferredCalls deferredCalls;
+    MenuItemIcons menuIcons{windows};
 
     // Points the services at these backends.
     void install(pm::Services& services);
