@@ -19,6 +19,7 @@
 #include "pm/x11/desktop_picture.h"
 #include "pm/x11/x11_desktop_background.h"
 #include "pm/xcb/qt_display.h"
+#include "support/hostile_pictures.h"
 #include "support/huge_png.h"
 #include "support/temp_folder.h"
 
@@ -104,7 +105,8 @@ BENCHMARK(BM_Apply4KScaledOnX11)->Unit(benchmark::kMillisecond);
 void BM_HugePngScaledWhileReading(benchmark::State& state) {
     static test::TempFolder folder;
     const std::string path = folder / "huge.png";
-    if (!test::WriteHugePng(path, 20000, 20000, 0x3060C0, 0xC08030)) {
+    // The most pixels a picture may have.
+    if (!test::WriteHugePng(path, 16384, 16384, 0x3060C0, 0xC08030)) {
         state.SkipWithError("cannot write the picture");
         return;
     }
@@ -115,6 +117,37 @@ void BM_HugePngScaledWhileReading(benchmark::State& state) {
     state.counters["peak_MB"] = double(PeakMegabytes());
 }
 BENCHMARK(BM_HugePngScaledWhileReading)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Small files whose headers claim far more than they hold: what reading
+// one costs in time and memory (run one at a time, with
+// --benchmark_filter, for its own peak).
+void BM_ClaimingPicture(benchmark::State& state, int kind) {
+    static test::TempFolder folder;
+    const std::string path = folder / ("claiming" + std::to_string(kind));
+    switch (kind) {
+        case 0:
+            test::WriteWholeFile(path, test::JpegClaiming(65000, 65000, true));
+            break;
+        case 1:
+            test::WriteWholeFile(path, test::JpegClaiming(20000, 20000, true));
+            break;
+        case 2:
+            test::WriteWholeFile(path, test::JpegClaiming(65000, 65000, false));
+            break;
+        default:
+            test::WriteWholeFile(path, test::PngWithChunkClaiming("tEXt", 0x7FFFFFF0u));
+            break;
+    }
+    const DESKTOP desktop = Record(path, SDT_SCALE);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pm::x11::RenderDesktopPicture(desktop, QSize(1920, 1080), QRect(0, 0, 1920, 1080)));
+    }
+    state.counters["peak_MB"] = double(PeakMegabytes());
+}
+BENCHMARK_CAPTURE(BM_ClaimingPicture, progressive_jpeg_65000, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_ClaimingPicture, progressive_jpeg_20000, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_ClaimingPicture, baseline_jpeg_65000, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_ClaimingPicture, png_text_chunk_2_GiB, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pennant

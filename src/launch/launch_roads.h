@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "launch/launch_state.h"
 #include "pm/session.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -19,10 +20,11 @@ LaunchRoad ChooseRoad(const MenuItem& item);
 // separator for an object, the name alone for its settings.
 std::string WorkplaceObjectName(const MenuItem& item);
 
-void LaunchWorkplaceObject(State& state, const MenuItem& item);
-void LaunchWinOs2Program(State& state, const MenuItem& item, const std::string& arguments);
-void LaunchCommandShell(State& state, const MenuItem& item, const std::string& title);
-void LaunchProgram(State& state, const MenuItem& item, const std::string& title, const std::string& arguments);
+void LaunchWorkplaceObject(const LaunchState& launch, HWND bar, const MenuItem& item);
+void LaunchWinOs2Program(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments);
+void LaunchCommandShell(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title);
+void LaunchProgram(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title,
+                   const std::string& arguments);
 
 // The fields every road's start request shares.
 STARTDATA CommonStartData();

@@ -29,21 +29,21 @@ bool IsNewTask(const TaskSnapshot& before, const SWENTRY& entry, int position) {
 // The bar's own windows are never new tasks: the bar frame, and any other
 // handle of the program's own, may join the list after the snapshot (the
 // bar is managed by the window manager while the startup list runs).
-bool IsOwnWindow(const State& state, const SWENTRY& entry) {
-    return entry.swctl.hwnd == state.bar.frame || !IsForeignWindow(entry.swctl.hwnd);
+bool IsOwnWindow(HWND bar, const SWENTRY& entry) {
+    return entry.swctl.hwnd == bar || !IsForeignWindow(entry.swctl.hwnd);
 }
 
-bool IsNewOtherTask(const State& state, const TaskSnapshot& before, const SWENTRY& entry, int position) {
-    return IsNewTask(before, entry, position) && !IsOwnWindow(state, entry);
+bool IsNewOtherTask(HWND bar, const TaskSnapshot& before, const SWENTRY& entry, int position) {
+    return IsNewTask(before, entry, position) && !IsOwnWindow(bar, entry);
 }
 
 // The number of entries without the bar's own windows that joined since the
 // snapshot, comparable with the snapshot's count.
-int CountWithoutNewOwnWindows(const State& state, const TaskSnapshot& before, const std::vector<SWENTRY>& entries) {
+int CountWithoutNewOwnWindows(HWND bar, const TaskSnapshot& before, const std::vector<SWENTRY>& entries) {
     int count = 0;
     for (int position = 0; position < static_cast<int>(entries.size()); ++position) {
         const SWENTRY& entry = entries[position];
-        if (!IsOwnWindow(state, entry) || !IsNewTask(before, entry, position)) ++count;
+        if (!IsOwnWindow(bar, entry) || !IsNewTask(before, entry, position)) ++count;
     }
     return count;
 }
@@ -52,11 +52,11 @@ bool IsFirstWindowOf(const FirstWindowRequest& firstWindow, const SWENTRY& entry
     return firstWindow.wanted() && DosIsSessionProcess(firstWindow.idSession, entry.swctl.idProcess);
 }
 
-bool HasNewSessionWindow(const State& state, const TaskSnapshot& before, const FirstWindowRequest& firstWindow,
+bool HasNewSessionWindow(HWND bar, const TaskSnapshot& before, const FirstWindowRequest& firstWindow,
                          const std::vector<SWENTRY>& entries) {
     for (int position = 0; position < static_cast<int>(entries.size()); ++position) {
         const SWENTRY& entry = entries[position];
-        if (IsNewOtherTask(state, before, entry, position) && IsFirstWindowOf(firstWindow, entry)) return true;
+        if (IsNewOtherTask(bar, before, entry, position) && IsFirstWindowOf(firstWindow, entry)) return true;
     }
     return false;
 }
@@ -65,7 +65,7 @@ bool HasNewSessionWindow(const State& state, const TaskSnapshot& before, const F
 // the bound passes first. With a first-window request the wait goes on for a
 // window of the session, for a short grace after the first change: a program
 // that hands its window to a running instance must not hold the bar long.
-std::optional<std::vector<SWENTRY>> WaitForChangedList(const State& state, const TaskSnapshot& before,
+std::optional<std::vector<SWENTRY>> WaitForChangedList(HWND bar, const TaskSnapshot& before,
                                                        const FirstWindowRequest& firstWindow, int boundMilliseconds) {
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
     bool changed = false;
@@ -74,12 +74,12 @@ std::optional<std::vector<SWENTRY>> WaitForChangedList(const State& state, const
         // Each look reads the facts of new windows only.
         entries = WinQuerySwitchListSince(entries);
         const Clock::time_point now = Clock::now();
-        if (!changed && CountWithoutNewOwnWindows(state, before, entries) != before.count) {
+        if (!changed && CountWithoutNewOwnWindows(bar, before, entries) != before.count) {
             changed = true;
             if (!firstWindow.wanted()) return entries;
             deadline = std::min(deadline, now + std::chrono::milliseconds(FIRST_WINDOW_GRACE_MILLISECONDS));
         }
-        if (changed && HasNewSessionWindow(state, before, firstWindow, entries)) return entries;
+        if (changed && HasNewSessionWindow(bar, before, firstWindow, entries)) return entries;
         if (now >= deadline) {
             if (changed) return entries;
             return std::nullopt;
@@ -91,21 +91,21 @@ std::optional<std::vector<SWENTRY>> WaitForChangedList(const State& state, const
 
 }  // namespace
 
-void TakeTaskSnapshot(State& state) {
+void TakeTaskSnapshot(LaunchState& launch) {
     const std::vector<SWENTRY> entries = WinQuerySwitchList();
     TaskSnapshot snapshot;
     snapshot.count = static_cast<int>(entries.size());
     for (int i = 0; i < snapshot.count && i < TASK_SNAPSHOT_SIZE; ++i) snapshot.handles[i] = entries[i].swctl.hwnd;
-    state.taskSnapshot = snapshot;
+    launch.taskSnapshot = snapshot;
 }
 
-int TaskWaitBound(const State& state) {
+int TaskWaitBound(const LaunchState& launch) {
     if (const char* setting = std::getenv("PENNANT_TASK_WAIT_MS"); setting && *setting) {
         char* end = nullptr;
         const long value = std::strtol(setting, &end, 10);
         if (*end == '\0' && value >= 0 && value <= 600000) return static_cast<int>(value);
     }
-    return state.taskWaitMilliseconds;
+    return launch.taskWaitMilliseconds;
 }
 
 FirstWindowRequest FirstWindowRequestOf(const STARTDATA& data, const STARTEDSESSION& started) {
@@ -119,22 +119,22 @@ FirstWindowRequest FirstWindowRequestOf(const STARTDATA& data, const STARTEDSESS
     return request;
 }
 
-void SwitchToNewTasks(State& state, const FirstWindowRequest& firstWindow) {
+void SwitchToNewTasks(const LaunchState& launch, HWND bar, const FirstWindowRequest& firstWindow) {
     // A copy: a launch from a reminder during the wait takes its own snapshot.
-    const TaskSnapshot before = state.taskSnapshot;
+    const TaskSnapshot before = launch.taskSnapshot;
     const std::optional<std::vector<SWENTRY>> entries =
-        WaitForChangedList(state, before, firstWindow, TaskWaitBound(state));
+        WaitForChangedList(bar, before, firstWindow, TaskWaitBound(launch));
     if (!entries) return;
     bool placed = false;
     for (int position = 0; position < static_cast<int>(entries->size()); ++position) {
         const SWENTRY& entry = (*entries)[position];
-        if (!IsNewOtherTask(state, before, entry, position)) continue;
+        if (!IsNewOtherTask(bar, before, entry, position)) continue;
         if (!placed && IsFirstWindowOf(firstWindow, entry)) {
             placed = true;
             WinSetWindowPos(entry.swctl.hwnd, NULLHANDLE, 0, 0, 0, 0, firstWindow.windowState);
             if (firstWindow.windowState == SWP_MINIMIZE) continue;
         }
-        if (state.bar.frame != NULLHANDLE) WinFocusChange(HWND_DESKTOP, state.bar.frame, 0);
+        if (bar != NULLHANDLE) WinFocusChange(HWND_DESKTOP, bar, 0);
         WinSwitchToProgram(entry.hswitch);
     }
 }

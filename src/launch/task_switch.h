@@ -3,9 +3,10 @@
 // change and switches to the windows that were not there before.
 #pragma once
 
+#include "launch/launch_state.h"
 #include "pm/session.h"
 #include "pm/switch_list.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -16,8 +17,8 @@ inline constexpr int TASK_POLL_MILLISECONDS = int(SWITCH_LIST_POLL_MILLISECONDS)
 // another program's window came instead.
 inline constexpr int FIRST_WINDOW_GRACE_MILLISECONDS = 1000;
 
-// Notes the switch list's count and first handles in state.taskSnapshot.
-void TakeTaskSnapshot(State& state);
+// Notes the switch list's count and first handles in launch.taskSnapshot.
+void TakeTaskSnapshot(LaunchState& launch);
 
 // What a launch asks of the first window its program opens: SWP_MAXIMIZE
 // or SWP_MINIMIZE (0: nothing) for a window of session idSession.
@@ -40,10 +41,10 @@ FirstWindowRequest FirstWindowRequestOf(const STARTDATA& data, const STARTEDSESS
 // came): it is maximised or minimised through the window manager as soon as
 // it is listed, and a minimised one is not switched to. A program that opens
 // no window within the bound is left alone.
-void SwitchToNewTasks(State& state, const FirstWindowRequest& firstWindow = {});
+void SwitchToNewTasks(const LaunchState& launch, HWND bar, const FirstWindowRequest& firstWindow = {});
 
-// state.taskWaitMilliseconds, or PENNANT_TASK_WAIT_MS when that is set to a
+// launch.taskWaitMilliseconds, or PENNANT_TASK_WAIT_MS when that is set to a
 // number.
-int TaskWaitBound(const State& state);
+int TaskWaitBound(const LaunchState& launch);
 
 }  // namespace pennant

@@ -11,15 +11,15 @@ std::string WorkplaceObjectName(const MenuItem& item) {
     return (item.flags & ITEM_WPS_OBJECT) ? item.directory.str() + item.program.str() : item.program.str();
 }
 
-void LaunchWorkplaceObject(State& state, const MenuItem& item) {
+void LaunchWorkplaceObject(const LaunchState& launch, HWND bar, const MenuItem& item) {
     const HOBJECT object = WinQueryObject(WorkplaceObjectName(item));
     // An object that nothing could open is reported like one not found,
     // rather than doing nothing without a word.
     if (object == 0 || !WinSetObjectData(object, "OPEN=DEFAULT")) {
-        ShowLaunchError(state, kObjectNotFoundText, kObjectNotFoundTitle);
+        ShowLaunchError(bar, kObjectNotFoundText, kObjectNotFoundTitle);
         return;
     }
-    SwitchToNewTasks(state);
+    SwitchToNewTasks(launch, bar);
 }
 
 }  // namespace pennant

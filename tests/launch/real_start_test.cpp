@@ -19,6 +19,7 @@
 #include "pm/gio/gio_desktop_entries.h"
 #include "pm/posix/posix_object_service.h"
 #include "pm/posix/posix_session_service.h"
+#include "shell/program.h"
 #include "support/application_mock.h"
 #include "support/test_environment.h"
 
@@ -72,7 +73,7 @@ class RealStartTest : public test::LaunchFixture {
         services.objects = &realObjects;
         services.desktopEntries = &desktopEntries;
         rewire();
-        state.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
+        state.launch.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
     }
 
     // A recorder named `name` in the test's bin folder.
@@ -116,7 +117,9 @@ class RealStartTest : public test::LaunchFixture {
         return record;
     }
 
-    void launch(const ItemPosition& at) { LaunchItem(state, at.menuIndex, at.itemIndex); }
+    void launch(const ItemPosition& at) {
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    }
 
     test::TempFolder sandbox;
     const std::string bin = sandbox / "bin";

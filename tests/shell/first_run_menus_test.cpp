@@ -15,6 +15,7 @@
 #include "pm/qt/qt_collation.h"
 #include "shell/fitted_name.h"
 #include "shell/menu_mnemonics.h"
+#include "shell/program.h"
 #include "support/installed_entries.h"
 #include "support/temp_folder.h"
 
@@ -161,7 +162,7 @@ class FirstRunTest : public BarTest {
         scoped = std::make_unique<pm::ScopedServices>(withApplications);
     }
     ~FirstRunTest() override {
-        if (state && state->bar.frame != NULLHANDLE) stopBar();
+        if (state && state->bar.windows.frame != NULLHANDLE) stopBar();
     }
 
     InstalledApplicationReaders readers;
@@ -171,14 +172,14 @@ class FirstRunTest : public BarTest {
 TEST_F(FirstRunTest, WithoutAFileTheBarOffersTheInstalledApplications) {
     const Language english("C.UTF-8");
     startBar();
-    ASSERT_EQ(state->menuCount, 4);
+    ASSERT_EQ(state->settings.menuCount, 4);
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"~Internet", {"~Web Browser"}},
         {"~Graphics", {"~Paint"}},
         {"~System Tools", {"~Display Settings", "~Terminal"}},
         {"~Accessories", {"~My Calculator", "~Text Editor"}}};
-    for (int m = 0; m < state->menuCount; ++m) {
-        const UserMenu& menu = state->menus[m];
+    for (int m = 0; m < state->settings.menuCount; ++m) {
+        const UserMenu& menu = state->settings.menus[m];
         EXPECT_EQ(menu.name.str(), expected[m].first);
         ASSERT_EQ(menu.itemCount, expected[m].second.size()) << m;
         for (int i = 0; i < menu.itemCount; ++i) {
@@ -192,7 +193,7 @@ TEST_F(FirstRunTest, WithoutAFileTheBarOffersTheInstalledApplications) {
 
     // Choosing an item opens its desktop entry by id.
     objects.known["calculator.desktop"] = 7;
-    state->taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
+    state->launch.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
     command(USHORT(MenuCommandId(3) + 1));
     EXPECT_EQ(objects.setups, (std::vector<std::pair<HOBJECT, std::string>>{{7, "OPEN=DEFAULT"}}));
 }
@@ -209,10 +210,10 @@ TEST_F(FirstRunTest, MenuTitlesAreTheDesktopsOwnInTheUsersLanguage) {
     for (const auto& [lang, titles] : cases) {
         const Language language(lang);
         startBar();
-        ASSERT_EQ(state->menuCount, int(titles.size())) << lang;
+        ASSERT_EQ(state->settings.menuCount, int(titles.size())) << lang;
         MnemonicLetters letters = {U'p', U't'};  // the product menu's and the Task List's
-        for (int m = 0; m < state->menuCount; ++m) {
-            std::string title = state->menus[m].name.str();
+        for (int m = 0; m < state->settings.menuCount; ++m) {
+            std::string title = state->settings.menus[m].name.str();
             EXPECT_TRUE(letters.insert(MnemonicOf(title)).second) << title;
             title.erase(title.find('~'), 1);
             // Whole, or cut after a whole letter with an ellipsis where the field is too small.
@@ -246,8 +247,9 @@ TEST_F(FirstRunTest, WhatAnApplicationsFolderCanHoldNeitherHoldsTheBarNorRepeats
     startBar();
     setenv("XDG_DATA_HOME", saved.c_str(), 1);
     std::vector<std::string> names;
-    for (int m = 0; m < state->menuCount; ++m)
-        for (int i = 0; i < state->menus[m].itemCount; ++i) names.push_back(state->menus[m].items[i]->name.str());
+    for (int m = 0; m < state->settings.menuCount; ++m)
+        for (int i = 0; i < state->settings.menus[m].itemCount; ++i)
+            names.push_back(state->settings.menus[m].items[i]->name.str());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "~Sketch"), names.end());
@@ -255,20 +257,20 @@ TEST_F(FirstRunTest, WhatAnApplicationsFolderCanHoldNeitherHoldsTheBarNorRepeats
 }
 
 TEST_F(FirstRunTest, AUserWhoRemovedEveryMenuIsNotAskedAgain) {
-    writeConfiguration([](State& s) {
-        for (int m = 0; m < s.menuCount; ++m) s.menus[m] = UserMenu{};
-        s.menuCount = 0;
+    writeConfiguration([](Program& s) {
+        for (int m = 0; m < s.settings.menuCount; ++m) s.settings.menus[m] = UserMenu{};
+        s.settings.menuCount = 0;
     });
     startBar();
-    EXPECT_EQ(state->menuCount, 0);
+    EXPECT_EQ(state->settings.menuCount, 0);
 }
 
 TEST_F(FirstRunTest, OfferedMenusAreKeptOnceSaved) {
-    writeConfiguration([](State&) {});
+    writeConfiguration([](Program&) {});
     const auto reloaded = reloadConfiguration();
-    ASSERT_EQ(reloaded->menuCount, 4);
-    EXPECT_EQ(reloaded->menus[3].items[0]->program.str(), "calculator.desktop");
-    EXPECT_EQ(reloaded->menus[3].items[0]->flags, ITEM_WPS_OBJECT);
+    ASSERT_EQ(reloaded->settings.menuCount, 4);
+    EXPECT_EQ(reloaded->settings.menus[3].items[0]->program.str(), "calculator.desktop");
+    EXPECT_EQ(reloaded->settings.menus[3].items[0]->flags, ITEM_WPS_OBJECT);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class MenuIconsTest : public BarTest {
         scoped = std::make_unique<pm::ScopedServices>(real);
     }
     ~MenuIconsTest() override {
-        if (state && state->bar.frame != NULLHANDLE) stopBar();
+        if (state && state->bar.windows.frame != NULLHANDLE) stopBar();
     }
 
     // The opened pull-down's action of each item, by its text.
@@ -51,7 +51,7 @@ class MenuIconsTest : public BarTest {
 
 TEST_F(MenuIconsTest, EntriesShowTheirIconAtTheMenusTextHeight) {
     startBar();
-    ASSERT_EQ(state->menus[1].name.str(), "~Graphics");
+    ASSERT_EQ(state->settings.menus[1].name.str(), "~Graphics");
     const auto graphics = actionsOf(1);
     const QIcon paint = graphics.at("~Paint")->icon();
     ASSERT_FALSE(paint.isNull());
