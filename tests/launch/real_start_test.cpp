@@ -377,6 +377,21 @@ TEST_F(RealStartTest, DesktopEntryRunsItsOwnCommandWithItsFieldCodesFilled) {
     EXPECT_EQ(record.cwd, work);
 }
 
+// GIO reads its own list of every installed entry before a launch, and
+// followed links in the applications folders for ever.
+TEST_F(RealStartTest, LinksLoopingInTheApplicationsFoldersDoNotHoldALaunch) {
+    const std::string tool = installFake("tool");
+    const std::string data = sandbox / "data";
+    fs::create_directories(data + "/applications");
+    fs::create_directory_symlink(".", data + "/applications/here");
+    fs::create_directory_symlink(".", data + "/applications/here-too");
+    test::WriteWholeFile(data + "/applications/tool.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + tool + " --once\n");
+    ScopedEnv dataHome("XDG_DATA_HOME", data);
+    launch(addItem(0, "Tool", "tool.desktop", "", "", ITEM_WPS_SETTINGS));
+    EXPECT_EQ(waitForRecord("tool").args, std::vector<std::string>{"--once"});
+}
+
 // Each launch of an entry that takes part in start-up notification carries
 // a start-up id of its own, for the program to end its start-up notice with;
 // the bar's own start's id is never handed on.

@@ -1,11 +1,13 @@
 #include "pm/gio/gio_desktop_entries.h"
 
+#include <dlfcn.h>
 #include <gio/gdesktopappinfo.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <memory>
 
+#include "pm/gio/gio_process_setup.h"
 #include "pm/gio/startup_launch_context.h"
 
 namespace pm::gio {
@@ -93,7 +95,18 @@ std::string LinkOf(const std::string& file) {
     return url ? url.get() : "";
 }
 
+// The folder this code was loaded from: it exists, holds no applications/,
+// and does not change while the bar runs.
+std::string OwnFolder() {
+    Dl_info where{};
+    std::string file = dladdr(reinterpret_cast<void*>(&OwnFolder), &where) && where.dli_fname ? where.dli_fname : "";
+    const std::size_t slash = file.rfind('/');
+    return slash == std::string::npos || slash == 0 ? std::string("/") : file.substr(0, slash);
+}
+
 }  // namespace
+
+GioDesktopEntryService::GioDesktopEntryService() { PrepareGio(OwnFolder().c_str()); }
 
 std::optional<DesktopEntryFacts> GioDesktopEntryService::readEntry(const std::string& contents) {
     const KeyFile keys = LoadKeyFile(contents);

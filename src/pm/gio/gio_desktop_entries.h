@@ -9,6 +9,9 @@ namespace pm::gio {
 
 class GioDesktopEntryService : public DesktopEntryService {
   public:
+    // Prepares GIO for the process (pm/gio/gio_process_setup.h).
+    GioDesktopEntryService();
+
     std::optional<DesktopEntryFacts> readEntry(const std::string& contents) override;
     EntryLaunchResult launchEntry(const EntryLaunchRequest& request) override;
     std::optional<std::string> directoryName(const std::string& contents) override;

@@ -4,9 +4,7 @@
 #include "pm/gio/module/gio_module.h"
 
 #include "pm/gio/gio_desktop_entries.h"
-#include "pm/gio/local_files_only.h"
 
 extern "C" __attribute__((visibility("default"))) pm::DesktopEntryService* PennantMakeDesktopEntryService() {
-    pm::gio::UseLocalFilesOnly();
     return new pm::gio::GioDesktopEntryService();
 }
