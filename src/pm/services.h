@@ -30,7 +30,9 @@ class CollationService;
 class MenuIconService;
 class MenuIconService;
 class DesktopBackgroundService;
+class TrayService;
 class DeferredCallService;
+class BarRequestService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -56,7 +58,9 @@ struct Services {
     CollationService* collation = nullptr;          // null: texts compare by their bytes
     MenuIconService* menuIcons = nullptr;           // null: menus show no icons
     DesktopBackgroundService* desktopBackground = nullptr;
+    TrayService* tray = nullptr;  // null: no tray
     DeferredCallService* deferredCalls = nullptr;
+    BarRequestService* barRequests = nullptr;  // null: no requests from outside
 };
 
 Services& services();

@@ -8,6 +8,7 @@
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
 #include "launch/startup_list.h"
+#include "pm/bar_requests.h"
 #include "pm/files.h"
 #include "pm/hook.h"
 #include "pm/instance_lock.h"
@@ -15,6 +16,7 @@
 #include "pm/message_box.h"
 #include "pm/session_end.h"
 #include "pm/system_values.h"
+#include "pm/tray.h"
 #include "scheduler/reminders.h"
 #include "shell/apply_configuration.h"
 #include "shell/bar_creation.h"
@@ -99,27 +101,34 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
     if (program.settings.options.resizeDesktopOnBoot != 0 && program.settings.options.barAtTop == 1)
         ResizeDesktop(program.bar.metrics);
-    const bool backgroundShown = ShowBackground(program.settings.options, program.background);
+    HoldBackgroundReports(program.background);
+    ApplyBackground(program.settings.options, program.background, program.bar.windows.client);
     RunStartupList(program.settings, program.launch, program.bar.windows.frame);
     ShowPointer(SPTR_ARROW);
 
     WinSetFocus(HWND_DESKTOP, program.bar.windows.frame);
     HookStart(program.bar.windows.frame);
     PassHookOptions(program.settings.options, program.bar.metrics);
+    WinShowTray(program.bar.windows.frame, program.settings.options.trayEnabled != 0);
     if (program.settings.options.hideBar != 0)
         WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+    // `pennant --popup` and the like reach the bar from now on.
+    RouteBarRequests(program.bar.windows.client);
     // Only now: the box's own event loop must not meet the bar's placing
     // and docking above, which could leave the bar unmapped.
-    if (!backgroundShown) ReportUnloadableBackground(program.settings.options, program.bar.windows.client);
+    ReleaseBackgroundReports(program.background, program.bar.windows.client);
     return true;
 }
 
 void ShutDown(Program& program) {
+    RouteBarRequests(NULLHANDLE);
     RouteSessionEnd(NULLHANDLE);
     RouteSysValueChanges(NULLHANDLE);
     StopMinuteTimer(program.clock, program.bar.windows.client);
     program.clock.clockTimerId = 0;
     HookStop();
+    // The icons go back to their programs while the bar's window still holds them.
+    WinShowTray(program.bar.windows.frame, false);
     if (program.shell.popupMenu != NULLHANDLE) WinDestroyWindow(program.shell.popupMenu);
     program.shell.popupMenu = NULLHANDLE;
     WinDestroyWindow(program.bar.windows.frame);

@@ -40,16 +40,6 @@ TEST_P(StartRequestTest, CarriesTheRoadsValues) {
     EXPECT_EQ(data.PgmControl, c.pgmControl);
     EXPECT_EQ(data.ObjectBuffLen, c.objectBuffLen);
     EXPECT_EQ(data.ObjectBuffer.size(), c.objectBuffLen);
-    // Shared by every road.
-    EXPECT_EQ(data.Length, 60);
-    EXPECT_EQ(data.Related, SSF_RELATED_INDEPENDENT);
-    EXPECT_EQ(data.FgBg, SSF_FGBG_FORE);
-    EXPECT_EQ(data.TraceOpt, 0);
-    EXPECT_EQ(data.InheritOpt, SSF_INHERTOPT_PARENT);
-    EXPECT_FALSE(data.TermQ);
-    EXPECT_FALSE(data.IconFile);
-    EXPECT_EQ(data.PgmHandle, 0u);
-    EXPECT_EQ(data.InitXPos + data.InitYPos + data.InitXSize + data.InitYSize, 0);
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -34,6 +34,8 @@ const std::string kRecorder = PENNANT_SOURCE_DIR "/tests/launch/helpers/record_l
 struct Record {
     std::string name;
     std::string cwd;
+    pid_t pid = 0;
+    pid_t session = 0;
     std::vector<std::string> args;
     std::vector<std::string> env;
     std::vector<std::string> fds;
@@ -110,6 +112,8 @@ class RealStartTest : public test::LaunchFixture {
             const std::string value = line.substr(equals + 1);
             if (key == "name") record.name = value;
             if (key == "cwd") record.cwd = value;
+            if (key == "pid") record.pid = std::stoi(value);
+            if (key == "session") record.session = std::stoi(value);
             if (key == "arg") record.args.push_back(value);
             if (key == "env") record.env.push_back(value);
             if (key == "fd") record.fds.push_back(value);
@@ -164,6 +168,17 @@ TEST_F(RealStartTest, ProgramInheritsNoDescriptorOfTheBar) {
     EXPECT_FALSE(record.fds.empty());
     EXPECT_EQ(std::find(record.fds.begin(), record.fds.end(), "77"), record.fds.end());
     EXPECT_EQ(std::find(record.fds.begin(), record.fds.end(), std::to_string(barFile)), record.fds.end());
+}
+
+// Started independently: the program leads a session of its own, so the
+// bar's end, its terminal's hang-up or a signal to its group never reach it.
+TEST_F(RealStartTest, ProgramRunsInASessionOfItsOwnApartFromTheBar) {
+    const std::string tool = installFake("tool");
+    launch(addItem(0, "Tool", tool));
+    const Record record = waitForRecord("tool");
+    EXPECT_GT(record.pid, 0);
+    EXPECT_EQ(record.session, record.pid);
+    EXPECT_NE(record.session, getsid(0));
 }
 
 TEST_F(RealStartTest, TextModeProgramRunsInTheTerminal) {

@@ -34,7 +34,11 @@ TEST_F(StartUpTest, WithoutAFileTheDefaultsComeFromTheDataFolder) {
         EXPECT_EQ(WinQueryMenuItem(state->bar.windows.menu, MenuCommandId(k), 1)->hwndSubMenu, NULLHANDLE) << k;
     }
     EXPECT_EQ(hook.startedWith, (std::vector<HWND>{state->bar.windows.frame}));
-    EXPECT_EQ(hook.calls.back(), CurrentHookOptions(state->settings.options, state->bar.metrics));
+    // The hook is told the defaults: at the top, kept on top, the pop-up on
+    // the chord, and the height the bar's window has.
+    const LONG height = WinQueryWindowPos(state->bar.windows.frame).cy;
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(hook.calls.back(), (pm::HookOptions{1, height, 1, 1, WM_CHORD}));
 }
 
 // The shipped chime and picture are kept by name, so a PENNANT.INI written
