@@ -2,6 +2,8 @@
 // one does, where its repeat rule moves it, the table's order and texts.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <optional>
 
 #include "scheduler/reminders.h"
@@ -178,6 +180,24 @@ TEST_F(DueCheck, ALaunchThatWaitsLetsTicksThroughWithoutLaunchingTwice) {
     tick();
     EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/slow"}));
     EXPECT_EQ(state.settings.reminders.count, 0);
+}
+
+// A signal's close comes while the first of two due launches starts: its
+// save is done and the bar ends, so the second is left due for the next
+// start instead of being launched on the way out.
+TEST_F(DueCheck, NothingMoreIsActedOnOnceTheBarIsClosing) {
+    addItem(0, "First", "/usr/bin/first");
+    addItem(0, "Second", "/usr/bin/second");
+    add(MakeReminder(2026, 12, 20, 9, 0, REMIND_LAUNCH, "first"));
+    add(MakeReminder(2026, 12, 20, 9, 0, REMIND_LAUNCH, "second")).itemIndex = 1;
+    sessions.onStart = [] {
+        WinPostMsg(NULLHANDLE, WM_QUIT, 0, 0);
+        QCoreApplication::processEvents();
+    };
+    QTimer::singleShot(0, [this] { tick(); });
+    WinMessageLoop();
+    EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/first"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"second"}));
 }
 
 TEST_F(DueCheck, AReminderStillDueAfterTheClockWasSetBackWaitsForTheNextTick) {
