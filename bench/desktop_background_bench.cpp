@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "pm/desktop_background.h"
 #include "pm/x11/desktop_picture.h"
@@ -82,7 +84,23 @@ void BM_Render4KTiled(benchmark::State& state) {
 }
 BENCHMARK(BM_Render4KTiled)->Unit(benchmark::kMillisecond);
 
-// The whole apply, as ApplyBackground's re-apply makes it: removal, then the picture.
+// Runs events until the picture's outcome is told; how long the call
+// itself held its caller goes to `held`.
+pm::BackgroundOutcome ShowAndWait(pm::DesktopBackgroundService& background, const DESKTOP& desktop,
+                                  double* held = nullptr) {
+    std::optional<pm::BackgroundOutcome> outcome;
+    QElapsedTimer clock;
+    clock.start();
+    const pm::BackgroundOutcome started =
+        background.setDesktopBackground(desktop, [&outcome](pm::BackgroundOutcome told) { outcome = told; });
+    if (held) *held += double(clock.nsecsElapsed()) / 1e6;
+    if (started != pm::BackgroundOutcome::Pending) return started;
+    while (!outcome) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return *outcome;
+}
+
+// The whole apply, as ApplyBackground's re-apply makes it: removal, then the
+// picture, until it is on the root; and how long the call held the bar.
 void BM_Apply4KScaledOnX11(benchmark::State& state) {
     pm::xcb::QtDisplay display;
     if (!display.server()) {
@@ -93,11 +111,13 @@ void BM_Apply4KScaledOnX11(benchmark::State& state) {
     const DESKTOP desktop = Record(Picture4K("jpg"), SDT_SCALE);
     DESKTOP removal;
     removal.fl = SDT_DESTROY;
+    double held = 0;
     for (auto _ : state) {
-        background->setDesktopBackground(removal);
-        if (background->setDesktopBackground(desktop) != pm::BackgroundOutcome::Done) state.SkipWithError("not shown");
+        background->setDesktopBackground(removal, {});
+        if (ShowAndWait(*background, desktop, &held) != pm::BackgroundOutcome::Done) state.SkipWithError("not shown");
     }
-    background->setDesktopBackground(removal);
+    state.counters["held_ms"] = benchmark::Counter(held, benchmark::Counter::kAvgIterations);
+    background->setDesktopBackground(removal, {});
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_Apply4KScaledOnX11)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "pennant_version.h"
+#include "pm/dbus/bar_request_listener.h"
+#include "pm/dbus/bar_request_sender.h"
 #include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
 #include "pm/dbus/status_notifier_host.h"
@@ -29,6 +32,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: pennant [--offscreen] [--help] [--version]\n"
+    "       pennant --popup | --menu N | --scheduler\n"
     "\n"
     "A launch bar for the X11 desktop: a strip at the top or bottom of the screen\n"
     "with the product menu, a Task List of the running windows, up to seven menus\n"
@@ -41,13 +45,28 @@ constexpr const char* kUsage =
     "               are written to stderr with their default answer, and the\n"
     "               Task List, keep-on-top and pop-up trigger have nothing to\n"
     "               act on\n"
+    "  --popup      have the running bar open its pop-up menu at the pointer\n"
+    "  --menu N     have it open user menu N (1 to 7) at the pointer\n"
+    "  --scheduler  have it open the Item Scheduler\n"
+    "               (these three reach the bar over the session bus and end at\n"
+    "               once; without a running bar they say so and exit with 1)\n"
     "  --help       show this text and exit\n"
     "  --version    show the version and exit\n";
 
 struct CommandLine {
     bool offscreen = false;
     bool platformArgument = false;  // Qt's own -platform, which QApplication takes
+    std::optional<pm::BarRequest> request;
+    int menu = 0;  // for --menu
 };
+
+// N of --menu N: 1 to 7, nothing else.
+std::optional<int> MenuNumber(const char* text) {
+    if (!text || text[0] < '1' || text[0] > '0' + pm::kRequestableMenus || text[1] != '\0') return std::nullopt;
+    return text[0] - '0';
+}
+
+void Usage(const char* problem) { std::fprintf(stderr, "pennant: %s\n\n%s", problem, kUsage); }
 
 // Returns an exit code when the command line asks for something other than
 // the bar, or -1 to run it. The options it takes are removed from argv.
@@ -65,6 +84,28 @@ int HandleOptions(int& argc, char** argv, CommandLine& line) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::puts(pennant::kVersionLine);
             return 0;
+        }
+        const bool popup = std::strcmp(argv[i], "--popup") == 0;
+        const bool menu = std::strcmp(argv[i], "--menu") == 0;
+        const bool scheduler = std::strcmp(argv[i], "--scheduler") == 0;
+        if (popup || menu || scheduler) {
+            if (line.request) {
+                Usage("--popup, --menu and --scheduler ask for one thing at a time");
+                return 2;
+            }
+            if (menu) {
+                const std::optional<int> number = MenuNumber(i + 1 < argc ? argv[i + 1] : nullptr);
+                if (!number) {
+                    Usage("--menu needs the user menu's number, 1 to 7");
+                    return 2;
+                }
+                line.menu = *number;
+                ++i;
+            }
+            line.request = popup  ? pm::BarRequest::Popup
+                           : menu ? pm::BarRequest::OpenMenu
+                                  : pm::BarRequest::OpenScheduler;
+            continue;
         }
         if (std::strcmp(argv[i], "-platform") == 0) line.platformArgument = true;
         argv[kept++] = argv[i];
@@ -96,6 +137,31 @@ void ReportNoDisplay() {
         stderr);
 }
 
+// A second invocation: the request goes to the running bar, which acts on it
+// once it has answered. Needs no display, takes no lock, touches no file.
+int SendToRunningBar(int argc, char** argv, const CommandLine& line) {
+    if (argc > 1) {
+        std::fprintf(stderr, "pennant: unknown argument '%s'\n\n%s", argv[1], kUsage);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    const pm::dbus::SendResult sent = pm::dbus::SendBarRequest(*line.request, line.menu);
+    switch (sent.outcome) {
+        case pm::dbus::SendResult::DELIVERED:
+            return 0;
+        case pm::dbus::SendResult::NO_BAR:
+            std::fputs("pennant: no bar is running on this session bus to take the request\n", stderr);
+            return 1;
+        case pm::dbus::SendResult::NO_BUS:
+            std::fprintf(stderr, "pennant: the session bus cannot be reached (%s)\n", sent.reason.c_str());
+            return 1;
+        case pm::dbus::SendResult::REFUSED:
+            std::fprintf(stderr, "pennant: the running bar did not take the request (%s)\n", sent.reason.c_str());
+            return 1;
+    }
+    return 1;
+}
+
 // Arguments Qt did not take for itself are not the bar's.
 bool RejectUnknownArguments(int argc, char** argv) {
     if (argc <= 1) return false;
@@ -108,6 +174,7 @@ bool RejectUnknownArguments(int argc, char** argv) {
 int main(int argc, char** argv) {
     CommandLine line;
     if (const int code = HandleOptions(argc, argv, line); code >= 0) return code;
+    if (line.request) return SendToRunningBar(argc, argv, line);
     pm::posix::LaunchBackends launch;
     launch.starter.keepEnvironment();
     const Platform platform = ChooseQtPlatform(line);
@@ -129,6 +196,8 @@ int main(int argc, char** argv) {
     const auto x11Backends = pm::x11::InstallX11Backends(wired);
     const auto shutdown = pm::dbus::InstallLogindShutdown(wired);
     pm::dbus::FileManagerProperties fileManager;
+    pm::dbus::BarRequestListener barRequests;
+    wired.barRequests = &barRequests;
     launch.install(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
 
     pm::PosixFileService files;

@@ -28,6 +28,7 @@ class ApplicationService;
 class DesktopBackgroundService;
 class TrayService;
 class DeferredCallService;
+class BarRequestService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -52,6 +53,7 @@ struct Services {
     DesktopBackgroundService* desktopBackground = nullptr;
     TrayService* tray = nullptr;  // null: no tray
     DeferredCallService* deferredCalls = nullptr;
+    BarRequestService* barRequests = nullptr;  // null: no requests from outside
 };
 
 Services& services();

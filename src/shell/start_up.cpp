@@ -8,6 +8,7 @@
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
 #include "launch/startup_list.h"
+#include "pm/bar_requests.h"
 #include "pm/files.h"
 #include "pm/hook.h"
 #include "pm/instance_lock.h"
@@ -100,7 +101,8 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
     if (program.settings.options.resizeDesktopOnBoot != 0 && program.settings.options.barAtTop == 1)
         ResizeDesktop(program.bar.metrics);
-    const bool backgroundShown = ShowBackground(program.settings.options, program.background);
+    HoldBackgroundReports(program.background);
+    ApplyBackground(program.settings.options, program.background, program.bar.windows.client);
     RunStartupList(program.settings, program.launch, program.bar.windows.frame);
     ShowPointer(SPTR_ARROW);
 
@@ -110,13 +112,16 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     WinShowTray(program.bar.windows.frame, program.settings.options.trayEnabled != 0);
     if (program.settings.options.hideBar != 0)
         WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+    // `pennant --popup` and the like reach the bar from now on.
+    RouteBarRequests(program.bar.windows.client);
     // Only now: the box's own event loop must not meet the bar's placing
     // and docking above, which could leave the bar unmapped.
-    if (!backgroundShown) ReportUnloadableBackground(program.settings.options, program.bar.windows.client);
+    ReleaseBackgroundReports(program.background, program.bar.windows.client);
     return true;
 }
 
 void ShutDown(Program& program) {
+    RouteBarRequests(NULLHANDLE);
     RouteSessionEnd(NULLHANDLE);
     RouteSysValueChanges(NULLHANDLE);
     StopMinuteTimer(program.clock, program.bar.windows.client);

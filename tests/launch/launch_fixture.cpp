@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "support/test_items.h"
+
 namespace pennant::test {
 
 LaunchFixture::LaunchFixture() {
@@ -38,17 +40,7 @@ void LaunchFixture::rewire() {
 
 ItemPosition LaunchFixture::addItem(int menu, const std::string& name, const std::string& program,
                                     const std::string& directory, const std::string& arguments, std::int16_t flags) {
-    while (state.settings.menuCount <= menu) state.settings.menus[state.settings.menuCount++].name = "Menu";
-    UserMenu& userMenu = state.settings.menus[menu];
-    auto item = std::make_unique<MenuItem>();
-    item->name = name;
-    item->program = program;
-    item->directory = directory;
-    item->arguments = arguments;
-    item->flags = flags;
-    const int index = userMenu.itemCount++;
-    userMenu.items[index] = std::move(item);
-    return {menu, index};
+    return AddItem(state.settings, menu, {name, program, directory, arguments, flags});
 }
 
 std::string LaunchFixture::currentFolder() const {

@@ -67,29 +67,21 @@ BarTest::BarTest()
     }
     setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
 
-    pm::Services wired;
-    qt = pm::qt::InstallQtBackends(wired);
-    wired.messageBox = &boxes;
-    wired.hook = &hook;
-    wired.switchList = &tasks;
-    wired.shutdown = &shutdown;
-    wired.instanceLock = &instanceLock;
-    wired.sessionEnd = &sessionEnd;
-    wired.files = &files;
-    wired.minuteTimer = &minuteTimer;
-    wired.sessions = &sessions;
-    wired.objects = &objects;
-    wired.sleep = &sleep;
-    wired.sound = &sound;
-    wired.fileDialog = &fileDialog;
-    wired.desktopBackground = &background;
-    scoped_ = std::make_unique<pm::ScopedServices>(wired);
+    // The real lock, signal notices and files of a bar, and the real clock
+    // its start-up reads.
+    rewire([this](pm::Services& wired) {
+        wired.switchList = &tasks;
+        wired.shutdown = &shutdown;
+        wired.instanceLock = &instanceLock;
+        wired.sessionEnd = &sessionEnd;
+        wired.files = &files;
+    });
+    useRealClock();
 }
 
 BarTest::~BarTest() {
     if (state && state->bar.windows.frame != NULLHANDLE) stopBar();
-    scoped_.reset();
-    qt.reset();
+    state.reset();
     std::filesystem::current_path(savedWorkingDirectory_);
     if (hadConfigHome_) {
         setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);

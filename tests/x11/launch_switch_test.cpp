@@ -19,6 +19,7 @@
 #include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/test_environment.h"
+#include "support/test_items.h"
 #include "x11/x11_probe.h"
 
 namespace pennant::test {
@@ -81,15 +82,7 @@ class LaunchSwitchTest : public ::testing::Test {
     }
 
     ItemPosition addItem(const std::string& program, const std::string& arguments, std::int16_t flags = ITEM_PM) {
-        state.settings.menuCount = 1;
-        UserMenu& menu = state.settings.menus[0];
-        auto item = std::make_unique<MenuItem>();
-        item->name = "Item";
-        item->program = program;
-        item->arguments = arguments;
-        item->flags = flags;
-        menu.items[menu.itemCount] = std::move(item);
-        return {0, menu.itemCount++};
+        return AddItem(state.settings, 0, {"Item", program, {}, arguments, flags});
     }
 
     // The entry of the window titled `title`, when there is one.
