@@ -17,6 +17,7 @@
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 #include "support/inert_dialogs.h"
+#include "support/program_folder_files.h"
 #include "support/test_reminders.h"
 
 namespace pennant::test {
@@ -94,6 +95,7 @@ class TwoYears : public ::testing::Test {
         services_.objects = &objects;
         services_.switchList = &switchList;
         services_.sleep = &sleep;
+        services_.files = &files;
         scoped_.emplace(services_);
         state.bar.windows.frame = windows.newWindow();
         state.launch.startupQuiet = 0;
@@ -110,6 +112,7 @@ class TwoYears : public ::testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
+    ProgramFolderFiles files;
     Program state;
 
   private:

@@ -24,10 +24,12 @@ namespace {
 class StartUpTest : public BarTest {};
 
 TEST_F(StartUpTest, WithoutAFileTheDefaultsComeFromTheDataFolder) {
+    const std::filesystem::path before = std::filesystem::current_path();
     startBar();
     EXPECT_EQ(state->settings.options.chimePath, dataFolder() + "/CHIME.WAV");
     EXPECT_EQ(state->settings.options.bitmapPath, dataFolder() + "/PENNANT.BMP");
-    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(configFolder));
+    // The process's current folder is the caller's; nothing needs it to move.
+    EXPECT_EQ(std::filesystem::current_path(), before);
     EXPECT_EQ(state->launch.startupQuiet, 0);
     // Every slot is blanked until a menu fills it.
     for (int k = 0; k < MAX_MENUS; ++k) {

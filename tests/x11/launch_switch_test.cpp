@@ -18,6 +18,7 @@
 #include "pm/x11/x11_switch_list.h"
 #include "shell/program.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_files.h"
 #include "support/test_environment.h"
 #include "support/test_items.h"
 #include "x11/x11_probe.h"
@@ -70,6 +71,7 @@ class LaunchSwitchTest : public ::testing::Test {
         services.switchList = &switchList;
         services.sessions = &sessions;
         services.sleep = &sleep;
+        services.files = &files;
         services.messageBox = &boxes;
         scoped_.emplace(services);
         state.launch.startupQuiet = 0;
@@ -103,6 +105,7 @@ class LaunchSwitchTest : public ::testing::Test {
     pm::posix::ProgramStarter starter;
     pm::posix::PosixSessionService sessions{starter};
     pm::qt::QtSleepService sleep;
+    ProgramFolderFiles files;
     FakeMessageBox boxes;
     Program state;
 
