@@ -26,6 +26,7 @@
 #include "pm/services.h"
 #include "pm/tray/qt_tray.h"
 #include "pm/x11/x11_backends.h"
+#include "pm/x11/xembed_tray.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
 
@@ -227,7 +228,8 @@ int main(int argc, char** argv) {
     wired.applications = &applications;
     wired.desktopEntries = &desktopEntries;
     pm::dbus::StatusNotifierHost statusNotifierItems;
-    pm::tray::QtTray tray({&statusNotifierItems});
+    pm::x11::XEmbedTray xembedIcons(x11Backends->display.server());
+    pm::tray::QtTray tray({&statusNotifierItems, &xembedIcons});
     wired.tray = &tray;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);

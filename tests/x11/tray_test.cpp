@@ -222,7 +222,6 @@ TEST_F(TrayTest, AyatanaIconFollowsItsStatusAndItsMenuReachesTheProgram) {
     probe.button(4, true);
     probe.button(4, false);
     EXPECT_TRUE(WaitUntil([&] {
-        client.waitForLine("", 0ms);
         return std::any_of(client.lines().begin(), client.lines().end(),
                            [](const std::string& line) { return line.rfind("scroll ", 0) == 0; });
     }));
