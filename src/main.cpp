@@ -11,10 +11,11 @@
 #include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
 #include "pm/dbus/status_notifier_host.h"
-#include "pm/gio/gio_applications.h"
 #include "pm/posix/executable_header.h"
+#include "pm/posix/gio_module_service.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
+#include "pm/posix/posix_applications.h"
 #include "pm/posix/posix_files.h"
 #include "pm/posix/sound_module_service.h"
 #include "pm/qt/file_dialog_service.h"
@@ -210,7 +211,9 @@ int main(int argc, char** argv) {
     pm::qt::FileDialogService fileDialog;
     pm::posix::PosixAppTypeService appTypes;
     pm::qt::QtSleepService sleep;
-    pm::gio::GioApplicationService applications;
+    pm::posix::GioModuleService desktopEntries(
+        pm::posix::GioModuleService::ModuleBeside(QCoreApplication::applicationDirPath().toStdString()));
+    pm::posix::PosixApplicationService applications(desktopEntries);
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     sessionEnd.childEnded = [&launch] { launch.starter.reapEnded(); };
@@ -223,6 +226,7 @@ int main(int argc, char** argv) {
     wired.appTypes = &appTypes;
     wired.sleep = &sleep;
     wired.applications = &applications;
+    wired.desktopEntries = &desktopEntries;
     pm::dbus::StatusNotifierHost statusNotifierItems;
     pm::x11::XEmbedTray xembedIcons(x11Backends->display.server());
     pm::tray::QtTray tray({&statusNotifierItems, &xembedIcons});

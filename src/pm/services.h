@@ -25,6 +25,10 @@ class SoundService;
 class FileDialogService;
 class AppTypeService;
 class ApplicationService;
+class DesktopEntryService;
+class CollationService;
+class MenuIconService;
+class MenuIconService;
 class DesktopBackgroundService;
 class TrayService;
 class DeferredCallService;
@@ -49,7 +53,10 @@ struct Services {
     SoundService* sound = nullptr;
     FileDialogService* fileDialog = nullptr;
     AppTypeService* appTypes = nullptr;
-    ApplicationService* applications = nullptr;  // null: none installed
+    ApplicationService* applications = nullptr;     // null: none installed
+    DesktopEntryService* desktopEntries = nullptr;  // null: no entry can be read
+    CollationService* collation = nullptr;          // null: texts compare by their bytes
+    MenuIconService* menuIcons = nullptr;           // null: menus show no icons
     DesktopBackgroundService* desktopBackground = nullptr;
     TrayService* tray = nullptr;  // null: no tray
     DeferredCallService* deferredCalls = nullptr;

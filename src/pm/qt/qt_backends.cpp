@@ -26,7 +26,9 @@ void QtBackends::install(pm::Services& services) {
     services.dialogs = &dialogs;
     services.messageBox = &messageBox;
     services.systemValues = &systemValues;
+    services.collation = &collation;
     services.deferredCalls = &deferredCalls;
+    services.menuIcons = &menuIcons;
 }
 
 std::unique_ptr<QtBackends> InstallQtBackends(pm::Services& services) {
