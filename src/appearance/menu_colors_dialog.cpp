@@ -87,10 +87,13 @@ void DefaultColor(HWND dialog, MenuColors& colors) {
 const char* MenuColorName(int k) { return k >= 0 && k < MENU_COLOR_COUNT ? kNames[std::size_t(k)] : ""; }
 
 std::string MenuColorLine(int k, std::int32_t rgb) {
-    if (rgb == COLOR_NOT_SET) return std::string(MenuColorName(k)) + " (default)";
-    char value[16];
-    std::snprintf(value, sizeof value, "  #%06x", unsigned(rgb) & 0xFFFFFFu);
-    return MenuColorName(k) + std::string(value);
+    char line[64];
+    if (rgb == COLOR_NOT_SET) {
+        std::snprintf(line, sizeof line, "%s (default)", MenuColorName(k));
+    } else {
+        std::snprintf(line, sizeof line, "%s  #%06x", MenuColorName(k), unsigned(rgb) & 0xFFFFFFu);
+    }
+    return line;
 }
 
 MRESULT MenuColorsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
