@@ -18,14 +18,15 @@ namespace pm {
 
 void DeferredCall::start(ULONG milliseconds, std::function<void()> call) {
     cancel();
-    id_ = CallAfter(milliseconds, [this, call = std::move(call)] {
+    service_ = &deferredCalls();
+    id_ = service_->callAfter(milliseconds, [this, call = std::move(call)] {
         id_ = 0;
         call();
     });
 }
 
 void DeferredCall::cancel() {
-    CancelCall(id_);
+    if (id_ != 0 && service_) service_->cancelCall(id_);
     id_ = 0;
 }
 

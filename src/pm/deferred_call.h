@@ -46,6 +46,9 @@ class DeferredCall {
     bool waiting() const { return id_ != 0; }
 
   private:
+    // The service it was left with: the one wired then may be gone from
+    // the wiring by the time this goes (a test's services), not from life.
+    DeferredCallService* service_ = nullptr;
     ULONG id_ = 0;
 };
 

@@ -41,7 +41,8 @@ class NotingSwitchList : public pm::SwitchListService {
         ++queries;
         return real_.querySwitchListSince(known);
     }
-    void waitForChange(ULONG milliseconds) override { real_.waitForChange(milliseconds); }
+    ULONG watchChanges(std::function<void()> changed) override { return real_.watchChanges(std::move(changed)); }
+    void unwatchChanges(ULONG watch) override { real_.unwatchChanges(watch); }
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override { return real_.querySwitchHandle(hwnd, pid); }
     ULONG switchToProgram(HSWITCH hswitch) override {
         switched.push_back(hswitch);
