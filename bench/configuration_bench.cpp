@@ -9,6 +9,8 @@
 #include "pm/posix/posix_files.h"
 #include "pm/services.h"
 #include "shell/apply_configuration.h"
+#include "shell/program.h"
+#include "shell/save_configuration.h"
 #include "state/configuration.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
@@ -19,10 +21,10 @@ namespace {
 
 std::string Full(std::size_t width, char c) { return std::string(width - 1, c); }
 
-void FillLargest(State& s) {
-    s.menuCount = MAX_MENUS;
+void FillLargest(Program& s) {
+    s.settings.menuCount = MAX_MENUS;
     for (int m = 0; m < MAX_MENUS; ++m) {
-        UserMenu& menu = s.menus[m];
+        UserMenu& menu = s.settings.menus[m];
         menu.name = Full(20, 'M');
         menu.itemCount = MAX_ITEMS;
         for (int i = 0; i < MAX_ITEMS; ++i) {
@@ -35,18 +37,18 @@ void FillLargest(State& s) {
             menu.items[i] = std::move(item);
         }
     }
-    s.startupCount = MAX_STARTUP;
-    for (int k = 0; k < MAX_STARTUP; ++k) s.startupList[k] = {k % MAX_MENUS, k};
-    s.reminderCount = MAX_REMINDERS;
+    s.settings.startupCount = MAX_STARTUP;
+    for (int k = 0; k < MAX_STARTUP; ++k) s.settings.startupList[k] = {k % MAX_MENUS, k};
+    s.settings.reminders.count = MAX_REMINDERS;
     for (int k = 0; k < MAX_REMINDERS; ++k) {
         auto r = std::make_unique<Reminder>();
         r->flags = REMIND_NEXT_DAY | REMIND_PLAY_SOUND;
         r->text = Full(PATH_FIELD, 't');
         r->soundFile = Full(PATH_FIELD, 's');
-        s.reminders[k] = std::move(r);
+        s.settings.reminders.entries[k] = std::move(r);
     }
-    s.options.bitmapPath = Full(PATH_FIELD, 'b');
-    s.options.chimePath = Full(PATH_FIELD, 'c');
+    s.settings.options.bitmapPath = Full(PATH_FIELD, 'b');
+    s.settings.options.chimePath = Full(PATH_FIELD, 'c');
 }
 
 // The doubles, the real file service and a private configuration folder.
@@ -64,13 +66,13 @@ class Bench {
     }
 
     // A state on a fresh bar: frame, client, menu with the seven slots.
-    std::unique_ptr<State> freshState() {
-        auto state = std::make_unique<State>();
-        state->bar = windows_.createStdWindow("Pennant", nullptr, 1);
-        for (int m = 0; m < MAX_MENUS; ++m) windows_.addMenuEntry(state->bar.menu, MenuCommandId(m), "");
+    std::unique_ptr<Program> freshState() {
+        auto state = std::make_unique<Program>();
+        state->bar.windows = windows_.createStdWindow("Pennant", nullptr, 1);
+        for (int m = 0; m < MAX_MENUS; ++m) windows_.addMenuEntry(state->bar.windows.menu, MenuCommandId(m), "");
         for (int m = 0; m < MAX_MENUS; ++m)
-            state->slotDefinitions[m] = *windows_.queryMenuItem(state->bar.menu, MenuCommandId(m), true);
-        windows_.setPresParam(state->bar.menu, PP_FONTNAMESIZE, Full(PATH_FIELD, 'f'));
+            state->bar.slotDefinitions[m] = *windows_.queryMenuItem(state->bar.windows.menu, MenuCommandId(m), true);
+        windows_.setPresParam(state->bar.windows.menu, PP_FONTNAMESIZE, Full(PATH_FIELD, 'f'));
         hook_.calls.clear();
         return state;
     }
@@ -89,7 +91,7 @@ void BM_SaveLargestConfiguration(benchmark::State& run) {
     Bench bench;
     auto state = bench.freshState();
     FillLargest(*state);
-    for (auto _ : run) benchmark::DoNotOptimize(SaveConfiguration(*state));
+    for (auto _ : run) benchmark::DoNotOptimize(SaveConfiguration(state->settings, state->bar.windows));
 }
 BENCHMARK(BM_SaveLargestConfiguration)->Unit(benchmark::kMicrosecond);
 
@@ -98,12 +100,12 @@ void BM_LoadLargestConfiguration(benchmark::State& run) {
     {
         auto state = bench.freshState();
         FillLargest(*state);
-        SaveConfiguration(*state);
+        SaveConfiguration(state->settings, state->bar.windows);
     }
     auto state = bench.freshState();
     for (auto _ : run) {
         LoadAndApplyConfiguration(*state);
-        benchmark::DoNotOptimize(state->menuCount);
+        benchmark::DoNotOptimize(state->settings.menuCount);
     }
 }
 BENCHMARK(BM_LoadLargestConfiguration)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include "pm/qt/qt_backends.h"
 #include "pm/services.h"
 #include "pm/window.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 
 namespace pennant {
@@ -35,11 +36,11 @@ void BM_OpenEditItemsOnAFullMenu(benchmark::State& run) {
     services.hook = &hook;
     pm::ScopedServices scoped(services);
 
-    State state;
-    state.bar = WinCreateStdWindow("Pennant", QuietProc, 1);
-    state.menuCount = 1;
-    state.currentMenu = 0;
-    UserMenu& menu = state.menus[0];
+    Program state;
+    state.bar.windows = WinCreateStdWindow("Pennant", QuietProc, 1);
+    state.settings.menuCount = 1;
+    state.editor.currentMenu = 0;
+    UserMenu& menu = state.settings.menus[0];
     menu.name = "~Everything";
     for (int k = 0; k < MAX_ITEMS; ++k) {
         menu.items[k] = std::make_unique<MenuItem>();
@@ -50,10 +51,10 @@ void BM_OpenEditItemsOnAFullMenu(benchmark::State& run) {
     menu.itemCount = MAX_ITEMS;
 
     for (auto _ : run) {
-        const ULONG result = WinDlgBox(HWND_DESKTOP, state.bar.frame, DoneAtOnce, DLG_EDIT_ITEMS, &state);
+        const ULONG result = WinDlgBox(HWND_DESKTOP, state.bar.windows.frame, DoneAtOnce, DLG_EDIT_ITEMS, &state);
         benchmark::DoNotOptimize(result);
     }
-    WinDestroyWindow(state.bar.frame);
+    WinDestroyWindow(state.bar.windows.frame);
 }
 BENCHMARK(BM_OpenEditItemsOnAFullMenu)->Unit(benchmark::kMillisecond);
 

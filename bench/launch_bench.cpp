@@ -13,6 +13,7 @@
 #include "launch/launch_item.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
@@ -81,16 +82,16 @@ void BM_LaunchItem(benchmark::State& state) {
     services.messageBox = &boxes;
     pm::ScopedServices scoped(services);
 
-    State bar;
-    bar.startupQuiet = 0;
-    bar.menuCount = 1;
-    bar.menus[0].itemCount = 1;
-    bar.menus[0].items[0] = std::make_unique<MenuItem>();
-    bar.menus[0].items[0]->name = "~True";
-    bar.menus[0].items[0]->program = kProgram;
-    bar.menus[0].items[0]->flags = ITEM_PM;
+    Program bar;
+    bar.launch.startupQuiet = 0;
+    bar.settings.menuCount = 1;
+    bar.settings.menus[0].itemCount = 1;
+    bar.settings.menus[0].items[0] = std::make_unique<MenuItem>();
+    bar.settings.menus[0].items[0]->name = "~True";
+    bar.settings.menus[0].items[0]->program = kProgram;
+    bar.settings.menus[0].items[0]->flags = ITEM_PM;
     for (auto _ : state) {
-        LaunchItem(bar, 0, 0);
+        LaunchItem(bar.settings, bar.launch, bar.bar.windows.frame, 0, 0);
         ReapAll(state);
         if (switchList.entries.size() > 1000) switchList.entries.clear();
     }

@@ -36,6 +36,8 @@
 #include "pm/switch_list.h"
 #include "pm/window.h"
 #include "pm/x11/x11_backends.h"
+#include "shell/program.h"
+#include "shell/save_configuration.h"
 #include "shell/start_up.h"
 #include "state/configuration.h"
 #include "support/fake_clock_services.h"
@@ -65,9 +67,9 @@ class NullShutdown : public pm::ShutdownService {
 
 // Clicks bar entry `id` open, as a person does, and closes its pull-down
 // with Esc.
-void OpenOnce(State& state, USHORT id, pm::qt::QtBackends& qt) {
-    auto* bar = qobject_cast<QMenuBar*>(qt.windows.widgetOf(state.bar.menu));
-    const auto item = WinQueryMenuItem(state.bar.menu, id, 1);
+void OpenOnce(Program& state, USHORT id, pm::qt::QtBackends& qt) {
+    auto* bar = qobject_cast<QMenuBar*>(qt.windows.widgetOf(state.bar.windows.menu));
+    const auto item = WinQueryMenuItem(state.bar.windows.menu, id, 1);
     auto* pulldown = qobject_cast<QMenu*>(qt.windows.widgetOf(item->hwndSubMenu));
     const QPoint at = bar->actionGeometry(pulldown->menuAction()).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -83,10 +85,10 @@ void OpenOnce(State& state, USHORT id, pm::qt::QtBackends& qt) {
 
 // The pop-up copy of the menu, as the hook asks for it, with its Task List
 // opened and everything closed again.
-void OpenPopupOnce(State& state, USHORT, pm::qt::QtBackends& qt) {
-    WinSendMsg(state.bar.client, WM_COMMAND, MPFROMSHORT(9999), MPFROM2SHORT(CMDSRC_OTHER, 0));
+void OpenPopupOnce(Program& state, USHORT, pm::qt::QtBackends& qt) {
+    WinSendMsg(state.bar.windows.client, WM_COMMAND, MPFROMSHORT(9999), MPFROM2SHORT(CMDSRC_OTHER, 0));
     QCoreApplication::processEvents();
-    const auto item = WinQueryMenuItem(state.popupMenu, 30, 1);
+    const auto item = WinQueryMenuItem(state.shell.popupMenu, 30, 1);
     auto* tasks = qobject_cast<QMenu*>(qt.windows.widgetOf(item->hwndSubMenu));
     tasks->popup(QPoint(40, 40));
     QCoreApplication::processEvents();
@@ -94,9 +96,9 @@ void OpenPopupOnce(State& state, USHORT, pm::qt::QtBackends& qt) {
     QCoreApplication::processEvents();
 }
 
-using Opening = void (*)(State&, USHORT, pm::qt::QtBackends&);
+using Opening = void (*)(Program&, USHORT, pm::qt::QtBackends&);
 
-void Soak(const char* what, int openings, State& state, USHORT id, pm::qt::QtBackends& qt, Opening open = OpenOnce) {
+void Soak(const char* what, int openings, Program& state, USHORT id, pm::qt::QtBackends& qt, Opening open = OpenOnce) {
     std::printf("%s\n%8s %10s %14s %8s\n", what, "openings", "RSS KiB", "heap in use B", "widgets");
     for (int k = 1; k <= openings; ++k) {
         open(state, id, qt);
@@ -184,31 +186,32 @@ int main(int argc, char** argv) {
     }
     pm::ScopedServices scoped(wired);
 
-    State state;
+    Program state;
     if (!StartUp(state, {home / "bin/pennant"})) return 1;
-    state.menuCount = 0;
+    state.settings.menuCount = 0;
     // A user menu of a dozen items, as a configuration brings it.
-    State configured;
-    configured.menuCount = 1;
-    configured.menus[0].name = "Tools";
+    Program configured;
+    configured.settings.menuCount = 1;
+    configured.settings.menus[0].name = "Tools";
     for (int i = 0; i < 12; ++i) {
-        configured.menus[0].items[i] = std::make_unique<MenuItem>();
-        configured.menus[0].items[i]->name = "Item " + std::to_string(i);
-        configured.menus[0].items[i]->program = "/bin/true";
-        configured.menus[0].items[i]->flags = ITEM_PM;
+        configured.settings.menus[0].items[i] = std::make_unique<MenuItem>();
+        configured.settings.menus[0].items[i]->name = "Item " + std::to_string(i);
+        configured.settings.menus[0].items[i]->program = "/bin/true";
+        configured.settings.menus[0].items[i]->flags = ITEM_PM;
     }
-    configured.menus[0].itemCount = 12;
-    SaveConfiguration(configured);
+    configured.settings.menus[0].itemCount = 12;
+    SaveConfiguration(configured.settings, configured.bar.windows);
     ShutDown(state);
-    State loaded;
+    Program loaded;
     if (!StartUp(loaded, {home / "bin/pennant"})) return 1;
 
     // The font and colours a configuration brings.
-    WinSetPresParam(loaded.bar.menu, PP_FONTNAMESIZE, "10.Helv");
-    WinSetPresParam(loaded.bar.menu, PP_MENUBACKGROUNDCOLOR, std::string{'\x40', '\x30', '\x20', '\0'});
-    WinSetPresParam(loaded.bar.menu, PP_MENUFOREGROUNDCOLOR, std::string{'\xF0', '\xF0', '\xF0', '\0'});
+    WinSetPresParam(loaded.bar.windows.menu, PP_FONTNAMESIZE, "10.Helv");
+    WinSetPresParam(loaded.bar.windows.menu, PP_MENUBACKGROUNDCOLOR, std::string{'\x40', '\x30', '\x20', '\0'});
+    WinSetPresParam(loaded.bar.windows.menu, PP_MENUFOREGROUNDCOLOR, std::string{'\xF0', '\xF0', '\xF0', '\0'});
     OpenOnce(loaded, 30, *qt);
-    std::printf("task items: %d\n", int(WinQueryMenuItemCount(WinQueryMenuItem(loaded.bar.menu, 30, 1)->hwndSubMenu)));
+    std::printf("task items: %d\n",
+                int(WinQueryMenuItemCount(WinQueryMenuItem(loaded.bar.windows.menu, 30, 1)->hwndSubMenu)));
     std::printf("start: %ld KiB\n", ResidentKiB());
     Soak("Task List, 20 windows", openings, loaded, 30, *qt);
     Soak("product menu", openings, loaded, 10, *qt);

@@ -30,6 +30,7 @@
 #include "pm/xcb/qt_display.h"
 #include "pm/xcb/x_server.h"
 #include "shell/bar_creation.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 
 namespace pennant {
@@ -105,22 +106,22 @@ void BM_LaunchWaitWithoutAWindow(benchmark::State& bench) {
     services.messageBox = &boxes;
     pm::ScopedServices scoped(services);
 
-    State bar;
-    bar.startupQuiet = 0;
-    bar.taskWaitMilliseconds = int(bench.range(0));
-    bar.menuCount = 1;
-    bar.menus[0].itemCount = 1;
-    bar.menus[0].items[0] = std::make_unique<MenuItem>();
-    bar.menus[0].items[0]->name = "~True";
-    bar.menus[0].items[0]->program = "/bin/true";
-    bar.menus[0].items[0]->flags = ITEM_PM;
+    Program bar;
+    bar.launch.startupQuiet = 0;
+    bar.launch.taskWaitMilliseconds = int(bench.range(0));
+    bar.settings.menuCount = 1;
+    bar.settings.menus[0].itemCount = 1;
+    bar.settings.menus[0].items[0] = std::make_unique<MenuItem>();
+    bar.settings.menus[0].items[0]->name = "~True";
+    bar.settings.menus[0].items[0]->program = "/bin/true";
+    bar.settings.menus[0].items[0]->flags = ITEM_PM;
 
     double cpu = 0, switches = 0, requests = 0;
     for (auto _ : bench) {
         rusage before{}, after{};
         getrusage(RUSAGE_SELF, &before);
         const unsigned first = RequestNumber(server.connection());
-        LaunchItem(bar, 0, 0);
+        LaunchItem(bar.settings, bar.launch, bar.bar.windows.frame, 0, 0);
         const unsigned last = RequestNumber(server.connection());
         getrusage(RUSAGE_SELF, &after);
         cpu += CpuMilliseconds(after) - CpuMilliseconds(before);
@@ -152,19 +153,19 @@ struct TaskListBar {
     TaskListBar() {
         pm::Services services;
         qt = pm::qt::InstallQtBackends(services);
-        switchList = pm::x11::OpenSwitchList(display, {[this] { return state.bar.frame; }, {}});
+        switchList = pm::x11::OpenSwitchList(display, {[this] { return state.bar.windows.frame; }, {}});
         services.switchList = switchList.get();
         scoped = std::make_unique<pm::ScopedServices>(services);
         QueryScreenMetrics(state);
         CreateBar(state);
         BlankUserMenuSlots(state);
-        pulldown = WinQueryMenuItem(state.bar.menu, ID_TASK_LIST, 1)->hwndSubMenu;
+        pulldown = WinQueryMenuItem(state.bar.windows.menu, ID_TASK_LIST, 1)->hwndSubMenu;
     }
     pm::xcb::QtDisplay display;
     std::unique_ptr<pm::qt::QtBackends> qt;
     std::unique_ptr<pm::SwitchListService> switchList;
     std::unique_ptr<pm::ScopedServices> scoped;
-    State state;
+    Program state;
     HWND pulldown = NULLHANDLE;
 };
 
@@ -175,7 +176,7 @@ void BM_TaskListOpening(benchmark::State& bench) {
     auto* menu = qobject_cast<QMenu*>(bar.qt->windows.widgetOf(bar.pulldown));
     if (!menu) return bench.SkipWithError("no Task List pull-down");
     for (auto _ : bench) {
-        WinSendMsg(bar.state.bar.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
+        WinSendMsg(bar.state.bar.windows.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
         PopUpAndClose(*menu);
     }
     bench.counters["items"] = double(menu->actions().size());
@@ -188,7 +189,7 @@ void BM_TaskListFilling(benchmark::State& bench) {
     TaskListBar bar;
     WaitListed(*bar.display.server(), kWindows);
     for (auto _ : bench) {
-        WinSendMsg(bar.state.bar.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
+        WinSendMsg(bar.state.bar.windows.client, WM_INITMENU, MPFROMSHORT(ID_TASK_LIST), MPARAM(bar.pulldown));
         QCoreApplication::processEvents();
     }
 }

@@ -11,26 +11,26 @@
 #include "state/config_writer.h"
 #include "state/configuration.h"
 #include "state/menu_appearance.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant::fuzz {
 
 // Puts `bytes` in the place of PENNANT.INI in `folder` (the program's
-// directory the wired file service names), loads it into a fresh state and
-// returns what saving that state writes. The font and colours come from the
-// state, as a bar that applied them to its menu would read them back.
+// directory the wired file service names), loads it into fresh settings and
+// returns what saving them writes. The font and colours come from the
+// settings, as a bar that applied them to its menu would read them back.
 inline std::string SaveOfLoad(const std::string& folder, std::string_view bytes) {
     const std::string path = folder + "/" + kConfigurationFileName;
     if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
-    State state;
-    LoadConfiguration(state);
+    Settings settings;
+    LoadConfiguration(settings);
     MenuAppearance appearance;
-    appearance.font = state.options.menuFont;
-    appearance.colors = state.options.menuColors;
-    return FormatConfiguration(state, appearance);
+    appearance.font = settings.options.menuFont;
+    appearance.colors = settings.options.menuColors;
+    return FormatConfiguration(settings, appearance);
 }
 
 // save(load(x)), and whether save(load(save(load(x)))) is the same.

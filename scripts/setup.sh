@@ -5,14 +5,22 @@
 #       what building and running the bar needs; builds the program only
 #   scripts/setup.sh --tests [build-dir] [extra cmake options...]
 #       also what the tests need; builds the program, tests and benchmarks
+#   scripts/setup.sh --tests --packages-only
+#       installs those packages and builds nothing (CI's source checks
+#       run before the build)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(dirname "$here")"
 lists=(build run)
 tests=0
+packages_only=0
 if [ "${1:-}" = --tests ]; then
   tests=1
   lists+=(test)
+  shift
+fi
+if [ "${1:-}" = --packages-only ]; then
+  packages_only=1
   shift
 fi
 build="${1:-$top/build}"
@@ -32,6 +40,7 @@ if ((${#missing[@]})); then
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+((packages_only)) && exit 0
 
 if ((tests)); then
   cmake -S "$top" -B "$build" -G Ninja -DPENNANT_TESTS=ON -DPENNANT_BENCH=ON "$@" >/dev/null

@@ -20,8 +20,8 @@
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
 #include "pm/x11/x11_backends.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
-#include "state/state.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 
-    pennant::State state;
+    pennant::Program program;
     const std::string executable = QCoreApplication::applicationFilePath().toStdString();
-    return pennant::PennantMain(state, {executable});
+    return pennant::PennantMain(program, {executable});
 }

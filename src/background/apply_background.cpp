@@ -1,6 +1,7 @@
 #include "background/apply_background.h"
 
 #include "pm/desktop_background.h"
+#include "pm/file_dialog.h"
 #include "pm/message_box.h"
 
 namespace pennant {
@@ -22,26 +23,25 @@ void SetStyle(DESKTOP& desktop, std::int32_t style) {
 
 }  // namespace
 
-void ReportUnloadableBackground(const State& state) {
+void ReportUnloadableBackground(const BarOptions& options, HWND owner) {
     // The record's field has room for one byte fewer than the option's.
-    const std::string path = FixedString<CCHMAXPATH>(state.options.bitmapPath).str();
-    WinMessageBox(HWND_DESKTOP, state.bar.client,
+    const std::string path = FixedString<CCHMAXPATH>(options.bitmapPath).str();
+    WinMessageBox(HWND_DESKTOP, owner,
                   "The background bitmap could not be shown:\n\n" + path +
                       "\n\nThe file may be missing, unreadable, too large or not a picture.",
                   "Pennant - Background Bitmap", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
 }
 
-void ApplyBackground(State& state) {
-    if (!ShowBackground(state)) ReportUnloadableBackground(state);
+void ApplyBackground(const BarOptions& options, BackgroundState& background, HWND owner) {
+    if (!ShowBackground(options, background)) ReportUnloadableBackground(options, owner);
 }
 
-bool ShowBackground(State& state) {
-    const BarOptions& options = state.options;
-    if (options.bitmapEnabled == 0 && state.bitmapApplied == 0) return true;
+bool ShowBackground(const BarOptions& options, BackgroundState& background) {
+    if (options.bitmapEnabled == 0 && background.bitmapApplied == 0) return true;
 
     DESKTOP desktop;
     desktop.fl = SDT_DESTROY;
-    if (state.bitmapApplied == 1) WinSetDesktopBkgnd(HWND_DESKTOP, desktop);
+    if (background.bitmapApplied == 1) WinSetDesktopBkgnd(HWND_DESKTOP, desktop);
 
     SetStyle(desktop, options.bitmapStyle);
     // The record's field has room for one byte fewer than the option's.
@@ -49,7 +49,7 @@ bool ShowBackground(State& state) {
     if (options.bitmapEnabled == 0) return true;
     switch (WinSetDesktopBkgnd(HWND_DESKTOP, desktop)) {
         case pm::BackgroundOutcome::Done:
-            state.bitmapApplied = 1;
+            background.bitmapApplied = 1;
             break;
         case pm::BackgroundOutcome::FileNotLoaded:
             return false;

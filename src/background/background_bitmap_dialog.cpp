@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
+#include "choosers/find_file.h"
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/window.h"
-#include "state/find_file.h"
 
 namespace pennant {
 
@@ -17,15 +18,14 @@ constexpr std::int32_t kMostTiles = 32;
 constexpr USHORT kPathLimit = 259;
 constexpr const char* kFindTitle = "Pennant - Find A Background Image";
 
-// What the dialog works on: the state, whose bitmapStyle holds only the tile
-// count while the dialog is open, and the style as it was stored when it
-// opened, which Esc puts back.
+// What the dialog works on: the options, whose bitmapStyle holds only the
+// tile count while the dialog is open, the style as it was stored when it
+// opened, which Esc puts back, and the shared file dialog record.
 struct BitmapDialog {
-    State* state;
+    BarOptions& options;
     std::int32_t openingStyle;
+    FILEDLG& fileDialog;
 };
-
-BitmapDialog* DataOf(HWND dialog) { return static_cast<BitmapDialog*>(WinQueryWindowPtr(dialog)); }
 
 void ShowTileCount(HWND dialog, std::int32_t count) {
     char text[32];
@@ -41,8 +41,7 @@ void EnableTiling(HWND dialog, bool enable) {
 
 bool IsChecked(HWND dialog, USHORT id) { return WinQueryButtonCheckstate(dialog, id) == BST_CHECKED; }
 
-void InitDialog(HWND dialog, State& state) {
-    BarOptions& options = state.options;
+void InitDialog(HWND dialog, BarOptions& options) {
     WinCheckButton(dialog, IDC_STYLE_NORMAL, BST_CHECKED);
     if (options.bitmapStyle & kScaled) {
         WinCheckButton(dialog, IDC_STYLE_SCALED, BST_CHECKED);
@@ -64,15 +63,14 @@ void ChangeTileCount(HWND dialog, std::int32_t& count, std::int32_t step) {
     ShowTileCount(dialog, count);
 }
 
-void FindBitmapFile(HWND dialog, State& state) {
-    if (const auto chosen = FindFile(state, dialog, kFindTitle, "*.BMP")) {
-        state.options.bitmapPath = *chosen;
-        WinSetDlgItemText(dialog, IDC_BITMAP_PATH, state.options.bitmapPath.str());
+void FindBitmapFile(HWND dialog, BitmapDialog& data) {
+    if (const auto chosen = FindFile(data.fileDialog, dialog, kFindTitle, "*.BMP")) {
+        data.options.bitmapPath = *chosen;
+        WinSetDlgItemText(dialog, IDC_BITMAP_PATH, data.options.bitmapPath.str());
     }
 }
 
-void StoreAndClose(HWND dialog, State& state) {
-    BarOptions& options = state.options;
+void StoreAndClose(HWND dialog, BarOptions& options) {
     options.bitmapPath = FixedString<kPathLimit + 1>(WinQueryDlgItemText(dialog, IDC_BITMAP_PATH)).view();
     options.bitmapEnabled = IsChecked(dialog, IDC_DISPLAY_BITMAP) ? 1 : 0;
     if (IsChecked(dialog, IDC_STYLE_SCALED)) options.bitmapStyle += kScaled;
@@ -81,23 +79,22 @@ void StoreAndClose(HWND dialog, State& state) {
 }
 
 MRESULT Command(HWND dialog, BitmapDialog& data, MPARAM mp1, MPARAM mp2) {
-    State& state = *data.state;
     switch (SHORT1FROMMP(mp1)) {
         case IDC_FEWER_TILES:
-            ChangeTileCount(dialog, state.options.bitmapStyle, -1);
+            ChangeTileCount(dialog, data.options.bitmapStyle, -1);
             return 0;
         case IDC_MORE_TILES:
-            ChangeTileCount(dialog, state.options.bitmapStyle, +1);
+            ChangeTileCount(dialog, data.options.bitmapStyle, +1);
             return 0;
         case IDC_FIND_BITMAP:
-            FindBitmapFile(dialog, state);
+            FindBitmapFile(dialog, data);
             return 0;
         case IDC_BITMAP_OK:
-            StoreAndClose(dialog, state);
+            StoreAndClose(dialog, data.options);
             return 0;
         case DID_CANCEL:
             // Leaving without OK keeps the style as it was, not a centred one.
-            state.options.bitmapStyle = data.openingStyle;
+            data.options.bitmapStyle = data.openingStyle;
             return WinDefDlgProc(dialog, WM_COMMAND, mp1, mp2);
         default:
             return WinDefDlgProc(dialog, WM_COMMAND, mp1, mp2);
@@ -105,15 +102,12 @@ MRESULT Command(HWND dialog, BitmapDialog& data, MPARAM mp1, MPARAM mp2) {
 }
 
 MRESULT BackgroundBitmapDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_INITDLG) {
-        auto* data = reinterpret_cast<BitmapDialog*>(mp2);
-        WinSetWindowPtr(dialog, data);
-        if (data) InitDialog(dialog, *data->state);
-        return 0;
-    }
-    BitmapDialog* data = DataOf(dialog);
+    BitmapDialog* data = DialogData<BitmapDialog>(dialog, msg, mp2);
     if (!data) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
+        case WM_INITDLG:
+            InitDialog(dialog, data->options);
+            return 0;
         case WM_CONTROL:
             if (SHORT2FROMMP(mp1) == BN_CLICKED) EnableTiling(dialog, IsChecked(dialog, IDC_STYLE_TILED));
             return 0;
@@ -126,9 +120,9 @@ MRESULT BackgroundBitmapDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) 
 
 }  // namespace
 
-void ShowBackgroundBitmap(State& state) {
-    BitmapDialog data{&state, state.options.bitmapStyle};
-    WinDlgBox(HWND_DESKTOP, state.bar.frame, BackgroundBitmapDlgProc, DLG_BACKGROUND_BITMAP, &data);
+void ShowBackgroundBitmap(BarOptions& options, FILEDLG& fileDialog, HWND owner) {
+    BitmapDialog data{options, options.bitmapStyle, fileDialog};
+    DlgBoxWithData(HWND_DESKTOP, owner, BackgroundBitmapDlgProc, DLG_BACKGROUND_BITMAP, data);
 }
 
 }  // namespace pennant

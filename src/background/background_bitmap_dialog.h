@@ -2,8 +2,9 @@
 // picture, how (centred, scaled or tiled n x n) and which file.
 #pragma once
 
+#include "pm/file_dialog.h"
 #include "pm/types.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -23,8 +24,9 @@ inline constexpr USHORT IDC_BITMAP_PATH = 130;
 inline constexpr USHORT IDC_FIND_BITMAP = 140;
 inline constexpr USHORT IDC_BITMAP_OK = 1;
 
-// Opens the dialog modally over the bar (command 21). OK stores the choice;
+// Opens the dialog modally over `owner`, the bar (command 21), with the
+// program's shared file dialog record. OK stores the choice;
 // Esc keeps the style stored when it opened. Applying is the caller's.
-void ShowBackgroundBitmap(State& state);
+void ShowBackgroundBitmap(BarOptions& options, FILEDLG& fileDialog, HWND owner);
 
 }  // namespace pennant

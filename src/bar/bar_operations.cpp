@@ -18,58 +18,66 @@ LONG HeightForFont(const FONTMETRICS& font) {
 
 }  // namespace
 
-LONG BarY(const State& state, LONG height) {
-    return state.options.barAtTop == 0 ? -1 : state.screenHeight - height + 1;
+LONG BarY(const BarOptions& options, const BarMetrics& metrics, LONG height) {
+    return options.barAtTop == 0 ? -1 : metrics.screenHeight - height + 1;
 }
 
-void PlaceBar(const State& state, ULONG extraFlags) {
-    WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, BarY(state, state.barHeight), state.screenWidth, state.barHeight,
+void PlaceBar(const BarOptions& options, const BarState& bar, ULONG extraFlags) {
+    const BarMetrics& m = bar.metrics;
+    WinSetWindowPos(bar.windows.frame, NULLHANDLE, 0, BarY(options, m, m.barHeight), m.screenWidth, m.barHeight,
                     SWP_MOVE | SWP_SIZE | extraFlags);
 }
 
-void UpdateBarHeight(State& state) {
+void UpdateBarHeight(const BarOptions& options, BarState& bar) {
     const LONG systemHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) + 2;
-    state.barHeight = std::max(HeightForFont(GpiQueryFontMetrics(state.bar.menu)), systemHeight);
-    PlaceBar(state);
-    PassHookOptions(state);
+    bar.metrics.barHeight = std::max(HeightForFont(GpiQueryFontMetrics(bar.windows.menu)), systemHeight);
+    PlaceBar(options, bar);
+    PassHookOptions(options, bar.metrics);
 }
 
-pm::HookOptions CurrentHookOptions(const State& state) {
-    const BarOptions& o = state.options;
-    return {o.barAtTop == 1 ? 1 : 0, state.barHeight, o.forceOnTop == 1 ? 1 : 0, o.popupEnabled, o.popupTrigger};
+pm::HookOptions CurrentHookOptions(const BarOptions& o, const BarMetrics& metrics) {
+    return {o.barAtTop == 1 ? 1 : 0, metrics.barHeight, o.forceOnTop == 1 ? 1 : 0, o.popupEnabled, o.popupTrigger};
 }
 
-void PassHookOptions(const State& state) {
-    const pm::HookOptions o = CurrentHookOptions(state);
+void PassHookOptions(const BarOptions& options, const BarMetrics& metrics) {
+    const pm::HookOptions o = CurrentHookOptions(options, metrics);
     HookSetOptions(o.barAtTop, o.barHeight, o.forceOnTop, o.popupEnabled, o.popupTrigger);
 }
 
-void ActivateUserMenuSlot(const State& state, int menuIndex) {
-    WinSetMenuItem(state.bar.menu, state.slotDefinitions[menuIndex], 1);
-    SetUserMenuTitle(state, menuIndex);
+void ActivateUserMenuSlot(const Settings& settings, const BarState& bar, int menuIndex) {
+    WinSetMenuItem(bar.windows.menu, bar.slotDefinitions[menuIndex], 1);
+    SetUserMenuTitle(settings, bar.windows.menu, menuIndex);
 }
 
-void SetUserMenuTitle(const State& state, int menuIndex) {
-    WinSetMenuItemText(state.bar.menu, MenuCommandId(menuIndex), state.menus[menuIndex].name.str());
+void SetUserMenuTitle(const Settings& settings, HWND menu, int menuIndex) {
+    WinSetMenuItemText(menu, MenuCommandId(menuIndex), settings.menus[menuIndex].name.str());
 }
 
-void BlankUserMenuSlot(const State& state, int menuIndex) {
-    MENUITEM blank = state.slotDefinitions[menuIndex];
+void BlankUserMenuSlot(const BarState& bar, int menuIndex) {
+    MENUITEM blank = bar.slotDefinitions[menuIndex];
     blank.afStyle = MIS_STATIC;
     blank.afAttribute = MIA_DISABLED;
     blank.hwndSubMenu = NULLHANDLE;
-    WinSetMenuItem(state.bar.menu, blank, 1);
-    WinSetMenuItemText(state.bar.menu, MenuCommandId(menuIndex), "");
+    WinSetMenuItem(bar.windows.menu, blank, 1);
+    WinSetMenuItemText(bar.windows.menu, MenuCommandId(menuIndex), "");
 }
 
-void SetBarMenuTitles(const State& state) {
-    const bool full = state.options.fullMenuTitles != 0;
-    WinSetMenuItemText(state.bar.menu, ID_PENNANT_MENU, full ? "~Pennant" : DIAMOND);
-    WinSetMenuItemText(state.bar.menu, ID_TASK_LIST, full ? "~Task List" : "~Tasks");
+void SetBarMenuTitles(const BarOptions& options, HWND menu) {
+    const bool full = options.fullMenuTitles != 0;
+    WinSetMenuItemText(menu, ID_PENNANT_MENU, full ? "~Pennant" : DIAMOND);
+    WinSetMenuItemText(menu, ID_TASK_LIST, full ? "~Task List" : "~Tasks");
 }
 
 void SetMenuFont(HWND menu, std::string_view font) { WinSetPresParam(menu, PP_FONTNAMESIZE, std::string(font)); }
 
 void SetMenuColor(HWND menu, ULONG colorId, std::int32_t rgb) { WinSetPresParam(menu, colorId, ColorToPresParam(rgb)); }
+
+MenuAppearance QueryMenuAppearance(HWND menu) {
+    MenuAppearance appearance;
+    if (const auto font = WinQueryPresParam(menu, PP_FONTNAMESIZE)) appearance.font = font->substr(0, font->find('\0'));
+    for (int k = 0; k < MENU_COLOR_COUNT; ++k)
+        appearance.colors[k] = ColorFromPresParam(WinQueryPresParam(menu, kMenuColorIds[k]));
+    return appearance;
+}
 
 }  // namespace pennant

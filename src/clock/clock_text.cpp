@@ -78,17 +78,17 @@ std::string ClockText(int mode, const std::tm& time) {
     return text;
 }
 
-void UpdateClockText(State& state, HWND menu) {
-    WinSetMenuItemText(menu, CLOCK_ITEM_ID, ClockText(state.options.clockMode, QueryLocalTime()));
+void UpdateClockText(const BarOptions& options, HWND menu) {
+    WinSetMenuItemText(menu, CLOCK_ITEM_ID, ClockText(options.clockMode, QueryLocalTime()));
 }
 
-void RefreshClockText(State& state, const std::tm& now) {
-    const int mode = state.options.clockMode;
+void RefreshClockText(const BarOptions& options, HWND menu, const std::tm& now) {
+    const int mode = options.clockMode;
     if (mode == CLOCK_NONE) return;
     // The date changes only in the first minute of an hour (midnight's).
     const bool dateOnly = mode == CLOCK_DATE || mode == CLOCK_INTL_DATE;
     if (dateOnly && now.tm_min != 0) return;
-    UpdateClockText(state, state.bar.menu);
+    UpdateClockText(options, menu);
 }
 
 }  // namespace pennant

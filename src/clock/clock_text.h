@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -17,10 +17,10 @@ std::string ClockText(int mode, const std::tm& time);
 
 // Sets item 999 of `menu` to the clock text for the current mode and the
 // local time now, even when the text is empty.
-void UpdateClockText(State& state, HWND menu);
+void UpdateClockText(const BarOptions& options, HWND menu);
 
-// A minute tick's refresh of the bar's clock item at `now`: none in mode
+// A minute tick's refresh of the clock item of the bar's `menu` at `now`: none in mode
 // 101, and the date-only modes only in the first minute of an hour.
-void RefreshClockText(State& state, const std::tm& now);
+void RefreshClockText(const BarOptions& options, HWND menu, const std::tm& now);
 
 }  // namespace pennant

@@ -5,23 +5,23 @@
 
 namespace pennant {
 
-void StartMinuteTimer(State& state) {
+void StartMinuteTimer(ClockState& clock, HWND client) {
     const std::tm now = QueryLocalTime();
-    state.clockFirstTick = 0;
+    clock.clockFirstTick = 0;
     // At :00 exactly the first tick is a whole minute away.
     const ULONG firstDelay = ULONG(60 - now.tm_sec) * 1000;
-    state.clockTimerId = WinStartMinuteTimer(state.bar.client, CLOCK_TIMER, firstDelay);
+    clock.clockTimerId = WinStartMinuteTimer(client, CLOCK_TIMER, firstDelay);
 }
 
-void StopMinuteTimer(State& state) {
-    if (state.clockTimerId != 0) WinStopMinuteTimer(state.bar.client, state.clockTimerId);
+void StopMinuteTimer(const ClockState& clock, HWND client) {
+    if (clock.clockTimerId != 0) WinStopMinuteTimer(client, clock.clockTimerId);
 }
 
-void SwitchToMinutePeriodAfterFirstTick(State& state) {
-    if (state.clockFirstTick != 0) return;
-    WinStopMinuteTimer(state.bar.client, state.clockTimerId);
-    state.clockTimerId = WinStartMinuteTimer(state.bar.client, CLOCK_TIMER, MINUTE_MS);
-    state.clockFirstTick = 1;
+void SwitchToMinutePeriodAfterFirstTick(ClockState& clock, HWND client) {
+    if (clock.clockFirstTick != 0) return;
+    WinStopMinuteTimer(client, clock.clockTimerId);
+    clock.clockTimerId = WinStartMinuteTimer(client, CLOCK_TIMER, MINUTE_MS);
+    clock.clockFirstTick = 1;
 }
 
 }  // namespace pennant

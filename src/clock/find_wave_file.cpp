@@ -1,11 +1,11 @@
 #include "clock/find_wave_file.h"
 
-#include "state/find_file.h"
+#include "choosers/find_file.h"
 
 namespace pennant {
 
-std::optional<std::string> FindWaveFile(State& state, HWND owner, const std::string& title) {
-    return FindFile(state, owner, title, "*.WAV");
+std::optional<std::string> FindWaveFile(FILEDLG& shared, HWND owner, const std::string& title) {
+    return FindFile(shared, owner, title, "*.WAV");
 }
 
 }  // namespace pennant

@@ -5,14 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "state/state.h"
+#include "pm/file_dialog.h"
+#include "pm/types.h"
 
 namespace pennant {
 
 // Runs the file dialog owned by `owner` with `title` and the "*.WAV" pattern.
 // On a choice, returns the chosen path and keeps its directory (with the
-// trailing '/') for the next file dialog. Cancelled or failed: nothing, and
+// trailing '/') in `shared` for the next file dialog. Cancelled or failed: nothing, and
 // the remembered directory stays as it was.
-std::optional<std::string> FindWaveFile(State& state, HWND owner, const std::string& title);
+std::optional<std::string> FindWaveFile(FILEDLG& shared, HWND owner, const std::string& title);
 
 }  // namespace pennant

@@ -4,11 +4,11 @@
 
 namespace pennant {
 
-void PlayHourlyChime(State& state, const std::tm& now) {
-    if (now.tm_min == 30) state.chimePlayed = 0;
-    if (state.chimePlayed == 0 && now.tm_min == 0 && state.options.chimeEnabled != 0) {
-        state.chimePlayed = 1;
-        PlaySoundFile(NULLHANDLE, state.options.chimePath.c_str());
+void PlayHourlyChime(ClockState& clock, const BarOptions& options, const std::tm& now) {
+    if (now.tm_min == 30) clock.chimePlayed = 0;
+    if (clock.chimePlayed == 0 && now.tm_min == 0 && options.chimeEnabled != 0) {
+        clock.chimePlayed = 1;
+        PlaySoundFile(NULLHANDLE, options.chimePath.c_str());
     }
 }
 

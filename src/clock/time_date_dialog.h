@@ -2,8 +2,11 @@
 // hourly chime and its sound file.
 #pragma once
 
+#include "clock/clock_state.h"
+#include "pm/file_dialog.h"
 #include "pm/types.h"
-#include "state/state.h"
+#include "pm/window.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -16,11 +19,20 @@ inline constexpr USHORT IDC_FIND_WAVE = 603;
 inline constexpr USHORT IDC_TEST_CHIME = 608;
 inline constexpr USHORT IDC_TIME_DATE_OK = 1;
 
-// The dialog procedure; WM_INITDLG's mp2 is the State*.
+// What the dialog works on: the options it sets, the clock it restarts, the
+// bar it belongs to and the shared file dialog record.
+struct TimeDateOptionsData {
+    BarOptions& options;
+    ClockState& clock;
+    const FrameWindows& bar;
+    FILEDLG& fileDialog;
+};
+
+// The dialog procedure; WM_INITDLG's mp2 is the TimeDateOptionsData*.
 MRESULT TimeDateOptionsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // Opens the dialog modally over the bar (command 16). The options change in
 // memory at once; there is no way out without storing them.
-void ShowTimeDateOptions(State& state);
+void ShowTimeDateOptions(const TimeDateOptionsData& data);
 
 }  // namespace pennant

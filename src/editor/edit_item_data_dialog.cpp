@@ -3,11 +3,12 @@
 #include <string>
 
 #include "bar/bar_operations.h"
-#include "editor/dialog_access.h"
+#include "editor/check_marks.h"
 #include "editor/field_text.h"
 #include "editor/session_types.h"
 #include "pm/app_type.h"
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/drag.h"
 #include "pm/file_dialog.h"
 #include "pm/hook.h"
@@ -26,15 +27,16 @@ constexpr const char* kFindTitle = "Pennant - Find A File To Add";
 // Linux programs mostly have no extension: every file is offered.
 constexpr const char* kFindPattern = "*";
 
-// The dialog's own record: the state and the item as it was at opening.
+// The dialog's own record: what the editor works on and the item as it was
+// at opening.
 struct ItemEditor {
-    State* state = nullptr;
+    const MenuEditing* edit = nullptr;
     MenuItem opening;
 };
 
 // Looked up each time: the dialog's nested loop keeps no record's address.
 MenuItem* EditedItem(const ItemEditor& editor) {
-    return editor.state->itemAt(editor.state->currentMenu, editor.state->currentItem);
+    return editor.edit->settings.itemAt(editor.edit->editor.currentMenu, editor.edit->editor.currentItem);
 }
 
 void CopyItem(MenuItem& to, const MenuItem& from) {
@@ -114,7 +116,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 void FindFile(HWND dialog, ItemEditor& editor, MenuItem& item) {
-    FILEDLG& files = editor.state->fileDialog;
+    FILEDLG& files = editor.edit->fileDialog;
     files.pszTitle = kFindTitle;
     files.fl = FDS_OPEN_DIALOG | FDS_CENTER;
     files.szFullFile = (files.szFullFile + kFindPattern).substr(0, CCHMAXPATH - 1);
@@ -131,13 +133,13 @@ void FindFile(HWND dialog, ItemEditor& editor, MenuItem& item) {
     files.szFullFile.erase(slash == std::string::npos ? 0 : slash + 1);
 }
 
-void OpenSettings(HWND dialog, const State& state, MenuItem& item) {
+void OpenSettings(HWND dialog, const MenuEditing& edit, MenuItem& item) {
     StoreFields(dialog, item);
     const std::string object =
         (item.flags & ITEM_WPS_OBJECT) ? item.directory.str() + item.program.str() : item.program.str();
     const HOBJECT found = WinQueryObject(object);
     if (found != 0 && WinSetObjectData(found, "OPEN=SETTINGS")) return;
-    WinMessageBox(HWND_DESKTOP, state.bar.frame,
+    WinMessageBox(HWND_DESKTOP, edit.bar.windows.frame,
                   "Could not locate the specified WPS object!\n\nThe pathname and/or directory you specified may "
                   "not be correct.",
                   "Pennant Error!", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
@@ -179,7 +181,7 @@ MRESULT OnCommand(HWND dialog, ItemEditor& editor, MenuItem& item, USHORT comman
             FindFile(dialog, editor, item);
             return 0;
         case ID_ITEM_SETTINGS:
-            OpenSettings(dialog, *editor.state, item);
+            OpenSettings(dialog, *editor.edit, item);
             return 0;
         default:
             return 0;
@@ -188,30 +190,28 @@ MRESULT OnCommand(HWND dialog, ItemEditor& editor, MenuItem& item, USHORT comman
 
 }  // namespace
 
-void ShowEditItemData(State& state, HWND owner) {
-    const pm::HookOptions options = CurrentHookOptions(state);
+void ShowEditItemData(const MenuEditing& edit, HWND owner) {
+    const pm::HookOptions options = CurrentHookOptions(edit.settings.options, edit.bar.metrics);
     HookSetOptions(options.barAtTop, options.barHeight, 0, options.popupEnabled, options.popupTrigger);
     ItemEditor editor;
-    editor.state = &state;
-    WinDlgBox(HWND_DESKTOP, owner, EditItemDataDlgProc, DLG_EDIT_ITEM_DATA, &editor);
-    PassHookOptions(state);
+    editor.edit = &edit;
+    DlgBoxWithData(HWND_DESKTOP, owner, EditItemDataDlgProc, DLG_EDIT_ITEM_DATA, editor);
+    PassHookOptions(edit.settings.options, edit.bar.metrics);
 }
 
 MRESULT EditItemDataDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_INITDLG) {
-        auto& editor = *reinterpret_cast<ItemEditor*>(mp2);
-        WinSetWindowPtr(dialog, &editor);
+    ItemEditor* editor = DialogData<ItemEditor>(dialog, msg, mp2);
+    if (msg == WM_INITDLG && editor) {
         CenterDialog(dialog);
-        MenuItem* item = EditedItem(editor);
+        MenuItem* item = EditedItem(*editor);
         if (!item) {
             WinDismissDlg(dialog, DID_OK);
             return 0;
         }
-        CopyItem(editor.opening, *item);
+        CopyItem(editor->opening, *item);
         LoadControls(dialog, *item);
         return 0;
     }
-    auto* editor = static_cast<ItemEditor*>(WinQueryWindowPtr(dialog));
     MenuItem* item = editor ? EditedItem(*editor) : nullptr;
     if (!item) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {

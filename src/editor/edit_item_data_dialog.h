@@ -3,8 +3,9 @@
 // had when the dialog opened.
 #pragma once
 
+#include "editor/menu_editing.h"
 #include "pm/types.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -30,10 +31,10 @@ inline constexpr USHORT ID_ITEM_SETTINGS = 361;
 inline constexpr USHORT ID_FIND_FILE = 401;
 inline constexpr USHORT ID_ITEM_RESET = 402;
 
-// Edits item state.currentItem of menu state.currentMenu in a dialog owned
+// Edits the editor's currentItem of its currentMenu in a dialog owned
 // by `owner`. The hook library is told force-on-top 0 while it is open and
 // the real options again after.
-void ShowEditItemData(State& state, HWND owner);
+void ShowEditItemData(const MenuEditing& edit, HWND owner);
 
 MRESULT EditItemDataDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

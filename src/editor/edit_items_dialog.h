@@ -3,8 +3,9 @@
 // name only with "~Done".
 #pragma once
 
+#include "editor/menu_editing.h"
 #include "pm/types.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -23,8 +24,8 @@ inline constexpr USHORT ID_ADD_ITEM = 375;
 // Of dialog 9.
 inline constexpr USHORT ID_NEW_ITEM_NAME = 300;
 
-// Edits menu state.currentMenu (one in use), in a dialog owned by `owner`.
-void ShowEditItems(State& state, HWND owner);
+// Edits the editor's currentMenu (one in use), in a dialog owned by `owner`.
+void ShowEditItems(const MenuEditing& edit, HWND owner);
 
 MRESULT EditItemsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

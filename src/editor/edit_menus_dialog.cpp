@@ -1,10 +1,11 @@
 #include "editor/edit_menus_dialog.h"
 
-#include "editor/dialog_access.h"
+#include "editor/check_marks.h"
 #include "editor/edit_items_dialog.h"
 #include "editor/menu_table.h"
 #include "editor/name_dialog.h"
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
 
@@ -19,88 +20,88 @@ void EnableMenuButtons(HWND dialog, bool enable) {
     for (USHORT id : kMenuButtons) WinEnableControl(dialog, id, enable);
 }
 
-void InsertNames(HWND dialog, const State& state) {
-    for (int m = 0; m < state.menuCount; ++m)
-        WinInsertLboxItem(dialog, ID_MENU_LIST, LIT_END, state.menus[m].name.str());
+void InsertNames(HWND dialog, const MenuEditing& edit) {
+    for (int m = 0; m < edit.settings.menuCount; ++m)
+        WinInsertLboxItem(dialog, ID_MENU_LIST, LIT_END, edit.settings.menus[m].name.str());
 }
 
-void RefillList(HWND dialog, const State& state) {
+void RefillList(HWND dialog, const MenuEditing& edit) {
     WinDeleteAllLboxItems(dialog, ID_MENU_LIST);
-    InsertNames(dialog, state);
-    WinSelectLboxItem(dialog, ID_MENU_LIST, SHORT(state.currentMenu), 1);
+    InsertNames(dialog, edit);
+    WinSelectLboxItem(dialog, ID_MENU_LIST, SHORT(edit.editor.currentMenu), 1);
 }
 
 SHORT Selected(HWND dialog) { return WinQueryLboxSelectedItem(dialog, ID_MENU_LIST); }
 
-void AddMenuPressed(HWND dialog, State& state) {
-    state.currentMenu = Selected(dialog);
-    if (state.menuCount >= MAX_MENUS) {
-        WinMessageBox(HWND_DESKTOP, state.bar.frame, "Error!  Maximum number of user-menus already defined!",
+void AddMenuPressed(HWND dialog, const MenuEditing& edit) {
+    edit.editor.currentMenu = Selected(dialog);
+    if (edit.settings.menuCount >= MAX_MENUS) {
+        WinMessageBox(HWND_DESKTOP, edit.bar.windows.frame, "Error!  Maximum number of user-menus already defined!",
                       "Add A Menu", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
         return;
     }
     NameRequest request;
-    request.state = &state;
+    request.edit = &edit;
     request.field = ID_NEW_MENU_NAME;
     request.limit = kNameLimit;
-    request.hasRoom = [](const State& s) { return s.menuCount < MAX_MENUS; };
-    request.take = [](State& s, std::string_view name) { AddMenu(s, name); };
+    request.hasRoom = [](const MenuEditing& e) { return e.settings.menuCount < MAX_MENUS; };
+    request.take = [](const MenuEditing& e, std::string_view name) { AddMenu(e, name); };
     AskName(dialog, DLG_ADD_MENU, request);
-    if (state.menuCount > 0) EnableMenuButtons(dialog, true);
-    RefillList(dialog, state);
+    if (edit.settings.menuCount > 0) EnableMenuButtons(dialog, true);
+    RefillList(dialog, edit);
 }
 
-void EditMenuPressed(HWND dialog, State& state) {
+void EditMenuPressed(HWND dialog, const MenuEditing& edit) {
     const SHORT s = Selected(dialog);
-    if (state.menuCount == 0 || s == LIT_NONE || s >= state.menuCount) {
+    if (edit.settings.menuCount == 0 || s == LIT_NONE || s >= edit.settings.menuCount) {
         WinAlarm(HWND_DESKTOP, WA_ERROR);
         return;
     }
-    state.currentMenu = s;
-    ShowEditItems(state, dialog);
-    RefillList(dialog, state);  // the name may have changed there
+    edit.editor.currentMenu = s;
+    ShowEditItems(edit, dialog);
+    RefillList(dialog, edit);  // the name may have changed there
 }
 
-void RemoveMenuPressed(HWND dialog, State& state) {
-    const int n = state.menuCount;
+void RemoveMenuPressed(HWND dialog, const MenuEditing& edit) {
+    const int n = edit.settings.menuCount;
     const SHORT s = Selected(dialog);
     if (n == 0 || s == LIT_NONE || s >= n) {
         WinAlarm(HWND_DESKTOP, WA_WARNING);
         return;
     }
     const ULONG answer = WinMessageBox(
-        HWND_DESKTOP, state.bar.frame,
+        HWND_DESKTOP, edit.bar.windows.frame,
         "If you remove this menu, there will be no way to recover it.  Are you sure you want to remove this menu?",
         "Remove Menu", 0, MB_MOVEABLE | MB_WARNING | MB_YESNO | MB_DEFBUTTON2);
     if (answer != MBID_YES) return;
     WinDeleteLboxItem(dialog, ID_MENU_LIST, s);
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, 0));
-    RemoveMenu(state, s);
+    RemoveMenu(edit, s);
     const SHORT next = s == n - 1 ? SHORT(s - 1) : s;
     WinSelectLboxItem(dialog, ID_MENU_LIST, next < 0 ? SHORT(0) : next, 1);
-    if (state.menuCount == 0) EnableMenuButtons(dialog, false);
+    if (edit.settings.menuCount == 0) EnableMenuButtons(dialog, false);
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, 0));
 }
 
 // Moves the selected menu one place by `step` (-1 toward the front).
-void MoveMenuPressed(HWND dialog, State& state, int step) {
+void MoveMenuPressed(HWND dialog, const MenuEditing& edit, int step) {
     const SHORT s = Selected(dialog);
     const int target = s + step;
-    if (state.menuCount == 0 || s == LIT_NONE || target < 0 || target >= state.menuCount) {
+    if (edit.settings.menuCount == 0 || s == LIT_NONE || target < 0 || target >= edit.settings.menuCount) {
         WinAlarm(HWND_DESKTOP, WA_WARNING);
         return;
     }
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, 0));
-    SwapMenus(state, std::min<int>(s, target), std::max<int>(s, target));
+    SwapMenus(edit, std::min<int>(s, target), std::max<int>(s, target));
     WinDeleteLboxItem(dialog, ID_MENU_LIST, s);
-    WinInsertLboxItem(dialog, ID_MENU_LIST, SHORT(target), state.menus[target].name.str());
+    WinInsertLboxItem(dialog, ID_MENU_LIST, SHORT(target), edit.settings.menus[target].name.str());
     WinSelectLboxItem(dialog, ID_MENU_LIST, SHORT(target), 1);
     WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, 0));
 }
 
-void InitEditMenus(HWND dialog, const State& state) {
-    InsertNames(dialog, state);
-    if (state.menuCount == 0) {
+void InitEditMenus(HWND dialog, const MenuEditing& edit) {
+    InsertNames(dialog, edit);
+    if (edit.settings.menuCount == 0) {
         EnableMenuButtons(dialog, false);
     } else {
         WinSelectLboxItem(dialog, ID_MENU_LIST, 0, 1);
@@ -110,26 +111,25 @@ void InitEditMenus(HWND dialog, const State& state) {
 
 }  // namespace
 
-void ShowEditMenus(State& state) {
+void ShowEditMenus(const MenuEditing& edit) {
     // The pop-up menu still comes while a dialog is open: one editor at a
     // time works on the table.
-    if (state.menuEditorOpen) {
+    if (edit.editor.menuEditorOpen) {
         WinAlarm(HWND_DESKTOP, WA_WARNING);
         return;
     }
-    state.menuEditorOpen = 1;
-    WinDlgBox(HWND_DESKTOP, state.bar.client, EditMenusDlgProc, DLG_EDIT_MENUS, &state);
-    state.menuEditorOpen = 0;
+    edit.editor.menuEditorOpen = 1;
+    DlgBoxWithData(HWND_DESKTOP, edit.bar.windows.client, EditMenusDlgProc, DLG_EDIT_MENUS, edit);
+    edit.editor.menuEditorOpen = 0;
 }
 
 MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    const MenuEditing* edit = DialogData<const MenuEditing>(dialog, msg, mp2);
+    if (!edit) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
-        case WM_INITDLG: {
-            State& state = *reinterpret_cast<State*>(mp2);
-            WinSetWindowPtr(dialog, &state);
-            InitEditMenus(dialog, state);
+        case WM_INITDLG:
+            InitEditMenus(dialog, *edit);
             return 0;
-        }
         case WM_CONTROL:
             if (SHORT1FROMMP(mp1) == ID_MENU_LIST && SHORT2FROMMP(mp1) == LN_ENTER) {
                 WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(ID_EDIT_MENU), 0);
@@ -137,22 +137,21 @@ MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
             }
             break;
         case WM_COMMAND: {
-            State& state = DialogState(dialog);
             switch (SHORT1FROMMP(mp1)) {
                 case ID_ADD_MENU:
-                    AddMenuPressed(dialog, state);
+                    AddMenuPressed(dialog, *edit);
                     return 0;
                 case ID_EDIT_MENU:
-                    EditMenuPressed(dialog, state);
+                    EditMenuPressed(dialog, *edit);
                     return 0;
                 case ID_REMOVE_MENU:
-                    RemoveMenuPressed(dialog, state);
+                    RemoveMenuPressed(dialog, *edit);
                     return 0;
                 case ID_MOVE_MENU_LEFT:
-                    MoveMenuPressed(dialog, state, -1);
+                    MoveMenuPressed(dialog, *edit, -1);
                     return 0;
                 case ID_MOVE_MENU_RIGHT:
-                    MoveMenuPressed(dialog, state, +1);
+                    MoveMenuPressed(dialog, *edit, +1);
                     return 0;
                 default:
                     break;  // "~Done" and Esc close

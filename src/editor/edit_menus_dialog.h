@@ -3,8 +3,9 @@
 // for editing. Every change reaches the table and the bar at once.
 #pragma once
 
+#include "editor/menu_editing.h"
 #include "pm/types.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -22,7 +23,7 @@ inline constexpr USHORT ID_EDIT_MENU = 116;
 inline constexpr USHORT ID_NEW_MENU_NAME = 200;
 
 // Runs the dialog modally, owned by the bar.
-void ShowEditMenus(State& state);
+void ShowEditMenus(const MenuEditing& edit);
 
 MRESULT EditMenusDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

@@ -8,7 +8,7 @@ namespace pennant {
 
 namespace {
 
-UserMenu& CurrentMenu(State& state) { return state.menus[state.currentMenu]; }
+UserMenu& CurrentMenu(const MenuEditing& edit) { return edit.settings.menus[edit.editor.currentMenu]; }
 
 }  // namespace
 
@@ -17,40 +17,40 @@ const char* const kSeparatorLine =
     "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
     "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500";
 
-std::string EntryLine(const State& state, int slot) {
-    const MenuItem* item = state.itemAt(state.currentMenu, slot);
+std::string EntryLine(const MenuEditing& edit, int slot) {
+    const MenuItem* item = edit.settings.itemAt(edit.editor.currentMenu, slot);
     return !item || item->isSeparator() ? kSeparatorLine : item->name.str();
 }
 
-void AddItem(State& state, std::string_view name) {
-    UserMenu& menu = CurrentMenu(state);
+void AddItem(const MenuEditing& edit, std::string_view name) {
+    UserMenu& menu = CurrentMenu(edit);
     const int n = menu.itemCount;
     auto item = std::make_unique<MenuItem>();
     item->name = name;
     item->flags = ITEM_PM;
     menu.items[n] = std::move(item);
-    state.currentItem = n;
+    edit.editor.currentItem = n;
     menu.itemCount = std::uint8_t(n + 1);
 }
 
-void InsertSeparator(State& state) {
-    UserMenu& menu = CurrentMenu(state);
-    state.currentItem = 0;
+void InsertSeparator(const MenuEditing& edit) {
+    UserMenu& menu = CurrentMenu(edit);
+    edit.editor.currentItem = 0;
     for (int k = menu.itemCount; k > 0; --k) menu.items[k] = std::move(menu.items[k - 1]);
     menu.items[0] = std::make_unique<MenuItem>();
     ++menu.itemCount;
 }
 
-void RemoveItem(State& state, int slot) {
-    UserMenu& menu = CurrentMenu(state);
+void RemoveItem(const MenuEditing& edit, int slot) {
+    UserMenu& menu = CurrentMenu(edit);
     menu.items[slot].reset();
     for (int k = slot; k + 1 < MAX_ITEMS; ++k) menu.items[k] = std::move(menu.items[k + 1]);
     menu.items[MAX_ITEMS - 1].reset();
     --menu.itemCount;
 }
 
-void SwapItems(State& state, int a, int b) {
-    UserMenu& menu = CurrentMenu(state);
+void SwapItems(const MenuEditing& edit, int a, int b) {
+    UserMenu& menu = CurrentMenu(edit);
     std::swap(menu.items[a], menu.items[b]);
 }
 

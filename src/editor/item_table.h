@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/state.h"
+#include "editor/menu_editing.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -13,19 +14,19 @@ namespace pennant {
 extern const char* const kSeparatorLine;
 
 // The list line of the entry in `slot` of the current menu.
-std::string EntryLine(const State& state, int slot);
+std::string EntryLine(const MenuEditing& edit, int slot);
 
 // Appends an item named `name`: no program, folder or arguments, a PM
 // application. It becomes the current item. The caller makes sure there is room.
-void AddItem(State& state, std::string_view name);
+void AddItem(const MenuEditing& edit, std::string_view name);
 
 // Puts a new separator at the top of the menu; it becomes the current item.
-void InsertSeparator(State& state);
+void InsertSeparator(const MenuEditing& edit);
 
 // Deletes the entry in `slot`; the later ones move one place up.
-void RemoveItem(State& state, int slot);
+void RemoveItem(const MenuEditing& edit, int slot);
 
 // Exchanges the entries in slots a and b, records and all.
-void SwapItems(State& state, int a, int b);
+void SwapItems(const MenuEditing& edit, int a, int b);
 
 }  // namespace pennant

@@ -4,22 +4,23 @@
 
 #include <string_view>
 
-#include "state/state.h"
+#include "editor/menu_editing.h"
+#include "state/settings.h"
 
 namespace pennant {
 
 // Exchanges menus a and b (any of 0..6, in use or not): all 24 item slots,
 // the counts and the names, then the two slots' titles. Each slot keeps its
 // own definition and submenu.
-void SwapMenus(State& state, int a, int b);
+void SwapMenus(const MenuEditing& edit, int a, int b);
 
 // Appends a menu named `name` with no items, bringing the next slot back
 // into use with its own submenu; it becomes the current menu. The caller
 // makes sure there is room.
-void AddMenu(State& state, std::string_view name);
+void AddMenu(const MenuEditing& edit, std::string_view name);
 
 // Removes menu s with its items: the later menus move one place toward the
 // front with their items and titles, and the last slot in use is given up.
-void RemoveMenu(State& state, int s);
+void RemoveMenu(const MenuEditing& edit, int s);
 
 }  // namespace pennant

@@ -2,32 +2,32 @@
 
 #include "editor/field_text.h"
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/window.h"
 
 namespace pennant {
 
 ULONG AskName(HWND owner, ULONG dialogId, const NameRequest& request) {
-    return WinDlgBox(HWND_DESKTOP, owner, NameDlgProc, dialogId, const_cast<NameRequest*>(&request));
+    return DlgBoxWithData(HWND_DESKTOP, owner, NameDlgProc, dialogId, request);
 }
 
 MRESULT NameDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    const NameRequest* found = DialogData<const NameRequest>(dialog, msg, mp2);
+    if (!found) return WinDefDlgProc(dialog, msg, mp1, mp2);
+    const NameRequest& request = *found;
     switch (msg) {
-        case WM_INITDLG: {
-            const auto& request = *reinterpret_cast<const NameRequest*>(mp2);
-            WinSetWindowPtr(dialog, const_cast<NameRequest*>(&request));
+        case WM_INITDLG:
             WinSetDlgItemTextLimit(dialog, request.field, request.limit);
             CenterDialog(dialog);
             return 0;
-        }
         case WM_COMMAND:
             if (SHORT1FROMMP(mp1) == DID_OK) {
-                const auto& request = *static_cast<const NameRequest*>(WinQueryWindowPtr(dialog));
                 // The table is never overrun, however the dialog was reached.
-                if (!request.hasRoom(*request.state)) {
+                if (!request.hasRoom(*request.edit)) {
                     WinDismissDlg(dialog, DID_CANCEL);
                     return 0;
                 }
-                request.take(*request.state, FieldText(dialog, request.field));
+                request.take(*request.edit, FieldText(dialog, request.field));
                 WinDismissDlg(dialog, DID_OK);
                 return 0;
             }

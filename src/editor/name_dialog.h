@@ -5,17 +5,18 @@
 
 #include <string_view>
 
+#include "editor/menu_editing.h"
 #include "pm/types.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
 struct NameRequest {
-    State* state = nullptr;
+    const MenuEditing* edit = nullptr;
     USHORT field = 0;  // the name's entry field
     USHORT limit = 0;  // the bytes it holds
-    bool (*hasRoom)(const State& state) = nullptr;
-    void (*take)(State& state, std::string_view name) = nullptr;
+    bool (*hasRoom)(const MenuEditing& edit) = nullptr;
+    void (*take)(const MenuEditing& edit, std::string_view name) = nullptr;
 };
 
 // Runs dialog `dialogId` owned by `owner`: DID_OK when a name was taken.

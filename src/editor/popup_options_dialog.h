@@ -4,8 +4,9 @@
 // hides or shows the bar.
 #pragma once
 
+#include "bar/bar_state.h"
 #include "pm/types.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -17,7 +18,14 @@ inline constexpr USHORT ID_POPUP_BUTTON3 = 202;
 inline constexpr USHORT ID_POPUP_ENABLED = 205;
 inline constexpr USHORT ID_HIDE_BAR = 206;
 
-void ShowPopupMenuOptions(State& state);
+// What the dialog works on: the options it stores and the bar it hides or
+// shows; WM_INITDLG's mp2 is a PopupOptionsDialog*.
+struct PopupOptionsDialog {
+    BarOptions& options;
+    const BarState& bar;
+};
+
+void ShowPopupMenuOptions(BarOptions& options, const BarState& bar);
 
 MRESULT PopupOptionsDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 

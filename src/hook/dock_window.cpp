@@ -41,6 +41,16 @@ bool DockWindow::isMapped() {
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
+// A manager holds the window: it has given it a WM_STATE of Normal or Iconic.
+bool DockWindow::heldByManager() {
+    xcb_connection_t* c = server_.connection();
+    Reply<xcb_get_property_reply_t> state(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window_, server_.wmState, server_.wmState, 0, 2), nullptr));
+    if (!state || xcb_get_property_value_length(state.get()) < 4) return false;
+    const std::uint32_t value = *static_cast<const std::uint32_t*>(xcb_get_property_value(state.get()));
+    return value == XCB_ICCCM_WM_STATE_NORMAL || value == XCB_ICCCM_WM_STATE_ICONIC;
+}
+
 DockWindow::Geometry DockWindow::rootGeometry() {
     xcb_connection_t* c = server_.connection();
     Geometry g;
@@ -76,12 +86,18 @@ void DockWindow::withdrawAndWait() {
     }
 }
 
-void DockWindow::retype(const Retype& change) {
+// A window the toolkit has mapped counts as mapped even while its map request
+// still waits for the window manager: the manager reads the properties
+// when it gets to it, perhaps before they are written here. Its place on
+// the server is then not yet the toolkit's either (the manager holds its
+// moves back too).
+void DockWindow::retype(const Retype& change, const Shown& shown) {
     xcb_connection_t* c = server_.connection();
-    const bool mapped = isMapped();
+    const bool viewable = isMapped();
+    const bool mapped = shown || viewable;
     Geometry g;
     if (mapped) {
-        g = rootGeometry();
+        g = viewable || !shown ? rootGeometry() : *shown;
         withdrawAndWait();
     }
     writeAtoms(server_.ewmh._NET_WM_WINDOW_TYPE, change.types);
@@ -106,15 +122,15 @@ void DockWindow::retype(const Retype& change) {
     xcb_flush(c);
 }
 
-// States of a mapped window change through the window manager; those of an
-// unmapped one are its property, read when it is mapped.
+// States of a window a manager holds change through the manager; those of
+// any other are its property, read when a manager takes it over.
 void DockWindow::changeStates(const std::vector<xcb_atom_t>& add, const std::vector<xcb_atom_t>& remove,
-                              bool allDesktops) {
+                              bool allDesktops, const Shown& shown) {
     xcb_connection_t* c = server_.connection();
     std::vector<xcb_atom_t> states = readAtoms(server_.ewmh._NET_WM_STATE);
-    if (!isMapped()) {
+    if (!heldByManager()) {
         Retype change{readAtoms(server_.ewmh._NET_WM_WINDOW_TYPE), add, remove, allDesktops};
-        retype(change);
+        retype(change, shown);
         return;
     }
     for (const xcb_atom_t state : add) {
@@ -187,31 +203,41 @@ void DockWindow::eraseStrut() {
     xcb_delete_property(c, window_, server_.ewmh._NET_WM_STRUT);
 }
 
-void DockWindow::makeDock(const DockPlace& place) {
+void DockWindow::mapIfLetGo() {
+    xcb_connection_t* c = server_.connection();
+    if (isMapped() || heldByManager()) return;
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window_), nullptr));
+    if (!tree || tree->parent != server_.root()) return;
+    xcb_map_window(c, window_);
+    xcb_flush(c);
+}
+
+void DockWindow::makeDock(const DockPlace& place, const Shown& shown) {
     writeStrut(place);
     const std::vector<xcb_atom_t> above = {server_.ewmh._NET_WM_STATE_ABOVE, server_.ewmh._NET_WM_STATE_STICKY};
     const std::vector<xcb_atom_t> types = readAtoms(server_.ewmh._NET_WM_WINDOW_TYPE);
-    if (types == std::vector<xcb_atom_t>{server_.ewmh._NET_WM_WINDOW_TYPE_DOCK}) {
-        changeStates(above, {}, true);
+    const std::vector<xcb_atom_t> dock = {server_.ewmh._NET_WM_WINDOW_TYPE_DOCK};
+    if (types == dock) {
+        changeStates(above, {}, true, shown);
         return;
     }
-    if (!haveOwnTypes_) {
+    if (!haveOwnTypes_ && types != dock) {
         ownTypes_ = types;
         haveOwnTypes_ = true;
     }
-    retype({{server_.ewmh._NET_WM_WINDOW_TYPE_DOCK}, above, {}, true});
+    retype({dock, above, {}, true}, shown);
 }
 
-void DockWindow::makeNormal() {
+void DockWindow::makeNormal(const Shown& shown) {
     eraseStrut();
     const std::vector<xcb_atom_t> above = {server_.ewmh._NET_WM_STATE_ABOVE, server_.ewmh._NET_WM_STATE_STICKY};
     if (!Has(readAtoms(server_.ewmh._NET_WM_WINDOW_TYPE), server_.ewmh._NET_WM_WINDOW_TYPE_DOCK)) {
-        changeStates({}, above, false);
+        changeStates({}, above, false, shown);
         return;
     }
     std::vector<xcb_atom_t> types = ownTypes_;
     if (types.empty()) types = {server_.ewmh._NET_WM_WINDOW_TYPE_NORMAL};
-    retype({types, {}, above, false});
+    retype({types, {}, above, false}, shown);
 }
 
 }  // namespace hook

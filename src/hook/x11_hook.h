@@ -3,7 +3,8 @@
 // screen, so that maximised windows size around it. While the pop-up is
 // enabled, the pointer's buttons are heard everywhere (without taking the
 // clicks) and the chosen action posts WM_COMMAND 9999 to the bar's client.
-// The task switch request 9998 is never posted.
+// The task switch request 9998 is never posted. When a window manager
+// appears or another takes over, the dock is handed to it afresh.
 #pragma once
 
 #include <memory>
@@ -12,10 +13,13 @@
 #include "hook/popup_trigger.h"
 #include "pm/xcb/x_server.h"
 
+class QTimer;
+
 namespace hook {
 
 class ButtonWatch;
 class DockWindow;
+class WindowManagerWatch;
 
 inline constexpr USHORT kPopupRequest = 9999;
 
@@ -33,6 +37,8 @@ class X11Hook final : public BarHook {
   private:
     void applyDock();
     void applyPopupWatch();
+    void onWindowManagerChanged();
+    void onBarWindowChanged();
     void onButton(int x11Button, bool pressed);
 
     pm::xcb::XServer& server_;
@@ -42,7 +48,10 @@ class X11Hook final : public BarHook {
     HWND client_ = NULLHANDLE;
     std::unique_ptr<DockWindow> dock_;
     std::unique_ptr<ButtonWatch> buttons_;
+    std::unique_ptr<WindowManagerWatch> managers_;
     PopupTrigger trigger_;
+    std::unique_ptr<QTimer> lookAgain_;
+    bool handover_ = false;  // a new window manager has yet to take the bar over
 };
 
 }  // namespace hook

@@ -12,17 +12,18 @@ class CutText {
   public:
     void append(std::string_view piece) {
         if (cut_) return;
-        const std::size_t room = EXPANDED_ARGUMENTS_LIMIT - text_.size();
-        if (piece.size() > room) {
-            piece = piece.substr(0, Utf8PrefixLength(piece, room));
-            cut_ = true;
-        }
+        const std::size_t room = EXPANDED_ARGUMENTS_LIMIT - characters_;
+        const std::size_t kept = Utf8CharacterPrefixLength(piece, room);
+        if (kept < piece.size()) cut_ = true;
+        piece = piece.substr(0, kept);
+        characters_ += Utf8CharacterCount(piece);
         text_.append(piece);
     }
     std::string take() { return std::move(text_); }
 
   private:
     std::string text_;
+    std::size_t characters_ = 0;
     bool cut_ = false;
 };
 

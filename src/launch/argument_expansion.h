@@ -9,7 +9,7 @@
 
 namespace pennant {
 
-// The expanded arguments hold at most this many bytes; the rest is cut.
+// The expanded arguments hold at most this many characters; the rest is cut.
 inline constexpr std::size_t EXPANDED_ARGUMENTS_LIMIT = 63;
 
 using ParameterAsker = std::function<std::string(std::string_view marker)>;

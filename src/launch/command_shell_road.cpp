@@ -18,7 +18,7 @@ std::optional<USHORT> ShellSessionType(std::int16_t flags) {
 
 }  // namespace
 
-void LaunchCommandShell(State& state, const MenuItem& item, const std::string& title) {
+void LaunchCommandShell(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title) {
     STARTDATA data = CommonStartData();
     data.PgmTitle = title;
     data.PgmInputs = "/K cd " + item.directory.str();
@@ -29,7 +29,7 @@ void LaunchCommandShell(State& state, const MenuItem& item, const std::string& t
     }
     const std::optional<USHORT> type = ShellSessionType(item.flags);
     if (!type) {
-        ShowLaunchError(state, kCommandShellErrorText, "");
+        ShowLaunchError(bar, kCommandShellErrorText, "");
         return;
     }
     data.SessionType = *type;
@@ -39,10 +39,10 @@ void LaunchCommandShell(State& state, const MenuItem& item, const std::string& t
     // A shell that cannot open here (no terminal emulator) is not left silent.
     const STARTEDSESSION started = DosStartSessionWithId(data);
     if (!IsStarted(started.result)) {
-        ShowStartError(state, started.result, kCommandShellErrorText, "");
+        ShowStartError(bar, started.result, kCommandShellErrorText, "");
         return;
     }
-    SwitchToNewTasks(state, FirstWindowRequestOf(data, started));
+    SwitchToNewTasks(launch, bar, FirstWindowRequestOf(data, started));
 }
 
 }  // namespace pennant

@@ -31,20 +31,20 @@ std::optional<Helper> MissingHelper(ULONG result) {
 
 std::string ProgramErrorTitle(ULONG result) { return "Pennant Error code #" + std::to_string(result); }
 
-void ShowLaunchError(const State& state, const std::string& text, const std::string& title) {
-    WinMessageBox(HWND_DESKTOP, state.bar.frame, text, title, 0, MB_OK | MB_ERROR | MB_MOVEABLE);
+void ShowLaunchError(HWND owner, const std::string& text, const std::string& title) {
+    WinMessageBox(HWND_DESKTOP, owner, text, title, 0, MB_OK | MB_ERROR | MB_MOVEABLE);
 }
 
-void ShowStartError(const State& state, ULONG result, const std::string& text, const std::string& title) {
+void ShowStartError(HWND owner, ULONG result, const std::string& text, const std::string& title) {
     if (const std::optional<Helper> helper = MissingHelper(result)) {
-        ShowLaunchError(state,
+        ShowLaunchError(owner,
                         std::string("Could not start the item: it runs in ") + helper->what +
                             ", which is not installed.\n\nInstall the Debian package \"" + helper->package +
                             "\" and try again.",
                         kMissingHelperTitle);
         return;
     }
-    ShowLaunchError(state, text, title);
+    ShowLaunchError(owner, text, title);
 }
 
 }  // namespace pennant

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -23,11 +23,11 @@ inline constexpr const char* kMissingHelperTitle = "Pennant Error!";
 // "Pennant Error code #<result>".
 std::string ProgramErrorTitle(ULONG result);
 
-void ShowLaunchError(const State& state, const std::string& text, const std::string& title);
+void ShowLaunchError(HWND owner, const std::string& text, const std::string& title);
 
 // The box for a start that failed with `result`: one naming the helper
 // program and its Debian package when the helper is not installed, else the
 // road's own box.
-void ShowStartError(const State& state, ULONG result, const std::string& text, const std::string& title);
+void ShowStartError(HWND owner, ULONG result, const std::string& text, const std::string& title);
 
 }  // namespace pennant

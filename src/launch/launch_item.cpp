@@ -7,29 +7,29 @@
 
 namespace pennant {
 
-void LaunchItem(State& state, int menuIndex, int itemIndex) {
-    const MenuItem* stored = state.itemAt(menuIndex, itemIndex);
+void LaunchItem(const Settings& settings, LaunchState& launch, HWND bar, int menuIndex, int itemIndex) {
+    const MenuItem* stored = settings.itemAt(menuIndex, itemIndex);
     if (!stored || stored->isSeparator()) return;  // the position no longer holds an item
     // The prompts run nested loops; the launch works on its own copy.
     const MenuItem item = *stored;
 
-    TakeTaskSnapshot(state);
+    TakeTaskSnapshot(launch);
     const std::string title = SessionTitle(item.name);
-    const std::string arguments = ExpandArguments(
-        item.arguments, [&](std::string_view marker) { return AskParameter(state, item.name, marker); });
+    const std::string arguments =
+        ExpandArguments(item.arguments, [&](std::string_view marker) { return AskParameter(bar, item.name, marker); });
 
     switch (ChooseRoad(item)) {
         case LaunchRoad::WorkplaceObject:
-            LaunchWorkplaceObject(state, item);
+            LaunchWorkplaceObject(launch, bar, item);
             break;
         case LaunchRoad::WinOs2:
-            LaunchWinOs2Program(state, item, arguments);
+            LaunchWinOs2Program(launch, bar, item, arguments);
             break;
         case LaunchRoad::CommandShell:
-            LaunchCommandShell(state, item, title);
+            LaunchCommandShell(launch, bar, item, title);
             break;
         case LaunchRoad::Program:
-            LaunchProgram(state, item, title, arguments);
+            LaunchProgram(launch, bar, item, title, arguments);
             break;
     }
 }

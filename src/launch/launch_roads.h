@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "launch/launch_state.h"
 #include "pm/session.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -15,10 +16,11 @@ enum class LaunchRoad { WorkplaceObject, WinOs2, CommandShell, Program };
 // program (the command shell), anything else.
 LaunchRoad ChooseRoad(const MenuItem& item);
 
-void LaunchWorkplaceObject(State& state, const MenuItem& item);
-void LaunchWinOs2Program(State& state, const MenuItem& item, const std::string& arguments);
-void LaunchCommandShell(State& state, const MenuItem& item, const std::string& title);
-void LaunchProgram(State& state, const MenuItem& item, const std::string& title, const std::string& arguments);
+void LaunchWorkplaceObject(LaunchState& launch, HWND bar, const MenuItem& item);
+void LaunchWinOs2Program(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments);
+void LaunchCommandShell(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title);
+void LaunchProgram(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title,
+                   const std::string& arguments);
 
 // The fields every road's start request shares.
 STARTDATA CommonStartData();

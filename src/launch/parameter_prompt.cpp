@@ -1,6 +1,7 @@
 #include "launch/parameter_prompt.h"
 
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/window.h"
 
 namespace pennant {
@@ -18,19 +19,19 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-std::string AskParameter(State& state, std::string_view itemName, std::string_view marker) {
+std::string AskParameter(HWND owner, std::string_view itemName, std::string_view marker) {
     ParameterPrompt prompt;
     prompt.title = std::string(itemName) + " parameter...";
     prompt.text = "Please enter '" + std::string(marker) + "'";
-    WinDlgBox(HWND_DESKTOP, state.bar.frame, ParameterPromptDlgProc, DLG_PARAMETER_PROMPT, &prompt);
+    DlgBoxWithData(HWND_DESKTOP, owner, ParameterPromptDlgProc, DLG_PARAMETER_PROMPT, prompt);
     return prompt.answer.str();
 }
 
 MRESULT ParameterPromptDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    ParameterPrompt* prompt = DialogData<ParameterPrompt>(dialog, msg, mp2);
     switch (msg) {
         case WM_INITDLG: {
-            auto* prompt = reinterpret_cast<ParameterPrompt*>(mp2);
-            WinSetWindowPtr(dialog, prompt);
+            if (!prompt) return 0;
             WinSetWindowText(dialog, prompt->title);
             WinSetDlgItemText(dialog, ID_PROMPT_TEXT, prompt->text);
             WinSetDlgItemTextLimit(dialog, ID_PROMPT_ENTRY, PROMPT_ENTRY_LIMIT);
@@ -38,7 +39,6 @@ MRESULT ParameterPromptDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
             return 0;
         }
         case WM_COMMAND: {
-            auto* prompt = static_cast<ParameterPrompt*>(WinQueryWindowPtr(dialog));
             if (prompt) prompt->answer = OneLine(WinQueryDlgItemText(dialog, ID_PROMPT_ENTRY));
             WinDismissDlg(dialog, SHORT1FROMMP(mp1));
             return 0;

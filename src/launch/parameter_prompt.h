@@ -8,7 +8,7 @@
 
 #include "pm/types.h"
 #include "state/fixed_string.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -25,7 +25,7 @@ struct ParameterPrompt {
 
 // Runs the prompt for `marker` of the item named `itemName` (as stored, "~"
 // included) and returns the answer.
-std::string AskParameter(State& state, std::string_view itemName, std::string_view marker);
+std::string AskParameter(HWND owner, std::string_view itemName, std::string_view marker);
 
 MRESULT ParameterPromptDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

@@ -13,7 +13,7 @@
 #include "launch/first_window_request.h"
 #include "pm/deferred_call.h"
 #include "pm/switch_list.h"
-#include "state/state.h"
+#include "launch/task_snapshot.h"
 
 namespace pennant {
 

@@ -26,7 +26,8 @@ std::string CommandProcessorInputs(const MenuItem& item, const std::string& argu
 
 }  // namespace
 
-void LaunchProgram(State& state, const MenuItem& item, const std::string& title, const std::string& arguments) {
+void LaunchProgram(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title,
+                   const std::string& arguments) {
     STARTDATA data = CommonStartData();
     data.PgmTitle = title;
     data.PgmName = item.program.str();
@@ -49,11 +50,11 @@ void LaunchProgram(State& state, const MenuItem& item, const std::string& title,
 
     const STARTEDSESSION started = DosStartSessionWithId(data);
     const ULONG result = started.result;
-    if (!IsStarted(result) && state.startupQuiet == 0) {
-        ShowStartError(state, result, kProgramErrorText, ProgramErrorTitle(result));
+    if (!IsStarted(result) && launch.startupQuiet == 0) {
+        ShowStartError(bar, result, kProgramErrorText, ProgramErrorTitle(result));
         return;
     }
-    SwitchToNewTasks(state, FirstWindowRequestOf(data, started));
+    SwitchToNewTasks(launch, bar, FirstWindowRequestOf(data, started));
 }
 
 }  // namespace pennant

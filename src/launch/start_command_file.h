@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 

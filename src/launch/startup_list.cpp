@@ -4,14 +4,14 @@
 
 namespace pennant {
 
-void RunStartupList(State& state) {
-    if (state.options.launchStartupList != 0) {
+void RunStartupList(const Settings& settings, LaunchState& launch, HWND bar) {
+    if (settings.options.launchStartupList != 0) {
         // Each launch runs to its end (prompts, switch) before the next.
-        const int count = std::min(state.startupCount, MAX_STARTUP);
-        const auto entries = state.startupList;
-        for (int i = 0; i < count; ++i) LaunchItem(state, entries[i].menuIndex, entries[i].itemIndex);
+        const int count = std::min(settings.startupCount, MAX_STARTUP);
+        const auto entries = settings.startupList;
+        for (int i = 0; i < count; ++i) LaunchItem(settings, launch, bar, entries[i].menuIndex, entries[i].itemIndex);
     }
-    state.startupQuiet = 0;
+    launch.startupQuiet = 0;
 }
 
 }  // namespace pennant

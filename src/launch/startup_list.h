@@ -1,12 +1,13 @@
 // The startup list's run at start-up.
 #pragma once
 
-#include "state/state.h"
+#include "launch/launch_state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
 // Launches each entry in order when launchStartupList is set (an entry whose
 // position holds no item is skipped), then clears startupQuiet either way.
-void RunStartupList(State& state);
+void RunStartupList(const Settings& settings, LaunchState& launch, HWND bar);
 
 }  // namespace pennant

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -23,7 +23,14 @@ inline constexpr USHORT ID_STARTUP_ADD = 211;
 inline constexpr const char* kMissingItemLine = "(missing item)";
 
 // Runs the dialog modally, owned by the bar.
-void ShowStartupList(State& state);
+// What the dialog works on: the startup list and the bar that owns it and
+// its boxes; WM_INITDLG's mp2 is a StartupListDialog*.
+struct StartupListDialog {
+    Settings& settings;
+    HWND bar;
+};
+
+void ShowStartupList(Settings& settings, HWND bar);
 
 MRESULT StartupListDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

@@ -58,21 +58,21 @@ bool HasNewSessionWindow(const PendingSwitch& launch, const OthersWindow& others
 
 }  // namespace
 
-void TakeTaskSnapshot(State& state) {
+void TakeTaskSnapshot(LaunchState& launch) {
     const std::vector<SWENTRY> entries = WinQuerySwitchList();
     TaskSnapshot snapshot;
     snapshot.count = static_cast<int>(entries.size());
     for (int i = 0; i < snapshot.count && i < TASK_SNAPSHOT_SIZE; ++i) snapshot.handles[i] = entries[i].swctl.hwnd;
-    state.taskSnapshot = snapshot;
+    launch.taskSnapshot = snapshot;
 }
 
-int TaskWaitBound(const State& state) {
+int TaskWaitBound(const LaunchState& launch) {
     if (const char* setting = std::getenv("PENNANT_TASK_WAIT_MS"); setting && *setting) {
         char* end = nullptr;
         const long value = std::strtol(setting, &end, 10);
         if (*end == '\0' && value >= 0 && value <= 600000) return static_cast<int>(value);
     }
-    return state.taskWaitMilliseconds;
+    return launch.taskWaitMilliseconds;
 }
 
 FirstWindowRequest FirstWindowRequestOf(const STARTDATA& data, const STARTEDSESSION& started) {
@@ -126,13 +126,13 @@ std::vector<HWND> SwitchToNewEntries(const PendingSwitch& launch, const OthersWi
     return switched;
 }
 
-void SwitchToNewTasks(PendingLaunches& pending, const State& state, const FirstWindowRequest& firstWindow) {
-    PendingSwitch launch;
-    launch.before = state.taskSnapshot;
-    launch.firstWindow = firstWindow;
-    launch.bar = state.bar.frame;
-    launch.deadline = QueryMonotonicMilliseconds() + std::uint64_t(TaskWaitBound(state));
-    pending.add(std::move(launch));
+void SwitchToNewTasks(LaunchState& launch, HWND bar, const FirstWindowRequest& firstWindow) {
+    PendingSwitch pending;
+    pending.before = launch.taskSnapshot;
+    pending.firstWindow = firstWindow;
+    pending.bar = bar;
+    pending.deadline = QueryMonotonicMilliseconds() + std::uint64_t(TaskWaitBound(launch));
+    launch.pending.add(std::move(pending));
 }
 
 }  // namespace pennant

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "launch/first_window_request.h"
+#include "launch/launch_state.h"
 #include "launch/pending_launches.h"
 #include "pm/switch_list.h"
-#include "state/state.h"
 
 namespace pennant {
 
@@ -25,10 +25,10 @@ inline constexpr int FIRST_WINDOW_GRACE_MILLISECONDS = 1000;
 // a second start of a browser) ends just before that window shows.
 inline constexpr int SESSION_END_GRACE_MILLISECONDS = 500;
 
-// Notes the switch list's count and first handles in state.taskSnapshot.
-void TakeTaskSnapshot(State& state);
+// Notes the switch list's count and first handles in launch.taskSnapshot.
+void TakeTaskSnapshot(LaunchState& launch);
 
-// Leaves a pending switch behind in `pending` and returns at once: once the
+// Leaves a pending switch behind in launch.pending and returns at once: once the
 // switch list's count differs from the snapshot's (at most TaskWaitBound
 // milliseconds on), each new entry is switched to in list order, so the
 // last ends up in front. The bar's own windows, and the windows of the other
@@ -39,11 +39,11 @@ void TakeTaskSnapshot(State& state);
 // (at most FIRST_WINDOW_GRACE_MILLISECONDS after another program's window
 // came): it is maximised or minimised through the window manager as soon as
 // it is listed, and a minimised one is not switched to.
-void SwitchToNewTasks(PendingLaunches& pending, const State& state, const FirstWindowRequest& firstWindow = {});
+void SwitchToNewTasks(LaunchState& launch, HWND bar, const FirstWindowRequest& firstWindow = {});
 
-// state.taskWaitMilliseconds, or PENNANT_TASK_WAIT_MS when that is set to a
+// launch.taskWaitMilliseconds, or PENNANT_TASK_WAIT_MS when that is set to a
 // number.
-int TaskWaitBound(const State& state);
+int TaskWaitBound(const LaunchState& launch);
 
 // Whether an entry is another launch's (never new for this one).
 using OthersWindow = std::function<bool(const SWENTRY&)>;

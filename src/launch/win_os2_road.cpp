@@ -7,9 +7,9 @@
 
 namespace pennant {
 
-void LaunchWinOs2Program(State& state, const MenuItem& item, const std::string& arguments) {
+void LaunchWinOs2Program(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments) {
     if (!WriteStartCommandFile(StartCommandFileText(item, arguments))) {
-        ShowLaunchError(state, kDriveErrorText, kDriveErrorTitle);
+        ShowLaunchError(bar, kDriveErrorText, kDriveErrorTitle);
         return;
     }
     STARTDATA data = CommonStartData();
@@ -22,10 +22,10 @@ void LaunchWinOs2Program(State& state, const MenuItem& item, const std::string& 
     data.ObjectBuffLen = 2;
     // A start that cannot happen here (no Wine) is not left silent.
     if (const ULONG result = DosStartSession(data); !IsStarted(result)) {
-        ShowStartError(state, result, kDriveErrorText, kDriveErrorTitle);
+        ShowStartError(bar, result, kDriveErrorText, kDriveErrorTitle);
         return;
     }
-    SwitchToNewTasks(state);
+    SwitchToNewTasks(launch, bar);
 }
 
 }  // namespace pennant

@@ -6,7 +6,7 @@
 
 namespace pennant {
 
-void LaunchWorkplaceObject(State& state, const MenuItem& item) {
+void LaunchWorkplaceObject(LaunchState& launch, HWND bar, const MenuItem& item) {
     // No separator goes between the folder and the name.
     const std::string objectId =
         (item.flags & ITEM_WPS_OBJECT) ? item.directory.str() + item.program.str() : item.program.str();
@@ -14,10 +14,10 @@ void LaunchWorkplaceObject(State& state, const MenuItem& item) {
     // An object that nothing could open is reported like one not found,
     // rather than doing nothing without a word.
     if (object == 0 || !WinSetObjectData(object, "OPEN=DEFAULT")) {
-        ShowLaunchError(state, kObjectNotFoundText, kObjectNotFoundTitle);
+        ShowLaunchError(bar, kObjectNotFoundText, kObjectNotFoundTitle);
         return;
     }
-    SwitchToNewTasks(state);
+    SwitchToNewTasks(launch, bar);
 }
 
 }  // namespace pennant

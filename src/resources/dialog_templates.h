@@ -34,7 +34,7 @@ struct ControlTemplate {
     int cy = 0;
     int group = 0;              // radio buttons of one group exclude each other
     std::string_view font;      // a presentation font such as "17.Tms Rmn Bold Italic"
-    USHORT textLimit = 0;       // entry fields: bytes of UTF-8; 0 keeps the default of 32
+    USHORT textLimit = 0;       // entry fields: characters; 0 keeps the default of 32
     bool readOnly = false;      // entry fields: shown and selectable, not editable
     bool rightAligned = false;  // static text: flush with its right edge
     bool disabled = false;      // created disabled, until the dialog enables it
@@ -63,7 +63,7 @@ const DialogTemplate* FindDialogTemplate(ULONG id);
 // A control of `kind` at the given place; the other fields keep their defaults.
 ControlTemplate Control(ControlKind kind, USHORT id, std::string_view text, int x, int y, int cx, int cy);
 
-// An empty entry field at the given place that holds `textLimit` bytes.
+// An empty entry field at the given place that holds `textLimit` characters.
 ControlTemplate EntryField(USHORT id, int x, int y, int cx, int cy, USHORT textLimit);
 
 }  // namespace pennant

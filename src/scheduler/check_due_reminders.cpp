@@ -29,52 +29,55 @@ bool IsDue(const Reminder& r, const Moment& now) {
 using MovedOn = std::vector<const Reminder*>;
 
 // A reminder without a repeat, or whose next time cannot be stored, is done.
-void RescheduleOrDelete(State& state, MovedOn& movedOn) {
-    if (RepeatRuleOf(*state.reminders[0]) == 0 || !RescheduleFirstReminder(state, QueryLocalTime())) {
-        RemoveReminder(state, 0);
+void RescheduleOrDelete(ReminderTable& reminders, MovedOn& movedOn) {
+    if (RepeatRuleOf(*reminders.entries[0]) == 0 || !RescheduleFirstReminder(reminders, QueryLocalTime())) {
+        RemoveReminder(reminders, 0);
         return;
     }
-    movedOn.push_back(state.reminders[0].get());
-    SortReminders(state, RealReminderCount(state));
+    movedOn.push_back(reminders.entries[0].get());
+    SortReminders(reminders, reminders.count);
 }
 
 // False when the pop-up could not be shown, or was ended because the
 // program is: then the reminder stays due for the next start.
-bool ActOnFirstReminder(State& state, MovedOn& movedOn) {
+bool ActOnFirstReminder(const Scheduling& sched, MovedOn& movedOn) {
     // Launches, sounds and the pop-up run nested loops: ticks that come
     // meanwhile must not act on the same reminder again.
-    const HiddenReminderTable hidden(state);
-    const Reminder& r = *state.reminders[0];
+    const HiddenReminderTable hidden(sched.scheduler);
+    const Reminder& r = *sched.settings.reminders.entries[0];
     if ((r.flags & REMIND_LAUNCH) && !(r.flags & REMIND_SOUND_ONLY)) {
-        LaunchItem(state, r.menuIndex, r.itemIndex);
+        LaunchItem(sched.settings, sched.launch, sched.bar.frame, r.menuIndex, r.itemIndex);
     } else {
-        state.popupSoundFile.reset();
-        if (r.flags & REMIND_PLAY_SOUND) state.popupSoundFile = r.soundFile.str();
-        const char* sound = state.popupSoundFile ? state.popupSoundFile->c_str() : nullptr;
+        sched.scheduler.popupSoundFile.reset();
+        if (r.flags & REMIND_PLAY_SOUND) sched.scheduler.popupSoundFile = r.soundFile.str();
+        const char* sound = sched.scheduler.popupSoundFile ? sched.scheduler.popupSoundFile->c_str() : nullptr;
         if (r.flags & REMIND_SOUND_ONLY) {
             PlaySoundFile(NULLHANDLE, sound);
         } else {
-            state.popupHandledReminder = true;
-            if (ShowReminderPopup(state, r.text.str()) == DID_ERROR) return false;
+            sched.scheduler.popupHandledReminder = true;
+            if (ShowReminderPopup(sched, r.text.str()) == DID_ERROR) return false;
             // Snooze, Revise and Erase have moved or removed it already.
-            if (state.popupHandledReminder) return true;
+            if (sched.scheduler.popupHandledReminder) return true;
         }
     }
-    RescheduleOrDelete(state, movedOn);
+    RescheduleOrDelete(sched.settings.reminders, movedOn);
     return true;
 }
 
 }  // namespace
 
-void CheckDueReminders(State& state, int hour, int minute, int month, int dayOfMonth, int year) {
+void CheckDueReminders(const Scheduling& sched, int hour, int minute, int month, int dayOfMonth, int year) {
     const Moment now{year, month, dayOfMonth - 1, hour, minute};
     // A reminder moved on by its repeat yet still due (the clock was set
     // back while it acted) waits for the next tick: no check repeats one.
     // One the pop-up left as it was (an unchanged Revise) pops up again.
+    // A hidden table has nothing due.
     MovedOn movedOn;
-    while (state.reminderCount > 0 && state.reminders[0] && IsDue(*state.reminders[0], now)) {
-        if (std::find(movedOn.begin(), movedOn.end(), state.reminders[0].get()) != movedOn.end()) return;
-        if (!ActOnFirstReminder(state, movedOn)) return;
+    const ReminderTable& reminders = sched.settings.reminders;
+    while (!IsReminderTableHidden(sched.scheduler) && reminders.count > 0 && reminders.entries[0] &&
+           IsDue(*reminders.entries[0], now)) {
+        if (std::find(movedOn.begin(), movedOn.end(), reminders.entries[0].get()) != movedOn.end()) return;
+        if (!ActOnFirstReminder(sched, movedOn)) return;
     }
 }
 

@@ -1,7 +1,8 @@
 // The due check that every minute tick runs.
 #pragma once
 
-#include "state/state.h"
+#include "scheduler/scheduling.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -11,6 +12,6 @@ namespace pennant {
 // repeat rule or deletes it. A reminder whose minute has passed is due, also
 // when days have passed. Returns when the first reminder is no longer due;
 // a hidden table has nothing due.
-void CheckDueReminders(State& state, int hour, int minute, int month, int dayOfMonth, int year);
+void CheckDueReminders(const Scheduling& sched, int hour, int minute, int month, int dayOfMonth, int year);
 
 }  // namespace pennant

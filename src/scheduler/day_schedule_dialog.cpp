@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
-#include "scheduler/dialog_state.h"
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_lines.h"
 #include "scheduler/reminder_table.h"
@@ -17,113 +17,115 @@ namespace pennant {
 
 namespace {
 
-bool OnSelectedDay(const State& state, const Reminder& r) {
-    return r.day == state.selectedDay && r.month == state.calendarMonth && r.year == state.calendarYear;
+bool OnSelectedDay(const Scheduling& sched, const Reminder& r) {
+    return r.day == sched.scheduler.selectedDay && r.month == sched.scheduler.calendarMonth &&
+           r.year == sched.scheduler.calendarYear;
 }
 
 // The table slot of the day's line `line`.
-std::optional<int> SlotOfLine(State& state, int line) {
-    const int count = RealReminderCount(state);
+std::optional<int> SlotOfLine(const Scheduling& sched, int line) {
+    const int count = sched.settings.reminders.count;
     int seen = 0;
     for (int slot = 0; slot < count; ++slot) {
-        if (OnSelectedDay(state, *state.reminders[slot]) && seen++ == line) return slot;
+        if (OnSelectedDay(sched, *sched.settings.reminders.entries[slot]) && seen++ == line) return slot;
     }
     return std::nullopt;
 }
 
-void Refill(HWND dialog, State& state) {
+void Refill(HWND dialog, const Scheduling& sched) {
     char title[64];
-    std::snprintf(title, sizeof title, "Schedule for %d/%d/%4d...", state.calendarMonth + 1, state.selectedDay + 1,
-                  state.calendarYear + 1900);
+    std::snprintf(title, sizeof title, "Schedule for %d/%d/%4d...", sched.scheduler.calendarMonth + 1,
+                  sched.scheduler.selectedDay + 1, sched.scheduler.calendarYear + 1900);
     WinSetWindowText(dialog, title);
     WinDeleteAllLboxItems(dialog, IDC_DAY_EVENTS);
-    const int count = RealReminderCount(state);
+    const int count = sched.settings.reminders.count;
     for (int slot = 0; slot < count; ++slot) {
-        const Reminder& r = *state.reminders[slot];
-        if (OnSelectedDay(state, r)) WinInsertLboxItem(dialog, IDC_DAY_EVENTS, LIT_END, DayScheduleLine(state, r));
+        const Reminder& r = *sched.settings.reminders.entries[slot];
+        if (OnSelectedDay(sched, r))
+            WinInsertLboxItem(dialog, IDC_DAY_EVENTS, LIT_END, DayScheduleLine(sched.settings, r));
     }
 }
 
 // Sorted again and refilled, with the line at `line` selected (the last
 // one when the list has become shorter).
-void ShowChange(HWND dialog, State& state, int line) {
-    SortReminders(state, RealReminderCount(state));
-    Refill(dialog, state);
+void ShowChange(HWND dialog, const Scheduling& sched, int line) {
+    SortReminders(sched.settings.reminders, sched.settings.reminders.count);
+    Refill(dialog, sched);
     const int lines = WinQueryLboxCount(dialog, IDC_DAY_EVENTS);
     if (line != LIT_NONE && lines > 0) WinSelectLboxItem(dialog, IDC_DAY_EVENTS, SHORT(std::min(line, lines - 1)), 1);
 }
 
-void ShowError(const State& state, const char* text, const char* title) {
-    WinMessageBox(HWND_DESKTOP, state.bar.frame, text, title, 0, MB_MOVEABLE | MB_ERROR | MB_OK);
+void ShowError(const Scheduling& sched, const char* text, const char* title) {
+    WinMessageBox(HWND_DESKTOP, sched.bar.frame, text, title, 0, MB_MOVEABLE | MB_ERROR | MB_OK);
 }
 
-void DeleteEvent(HWND dialog, State& state) {
+void DeleteEvent(HWND dialog, const Scheduling& sched) {
     const SHORT line = WinQueryLboxSelectedItem(dialog, IDC_DAY_EVENTS);
     if (line == LIT_NONE) {
-        ShowError(state, kSelectItemText, kDeleteTitle);
+        ShowError(sched, kSelectItemText, kDeleteTitle);
         return;
     }
-    if (WinMessageBox(HWND_DESKTOP, state.bar.frame, kDeleteQuestion, kDeleteTitle, 0,
+    if (WinMessageBox(HWND_DESKTOP, sched.bar.frame, kDeleteQuestion, kDeleteTitle, 0,
                       MB_MOVEABLE | MB_QUERY | MB_YESNO) != MBID_YES) {
         return;
     }
-    if (const auto slot = SlotOfLine(state, line)) RemoveReminder(state, *slot);
-    ShowChange(dialog, state, line);
+    if (const auto slot = SlotOfLine(sched, line)) RemoveReminder(sched.settings.reminders, *slot);
+    ShowChange(dialog, sched, line);
 }
 
-void AddEvent(HWND dialog, State& state) {
+void AddEvent(HWND dialog, const Scheduling& sched) {
     const SHORT line = WinQueryLboxSelectedItem(dialog, IDC_DAY_EVENTS);
-    int& count = RealReminderCount(state);
+    int& count = sched.settings.reminders.count;
     if (count >= MAX_REMINDERS) {
-        ShowError(state, kNoRoomText, kNoRoomTitle);
+        ShowError(sched, kNoRoomText, kNoRoomTitle);
         return;
     }
     auto added = std::make_unique<Reminder>();
-    added->year = std::uint8_t(state.calendarYear);
-    added->month = std::uint8_t(state.calendarMonth);
-    added->day = std::uint8_t(state.selectedDay);
+    added->year = std::uint8_t(sched.scheduler.calendarYear);
+    added->month = std::uint8_t(sched.scheduler.calendarMonth);
+    added->day = std::uint8_t(sched.scheduler.selectedDay);
     added->flags = REMIND_PLAY_SOUND;
     const int slot = count;
-    state.reminders[slot] = std::move(added);
+    sched.settings.reminders.entries[slot] = std::move(added);
     ++count;
     // However the editor ends, the new reminder stays.
-    OpenReminderEditor(state, slot);
-    ShowChange(dialog, state, line);
+    OpenReminderEditor(sched, slot);
+    ShowChange(dialog, sched, line);
 }
 
-void ReviseEvent(HWND dialog, State& state) {
+void ReviseEvent(HWND dialog, const Scheduling& sched) {
     const SHORT line = WinQueryLboxSelectedItem(dialog, IDC_DAY_EVENTS);
-    const auto slot = line == LIT_NONE ? std::nullopt : SlotOfLine(state, line);
+    const auto slot = line == LIT_NONE ? std::nullopt : SlotOfLine(sched, line);
     if (!slot) {
-        ShowError(state, kSelectItemText, kReviseTitle);
+        ShowError(sched, kSelectItemText, kReviseTitle);
         return;
     }
-    OpenReminderEditor(state, *slot);
-    ShowChange(dialog, state, line);
+    OpenReminderEditor(sched, *slot);
+    ShowChange(dialog, sched, line);
 }
 
 MRESULT DayScheduleDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    State* state = DialogState(dialog, msg, mp2);
-    if (!state) return WinDefDlgProc(dialog, msg, mp1, mp2);
+    const Scheduling* sched = DialogData<const Scheduling>(dialog, msg, mp2);
+    if (!sched) return WinDefDlgProc(dialog, msg, mp1, mp2);
     if (msg == WM_INITDLG) {
         CenterDialog(dialog);
-        Refill(dialog, *state);
+        Refill(dialog, *sched);
         return 0;
     }
     if (msg == WM_CONTROL && SHORT1FROMMP(mp1) == IDC_DAY_EVENTS && SHORT2FROMMP(mp1) == LN_ENTER) {
-        ReviseEvent(dialog, *state);
+        ReviseEvent(dialog, *sched);
         return 0;
     }
     if (msg == WM_COMMAND) {
         switch (SHORT1FROMMP(mp1)) {
             case IDC_DELETE_EVENT:
-                DeleteEvent(dialog, *state);
+                DeleteEvent(dialog, *sched);
                 return 0;
             case IDC_ADD_EVENT:
-                AddEvent(dialog, *state);
+                AddEvent(dialog, *sched);
                 return 0;
             case IDC_REVISE_EVENT:
-                ReviseEvent(dialog, *state);
+                ReviseEvent(dialog, *sched);
                 return 0;
             default:
                 WinDismissDlg(dialog, 1);
@@ -135,10 +137,10 @@ MRESULT DayScheduleDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void ShowDaySchedule(State& state, HWND owner) {
+void ShowDaySchedule(const Scheduling& sched, HWND owner) {
     // Hidden however the dialog ends; a save meanwhile still finds every reminder.
-    const HiddenReminderTable hidden(state);
-    WinDlgBox(HWND_DESKTOP, owner, DayScheduleDlgProc, DLG_DAY_SCHEDULE, &state);
+    const HiddenReminderTable hidden(sched.scheduler);
+    DlgBoxWithData(HWND_DESKTOP, owner, DayScheduleDlgProc, DLG_DAY_SCHEDULE, sched);
 }
 
 }  // namespace pennant

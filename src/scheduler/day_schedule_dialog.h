@@ -4,7 +4,8 @@
 #pragma once
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "scheduler/scheduling.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -24,7 +25,7 @@ inline constexpr const char* kReviseTitle = "Revise an item";
 inline constexpr const char* kNoRoomText = "There is no room for an additional task entry!";
 inline constexpr const char* kNoRoomTitle = "Task Scheduler";
 
-// The day is state.selectedDay of state.calendarMonth and calendarYear.
-void ShowDaySchedule(State& state, HWND owner);
+// The day is the scheduler's selectedDay of its calendarMonth and calendarYear.
+void ShowDaySchedule(const Scheduling& sched, HWND owner);
 
 }  // namespace pennant

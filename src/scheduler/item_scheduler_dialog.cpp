@@ -3,35 +3,35 @@
 #include <cstdio>
 
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/local_time.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
 #include "scheduler/calendar_month.h"
 #include "scheduler/day_schedule_dialog.h"
-#include "scheduler/dialog_state.h"
 #include "scheduler/scheduled_tasks_dialog.h"
 
 namespace pennant {
 
 namespace {
 
-CalendarMonth ShownMonth(const State& state) {
-    return {state.calendarMonth, state.calendarYear, state.calendarFirstWeekday};
+CalendarMonth ShownMonth(const Scheduling& sched) {
+    return {sched.scheduler.calendarMonth, sched.scheduler.calendarYear, sched.scheduler.calendarFirstWeekday};
 }
 
-void ShowCurrentMonth(State& state) {
+void ShowCurrentMonth(const Scheduling& sched) {
     const std::tm now = QueryLocalTime();
-    state.calendarMonth = now.tm_mon;
-    state.calendarYear = now.tm_year;
-    state.calendarFirstWeekday = FirstWeekdayOf(now.tm_wday, now.tm_mday);
+    sched.scheduler.calendarMonth = now.tm_mon;
+    sched.scheduler.calendarYear = now.tm_year;
+    sched.scheduler.calendarFirstWeekday = FirstWeekdayOf(now.tm_wday, now.tm_mday);
 }
 
-void FillMonth(HWND dialog, const State& state) {
+void FillMonth(HWND dialog, const Scheduling& sched) {
     std::tm shown = QueryLocalTime();
-    shown.tm_mon = state.calendarMonth;
-    shown.tm_year = state.calendarYear;
+    shown.tm_mon = sched.scheduler.calendarMonth;
+    shown.tm_year = sched.scheduler.calendarYear;
     WinSetDlgItemText(dialog, IDC_MONTH_TITLE, FormatTime(" %B - %Y ", shown, 50));
-    const auto texts = DayButtonTexts(ShownMonth(state));
+    const auto texts = DayButtonTexts(ShownMonth(sched));
     for (int position = 0; position < CALENDAR_BUTTONS; ++position) {
         const USHORT id = USHORT(IDC_FIRST_DAY_BUTTON + position);
         WinSetDlgItemText(dialog, id, texts[position]);
@@ -39,55 +39,55 @@ void FillMonth(HWND dialog, const State& state) {
     }
 }
 
-void ShowRepeatInterval(HWND dialog, const State& state) {
+void ShowRepeatInterval(HWND dialog, const Scheduling& sched) {
     char text[40];
-    std::snprintf(text, sizeof text, "Every %d Seconds", int(state.options.reminderRepeatSeconds));
+    std::snprintf(text, sizeof text, "Every %d Seconds", int(sched.settings.options.reminderRepeatSeconds));
     WinSetDlgItemText(dialog, IDC_REPEAT_TEXT, text);
 }
 
 // The calendar stops at the years a reminder can hold.
-void MoveTo(HWND dialog, State& state, const CalendarMonth& month) {
-    if (month == ShownMonth(state)) {
+void MoveTo(HWND dialog, const Scheduling& sched, const CalendarMonth& month) {
+    if (month == ShownMonth(sched)) {
         WinAlarm(HWND_DESKTOP, WA_ERROR);
         return;
     }
-    state.calendarMonth = month.month;
-    state.calendarYear = month.year;
-    state.calendarFirstWeekday = month.firstWeekday;
-    FillMonth(dialog, state);
+    sched.scheduler.calendarMonth = month.month;
+    sched.scheduler.calendarYear = month.year;
+    sched.scheduler.calendarFirstWeekday = month.firstWeekday;
+    FillMonth(dialog, sched);
 }
 
-void ChangeRepeatInterval(HWND dialog, State& state, int by) {
-    const std::int32_t changed = state.options.reminderRepeatSeconds + by;
-    if (changed >= 0 && changed <= MAX_REPEAT_SECONDS) state.options.reminderRepeatSeconds = changed;
-    ShowRepeatInterval(dialog, state);
+void ChangeRepeatInterval(HWND dialog, const Scheduling& sched, int by) {
+    const std::int32_t changed = sched.settings.options.reminderRepeatSeconds + by;
+    if (changed >= 0 && changed <= MAX_REPEAT_SECONDS) sched.settings.options.reminderRepeatSeconds = changed;
+    ShowRepeatInterval(dialog, sched);
 }
 
-void OnCommand(HWND dialog, State& state, USHORT id) {
+void OnCommand(HWND dialog, const Scheduling& sched, USHORT id) {
     if (id >= IDC_FIRST_DAY_BUTTON && id <= IDC_LAST_DAY_BUTTON) {
-        state.selectedDay = id - IDC_FIRST_DAY_BUTTON - state.calendarFirstWeekday;
-        ShowDaySchedule(state, dialog);
+        sched.scheduler.selectedDay = id - IDC_FIRST_DAY_BUTTON - sched.scheduler.calendarFirstWeekday;
+        ShowDaySchedule(sched, dialog);
         return;
     }
     switch (id) {
         case IDC_PREVIOUS_MONTH:
-            MoveTo(dialog, state, PreviousMonth(ShownMonth(state)));
+            MoveTo(dialog, sched, PreviousMonth(ShownMonth(sched)));
             break;
         case IDC_CURRENT_MONTH:
-            ShowCurrentMonth(state);
-            FillMonth(dialog, state);
+            ShowCurrentMonth(sched);
+            FillMonth(dialog, sched);
             break;
         case IDC_NEXT_MONTH:
-            MoveTo(dialog, state, NextMonth(ShownMonth(state)));
+            MoveTo(dialog, sched, NextMonth(ShownMonth(sched)));
             break;
         case IDC_SHOW_ALL:
-            ShowScheduledTasks(state, dialog);
+            ShowScheduledTasks(sched, dialog);
             break;
         case IDC_REPEAT_LESS:
-            ChangeRepeatInterval(dialog, state, -1);
+            ChangeRepeatInterval(dialog, sched, -1);
             break;
         case IDC_REPEAT_MORE:
-            ChangeRepeatInterval(dialog, state, +1);
+            ChangeRepeatInterval(dialog, sched, +1);
             break;
         default:
             WinDismissDlg(dialog, 1);
@@ -96,17 +96,17 @@ void OnCommand(HWND dialog, State& state, USHORT id) {
 }
 
 MRESULT ItemSchedulerDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    State* state = DialogState(dialog, msg, mp2);
-    if (!state) return WinDefDlgProc(dialog, msg, mp1, mp2);
+    const Scheduling* sched = DialogData<const Scheduling>(dialog, msg, mp2);
+    if (!sched) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
         case WM_INITDLG:
             CenterDialog(dialog);
-            ShowCurrentMonth(*state);
-            FillMonth(dialog, *state);
-            ShowRepeatInterval(dialog, *state);
+            ShowCurrentMonth(*sched);
+            FillMonth(dialog, *sched);
+            ShowRepeatInterval(dialog, *sched);
             return 0;
         case WM_COMMAND:
-            OnCommand(dialog, *state, SHORT1FROMMP(mp1));
+            OnCommand(dialog, *sched, SHORT1FROMMP(mp1));
             return 0;
         default:
             return WinDefDlgProc(dialog, msg, mp1, mp2);
@@ -115,8 +115,8 @@ MRESULT ItemSchedulerDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void ShowItemScheduler(State& state) {
-    WinDlgBox(HWND_DESKTOP, state.bar.frame, ItemSchedulerDlgProc, DLG_ITEM_SCHEDULER, &state);
+void ShowItemScheduler(const Scheduling& sched) {
+    DlgBoxWithData(HWND_DESKTOP, sched.bar.frame, ItemSchedulerDlgProc, DLG_ITEM_SCHEDULER, sched);
 }
 
 }  // namespace pennant

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "scheduler/scheduling.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -23,6 +24,6 @@ inline constexpr USHORT IDC_REPEAT_TEXT = 300;
 inline constexpr USHORT IDC_REPEAT_LESS = 302;
 inline constexpr USHORT IDC_REPEAT_MORE = 303;
 
-void ShowItemScheduler(State& state);
+void ShowItemScheduler(const Scheduling& sched);
 
 }  // namespace pennant

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -16,17 +16,17 @@ inline constexpr std::string_view kItemLinePrefix = "  - ";
 
 // Each user menu's name, then "  - " and the name of each of its items
 // (separators get no line), names as stored.
-std::vector<std::string> LaunchChoiceLines(const State& state);
+std::vector<std::string> LaunchChoiceLines(const Settings& settings);
 
 // The line of the item at (menu, item); nothing when that is no item.
-std::optional<int> LaunchChoiceLineOf(const State& state, int menuIndex, int itemIndex);
+std::optional<int> LaunchChoiceLineOf(const Settings& settings, int menuIndex, int itemIndex);
 
 // The item a line names: the last item, in menu then slot order, whose name
 // is the line's text after "  - ". Nothing for a menu's line, or a name that
 // no item has.
-std::optional<ItemPosition> LaunchTargetOfLine(const State& state, std::string_view line);
+std::optional<ItemPosition> LaunchTargetOfLine(const Settings& settings, std::string_view line);
 
 // Whether a launch reminder's target still names an item.
-bool LaunchTargetExists(const State& state, const Reminder& reminder);
+bool LaunchTargetExists(const Settings& settings, const Reminder& reminder);
 
 }  // namespace pennant

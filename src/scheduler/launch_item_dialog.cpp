@@ -1,6 +1,7 @@
 #include "scheduler/launch_item_dialog.h"
 
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/message_box.h"
 #include "pm/window.h"
 #include "scheduler/launch_choices.h"
@@ -10,25 +11,23 @@ namespace pennant {
 namespace {
 
 struct Chooser {
-    State& state;
+    const Scheduling& sched;
     Reminder& reminder;
     bool wasLaunch = false;
 };
-
-Chooser* ChooserOf(HWND dialog) { return static_cast<Chooser*>(WinQueryWindowPtr(dialog)); }
 
 void InitChooser(HWND dialog, Chooser& chooser) {
     CenterDialog(dialog);
     const Reminder& r = chooser.reminder;
     chooser.wasLaunch = (r.flags & REMIND_LAUNCH) != 0;
     WinDeleteAllLboxItems(dialog, IDC_LAUNCH_CHOICES);
-    for (const std::string& line : LaunchChoiceLines(chooser.state)) {
+    for (const std::string& line : LaunchChoiceLines(chooser.sched.settings)) {
         WinInsertLboxItem(dialog, IDC_LAUNCH_CHOICES, LIT_END, line);
     }
     WinCheckButton(dialog, IDC_LAUNCH_CHECK, BST_UNCHECKED);
     if (!chooser.wasLaunch) return;
     // A target the menus no longer hold selects nothing.
-    if (const auto line = LaunchChoiceLineOf(chooser.state, r.menuIndex, r.itemIndex)) {
+    if (const auto line = LaunchChoiceLineOf(chooser.sched.settings, r.menuIndex, r.itemIndex)) {
         WinSelectLboxItem(dialog, IDC_LAUNCH_CHOICES, SHORT(*line), 1);
     }
     WinCheckButton(dialog, IDC_LAUNCH_CHECK, BST_CHECKED);
@@ -40,9 +39,9 @@ void StoreAndClose(HWND dialog, Chooser& chooser) {
         const SHORT line = WinQueryLboxSelectedItem(dialog, IDC_LAUNCH_CHOICES);
         const std::string text =
             line == LIT_NONE ? std::string() : WinQueryLboxItemText(dialog, IDC_LAUNCH_CHOICES, line);
-        const auto target = LaunchTargetOfLine(chooser.state, text);
+        const auto target = LaunchTargetOfLine(chooser.sched.settings, text);
         if (!target) {
-            WinMessageBox(HWND_DESKTOP, chooser.state.bar.frame, kNotAnItemText, kNotAnItemTitle, 0,
+            WinMessageBox(HWND_DESKTOP, chooser.sched.bar.frame, kNotAnItemText, kNotAnItemTitle, 0,
                           MB_MOVEABLE | MB_ERROR | MB_OK);
             return;
         }
@@ -57,13 +56,11 @@ void StoreAndClose(HWND dialog, Chooser& chooser) {
 }
 
 MRESULT LaunchItemDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    Chooser* chooser = DialogData<Chooser>(dialog, msg, mp2);
     if (msg == WM_INITDLG) {
-        auto* chooser = reinterpret_cast<Chooser*>(mp2);
-        WinSetWindowPtr(dialog, chooser);
         if (chooser) InitChooser(dialog, *chooser);
         return 0;
     }
-    Chooser* chooser = ChooserOf(dialog);
     if (!chooser) return WinDefDlgProc(dialog, msg, mp1, mp2);
     if (msg == WM_CONTROL && SHORT1FROMMP(mp1) == IDC_LAUNCH_CHOICES) {
         const USHORT code = SHORT2FROMMP(mp1);
@@ -81,11 +78,11 @@ MRESULT LaunchItemDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void ShowLaunchItemChooser(State& state, int slot, HWND owner) {
-    Reminder* reminder = state.reminders[slot].get();
+void ShowLaunchItemChooser(const Scheduling& sched, int slot, HWND owner) {
+    Reminder* reminder = sched.settings.reminders.entries[slot].get();
     if (!reminder) return;
-    Chooser chooser{state, *reminder};
-    WinDlgBox(HWND_DESKTOP, owner, LaunchItemDlgProc, DLG_LAUNCH_ITEM, &chooser);
+    Chooser chooser{sched, *reminder};
+    DlgBoxWithData(HWND_DESKTOP, owner, LaunchItemDlgProc, DLG_LAUNCH_ITEM, chooser);
 }
 
 }  // namespace pennant

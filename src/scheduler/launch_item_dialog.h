@@ -3,7 +3,8 @@
 #pragma once
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "scheduler/scheduling.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -18,6 +19,6 @@ inline constexpr const char* kNotAnItemText = "You must select an item (NOT a me
 inline constexpr const char* kNotAnItemTitle = "Task Scheduler: Launch an Application";
 
 // Changes only the reminder in `slot`, and only when closed with OK.
-void ShowLaunchItemChooser(State& state, int slot, HWND owner);
+void ShowLaunchItemChooser(const Scheduling& sched, int slot, HWND owner);
 
 }  // namespace pennant

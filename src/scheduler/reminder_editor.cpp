@@ -3,26 +3,25 @@
 #include <array>
 #include <utility>
 
+#include "choosers/find_file.h"
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/window.h"
 #include "scheduler/launch_item_dialog.h"
 #include "scheduler/reminder_lines.h"
 #include "scheduler/reminder_steps.h"
 #include "scheduler/reminder_texts.h"
 #include "scheduler/reschedule.h"
-#include "state/find_file.h"
 
 namespace pennant {
 
 namespace {
 
 struct Editor {
-    State& state;
+    const Scheduling& sched;
     int slot;
     Reminder& reminder;
 };
-
-Editor* EditorOf(HWND dialog) { return static_cast<Editor*>(WinQueryWindowPtr(dialog)); }
 
 // The repeat rule's radio buttons 400..404 by bit; 405 has none.
 constexpr std::array<std::uint8_t, 5> kRepeatBits = {REMIND_NEXT_HOUR, REMIND_NEXT_DAY, REMIND_NEXT_WEEK,
@@ -62,7 +61,7 @@ void FillFromReminder(HWND dialog, Editor& editor) {
     WinSetDlgItemText(dialog, IDC_EDIT_SOUND_FILE, r.soundFile.str());
     ShowMoment(dialog, r);
     const bool launch = (r.flags & REMIND_LAUNCH) != 0;
-    WinSetDlgItemText(dialog, IDC_EDIT_TEXT, ShownReminderText(editor.state, r));
+    WinSetDlgItemText(dialog, IDC_EDIT_TEXT, ShownReminderText(editor.sched.settings, r));
     WinEnableControl(dialog, IDC_EDIT_TEXT, !launch);
 }
 
@@ -81,7 +80,7 @@ std::uint8_t FlagsFromControls(HWND dialog) {
 }
 
 void SelectSoundFile(HWND dialog, Editor& editor) {
-    if (const auto chosen = FindFile(editor.state, dialog, kFindSoundTitle, "*.WAV")) {
+    if (const auto chosen = FindFile(editor.sched.fileDialog, dialog, kFindSoundTitle, "*.WAV")) {
         editor.reminder.soundFile = *chosen;
         WinSetDlgItemText(dialog, IDC_EDIT_SOUND_FILE, editor.reminder.soundFile.str());
     }
@@ -89,7 +88,7 @@ void SelectSoundFile(HWND dialog, Editor& editor) {
 
 void ChooseLaunchItem(HWND dialog, Editor& editor) {
     std::uint8_t flags = FlagsFromControls(dialog);
-    ShowLaunchItemChooser(editor.state, editor.slot, dialog);
+    ShowLaunchItemChooser(editor.sched, editor.slot, dialog);
     if (editor.reminder.flags & REMIND_LAUNCH) flags |= REMIND_LAUNCH;
     editor.reminder.flags = flags;
     FillFromReminder(dialog, editor);
@@ -138,15 +137,13 @@ void OnCommand(HWND dialog, Editor& editor, USHORT id) {
 }
 
 MRESULT ReminderEditorDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    Editor* editor = DialogData<Editor>(dialog, msg, mp2);
     if (msg == WM_INITDLG) {
-        auto* editor = reinterpret_cast<Editor*>(mp2);
-        WinSetWindowPtr(dialog, editor);
         if (!editor) return 0;
         CenterDialog(dialog);
         FillFromReminder(dialog, *editor);
         return 0;
     }
-    Editor* editor = EditorOf(dialog);
     if (editor && msg == WM_COMMAND) {
         OnCommand(dialog, *editor, SHORT1FROMMP(mp1));
         return 0;
@@ -156,10 +153,10 @@ MRESULT ReminderEditorDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void OpenReminderEditor(State& state, int slot) {
-    if (slot < 0 || slot >= MAX_REMINDERS || !state.reminders[slot]) return;
-    Editor editor{state, slot, *state.reminders[slot]};
-    WinDlgBox(HWND_DESKTOP, state.bar.frame, ReminderEditorDlgProc, DLG_REMINDER_EDITOR, &editor);
+void OpenReminderEditor(const Scheduling& sched, int slot) {
+    if (slot < 0 || slot >= MAX_REMINDERS || !sched.settings.reminders.entries[slot]) return;
+    Editor editor{sched, slot, *sched.settings.reminders.entries[slot]};
+    DlgBoxWithData(HWND_DESKTOP, sched.bar.frame, ReminderEditorDlgProc, DLG_REMINDER_EDITOR, editor);
 }
 
 }  // namespace pennant

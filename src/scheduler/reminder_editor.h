@@ -2,7 +2,8 @@
 #pragma once
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "scheduler/scheduling.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -37,6 +38,6 @@ inline constexpr std::size_t REMINDER_TEXT_LIMIT = 260;
 
 // Runs the editor on the reminder in `slot` and returns when it has closed;
 // the caller sorts the table afterwards.
-void OpenReminderEditor(State& state, int slot);
+void OpenReminderEditor(const Scheduling& sched, int slot);
 
 }  // namespace pennant

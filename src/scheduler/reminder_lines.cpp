@@ -5,20 +5,20 @@
 
 namespace pennant {
 
-std::string ShownReminderText(const State& state, const Reminder& reminder) {
+std::string ShownReminderText(const Settings& settings, const Reminder& reminder) {
     if (!(reminder.flags & REMIND_LAUNCH)) return reminder.text.str();
-    if (!LaunchTargetExists(state, reminder)) return "Launch >> (missing item)";
-    return MakeLaunchLabel(state, reminder);
+    if (!LaunchTargetExists(settings, reminder)) return "Launch >> (missing item)";
+    return MakeLaunchLabel(settings, reminder);
 }
 
-std::string DayScheduleLine(const State& state, const Reminder& reminder) {
-    return FormatReminderTime(reminder) + " -- " + ShownReminderText(state, reminder);
+std::string DayScheduleLine(const Settings& settings, const Reminder& reminder) {
+    return FormatReminderTime(reminder) + " -- " + ShownReminderText(settings, reminder);
 }
 
-std::string ScheduledTaskLine(const State& state, const Reminder& reminder) {
+std::string ScheduledTaskLine(const Settings& settings, const Reminder& reminder) {
     // The date text brings its own blank at each end.
     return FormatReminderTime(reminder) + " --" + FormatReminderDate(reminder) + "-- " +
-           ShownReminderText(state, reminder);
+           ShownReminderText(settings, reminder);
 }
 
 }  // namespace pennant

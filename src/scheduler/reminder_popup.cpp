@@ -2,6 +2,7 @@
 
 #include "clock/sound_player.h"
 #include "pm/dialog.h"
+#include "pm/dialog_data.h"
 #include "pm/local_time.h"
 #include "pm/message_box.h"
 #include "pm/sound.h"
@@ -19,22 +20,20 @@ namespace {
 // plays now (0: none) and whether a repeat came due meanwhile; that repeat
 // waits for the sound's end, so its sounds never overlap.
 struct Popup {
-    State& state;
+    const Scheduling& sched;
     const std::string& text;
     bool broughtForward = false;
     ULONG sound = 0;
     bool repeatOwed = false;
 };
 
-Popup* PopupOf(HWND dialog) { return static_cast<Popup*>(WinQueryWindowPtr(dialog)); }
-
-void StartSoundTimer(HWND dialog, const State& state) {
-    WinStartTimer(dialog, REMINDER_SOUND_TIMER, ULONG(state.options.reminderRepeatSeconds) * 1000);
+void StartSoundTimer(HWND dialog, const Scheduling& sched) {
+    WinStartTimer(dialog, REMINDER_SOUND_TIMER, ULONG(sched.settings.options.reminderRepeatSeconds) * 1000);
 }
 
 void InitPopup(HWND dialog, Popup& popup) {
     CenterDialog(dialog);
-    StartSoundTimer(dialog, popup.state);
+    StartSoundTimer(dialog, popup.sched);
     if (!popup.text.empty()) WinSetDlgItemText(dialog, IDC_REMINDER_TEXT, popup.text);
     // The first sound as soon as the dialog runs, not an interval later.
     WinPostMsg(dialog, WM_TIMER, MPFROMSHORT(REMINDER_SOUND_TIMER), 0);
@@ -48,7 +47,7 @@ void BringBeforeUser(HWND dialog) {
 }
 
 void StartReminderSound(HWND dialog, Popup& popup) {
-    const auto& sound = popup.state.popupSoundFile;
+    const auto& sound = popup.sched.scheduler.popupSoundFile;
     popup.sound = PlaySoundFile(dialog, sound ? sound->c_str() : nullptr);
 }
 
@@ -73,7 +72,7 @@ void OnSoundEnded(HWND dialog, Popup& popup, ULONG sound) {
     if (!popup.repeatOwed) return;
     popup.repeatOwed = false;
     StartReminderSound(dialog, popup);
-    StartSoundTimer(dialog, popup.state);
+    StartSoundTimer(dialog, popup.sched);
 }
 
 // An answer ends the sound at once, however long it is.
@@ -84,67 +83,65 @@ void EndSound(HWND dialog, Popup& popup) {
     popup.repeatOwed = false;
 }
 
-void SortAfterChange(State& state) {
-    NormalizeFirstReminder(state);
-    SortReminders(state, RealReminderCount(state));
+void SortAfterChange(ReminderTable& reminders) {
+    NormalizeFirstReminder(reminders);
+    SortReminders(reminders, reminders.count);
 }
 
-void Acknowledge(HWND dialog, State& state) {
-    state.popupHandledReminder = false;
+void Acknowledge(HWND dialog, const Scheduling& sched) {
+    sched.scheduler.popupHandledReminder = false;
     WinDismissDlg(dialog, 1);
 }
 
-void Snooze(HWND dialog, State& state) {
-    SnoozeFirstReminder(state, QueryLocalTime());
+void Snooze(HWND dialog, const Scheduling& sched) {
+    SnoozeFirstReminder(sched.settings.reminders, QueryLocalTime());
     WinDismissDlg(dialog, 1);
 }
 
-void Revise(HWND dialog, State& state) {
-    OpenReminderEditor(state, 0);
-    SortAfterChange(state);
+void Revise(HWND dialog, const Scheduling& sched) {
+    OpenReminderEditor(sched, 0);
+    SortAfterChange(sched.settings.reminders);
     WinDismissDlg(dialog, 1);
 }
 
-void Erase(HWND dialog, State& state) {
+void Erase(HWND dialog, const Scheduling& sched) {
     const ULONG answer =
-        WinMessageBox(HWND_DESKTOP, state.bar.frame, kEraseQuestion, kEraseTitle, 0, MB_MOVEABLE | MB_QUERY | MB_YESNO);
+        WinMessageBox(HWND_DESKTOP, sched.bar.frame, kEraseQuestion, kEraseTitle, 0, MB_MOVEABLE | MB_QUERY | MB_YESNO);
     if (answer == MBID_YES) {
-        RemoveReminder(state, 0);
+        RemoveReminder(sched.settings.reminders, 0);
         WinDismissDlg(dialog, 1);
     } else {
-        StartSoundTimer(dialog, state);
+        StartSoundTimer(dialog, sched);
     }
 }
 
 void OnButton(HWND dialog, Popup& popup, USHORT id) {
     // No sound between an answer and the dialog's end (or the question's).
     EndSound(dialog, popup);
-    State& state = popup.state;
+    const Scheduling& sched = popup.sched;
     switch (id) {
         case IDC_SNOOZE:
-            Snooze(dialog, state);
+            Snooze(dialog, sched);
             break;
         case IDC_REVISE:
-            Revise(dialog, state);
+            Revise(dialog, sched);
             break;
         case IDC_ERASE:
-            Erase(dialog, state);
+            Erase(dialog, sched);
             break;
         default:
             // OK, and Esc or the window's close: left due, it would pop up again at once.
-            Acknowledge(dialog, state);
+            Acknowledge(dialog, sched);
             break;
     }
 }
 
 MRESULT ReminderPopupDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    Popup* popup = DialogData<Popup>(dialog, msg, mp2);
     if (msg == WM_INITDLG) {
-        auto* popup = reinterpret_cast<Popup*>(mp2);
-        WinSetWindowPtr(dialog, popup);
         if (popup) InitPopup(dialog, *popup);
         return 0;
     }
-    Popup* popup = PopupOf(dialog);
     if (!popup) return WinDefDlgProc(dialog, msg, mp1, mp2);
     switch (msg) {
         case WM_TIMER:
@@ -163,23 +160,23 @@ MRESULT ReminderPopupDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-ULONG ShowReminderPopup(State& state, const std::string& text) {
-    Popup popup{state, text};
-    const ULONG result = WinDlgBox(HWND_DESKTOP, state.bar.frame, ReminderPopupDlgProc, DLG_REMINDER_POPUP, &popup);
+ULONG ShowReminderPopup(const Scheduling& sched, const std::string& text) {
+    Popup popup{sched, text};
+    const ULONG result = DlgBoxWithData(HWND_DESKTOP, sched.bar.frame, ReminderPopupDlgProc, DLG_REMINDER_POPUP, popup);
     // Ended without an answer (the program closing): its sound goes too.
     StopSoundFile(popup.sound);
     return result;
 }
 
-void SnoozeFirstReminder(State& state, const std::tm& now) {
-    Reminder* r = state.reminders[0].get();
+void SnoozeFirstReminder(ReminderTable& reminders, const std::tm& now) {
+    Reminder* r = reminders.entries[0].get();
     if (!r) return;
     r->year = std::uint8_t(now.tm_year);
     r->month = std::uint8_t(now.tm_mon);
     r->day = std::uint8_t(now.tm_mday - 1);
     r->hour = std::uint8_t(now.tm_hour);
     r->minute = std::uint8_t(now.tm_min + SNOOZE_MINUTES);
-    SortAfterChange(state);
+    SortAfterChange(reminders);
 }
 
 }  // namespace pennant

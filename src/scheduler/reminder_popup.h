@@ -8,7 +8,8 @@
 #include <string>
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "scheduler/scheduling.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -28,12 +29,12 @@ inline constexpr const char* kEraseTitle = "Erase this reminder";
 
 // Shows the pop-up with `text` and returns when it has closed: 1 after an
 // answer, DID_ERROR when it could not be shown or the program is ending.
-// OK (and Esc or the window's close) clears state.popupHandledReminder;
+// OK (and Esc or the window's close) clears the scheduler's popupHandledReminder;
 // Snooze, Revise and Erase leave it set, having moved or removed the
 // reminder themselves.
-ULONG ShowReminderPopup(State& state, const std::string& text);
+ULONG ShowReminderPopup(const Scheduling& sched, const std::string& text);
 
 // Snooze: the reminder in slot 0 to SNOOZE_MINUTES after `now`, today.
-void SnoozeFirstReminder(State& state, const std::tm& now);
+void SnoozeFirstReminder(ReminderTable& reminders, const std::tm& now);
 
 }  // namespace pennant

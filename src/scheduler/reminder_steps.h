@@ -4,7 +4,7 @@
 // past the new month's end down to its last day.
 #pragma once
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 

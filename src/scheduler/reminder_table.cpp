@@ -4,29 +4,17 @@
 
 namespace pennant {
 
-HiddenReminderTable::HiddenReminderTable(State& state) : state_(state) {
-    if (state_.reminderTableHidden++ == 0) {
-        state_.hiddenReminderCount = state_.reminderCount;
-        state_.reminderCount = 0;
-    }
+HiddenReminderTable::HiddenReminderTable(SchedulerState& scheduler) : scheduler_(scheduler) {
+    ++scheduler_.reminderTableHidden;
 }
 
-HiddenReminderTable::~HiddenReminderTable() {
-    if (--state_.reminderTableHidden == 0) {
-        state_.reminderCount = state_.hiddenReminderCount;
-        state_.hiddenReminderCount = 0;
-    }
-}
+HiddenReminderTable::~HiddenReminderTable() { --scheduler_.reminderTableHidden; }
 
-int& RealReminderCount(State& state) {
-    return state.reminderTableHidden > 0 ? state.hiddenReminderCount : state.reminderCount;
-}
-
-void RemoveReminder(State& state, int slot) {
-    int& count = RealReminderCount(state);
+void RemoveReminder(ReminderTable& reminders, int slot) {
+    int& count = reminders.count;
     if (slot < 0 || slot >= count) return;
-    state.reminders[slot].reset();
-    for (int k = slot; k + 1 < count; ++k) state.reminders[k] = std::move(state.reminders[k + 1]);
+    reminders.entries[slot].reset();
+    for (int k = slot; k + 1 < count; ++k) reminders.entries[k] = std::move(reminders.entries[k + 1]);
     --count;
 }
 

@@ -3,30 +3,30 @@
 // taken out with the later ones moving down.
 #pragma once
 
-#include "state/state.h"
+#include "scheduler/scheduler_state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
-// While one of these lives, reminderCount reads 0, so that the minute ticks
-// that the dialog's loop lets through find nothing due; the real count is
-// kept in the state, where a save finds it. It may nest.
+// While one of these lives the due check finds nothing due, so that the
+// minute ticks that the dialog's loop lets through act on nothing; the
+// table itself keeps its count, where a save finds it. It may nest.
 class HiddenReminderTable {
   public:
-    explicit HiddenReminderTable(State& state);
+    explicit HiddenReminderTable(SchedulerState& scheduler);
     ~HiddenReminderTable();
     HiddenReminderTable(const HiddenReminderTable&) = delete;
     HiddenReminderTable& operator=(const HiddenReminderTable&) = delete;
 
   private:
-    State& state_;
+    SchedulerState& scheduler_;
 };
 
-// The number of reminders in the table, hidden or not; the place to change
-// when one is added or removed.
-int& RealReminderCount(State& state);
+// Whether a HiddenReminderTable lives now.
+inline bool IsReminderTableHidden(const SchedulerState& scheduler) { return scheduler.reminderTableHidden > 0; }
 
 // Frees the reminder in `slot`, moves every later one down a slot and counts
 // one fewer.
-void RemoveReminder(State& state, int slot);
+void RemoveReminder(ReminderTable& reminders, int slot);
 
 }  // namespace pennant

@@ -4,9 +4,9 @@
 
 namespace pennant {
 
-std::string MakeLaunchLabel(const State& state, const Reminder& reminder) {
+std::string MakeLaunchLabel(const Settings& settings, const Reminder& reminder) {
     std::string label = "Launch >> ";
-    if (const MenuItem* item = state.itemAt(reminder.menuIndex, reminder.itemIndex)) {
+    if (const MenuItem* item = settings.itemAt(reminder.menuIndex, reminder.itemIndex)) {
         for (const char c : item->name.view()) {
             if (c != '~') label += c;
         }

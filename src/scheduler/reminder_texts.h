@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
 // "Launch >> " and the name of the item the launch reminder starts, without
 // its '~' marks; "Launch >> " alone when that position holds no item.
-std::string MakeLaunchLabel(const State& state, const Reminder& reminder);
+std::string MakeLaunchLabel(const Settings& settings, const Reminder& reminder);
 
 // " 9:05pm (21:05)", "12:00am ( 0:00)".
 std::string FormatReminderTime(const Reminder& reminder);

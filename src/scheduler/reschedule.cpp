@@ -9,8 +9,8 @@ std::uint8_t RepeatRuleOf(const Reminder& reminder) {
     return std::uint8_t(repeat & -repeat);
 }
 
-bool RescheduleFirstReminder(State& state, const std::tm& now) {
-    Reminder* r = state.reminders[0].get();
+bool RescheduleFirstReminder(ReminderTable& reminders, const std::tm& now) {
+    Reminder* r = reminders.entries[0].get();
     if (!r) return false;
     // Every next time is after `now`: from a clock past the year byte's
     // last year (or a yearly repeat in it) none can be stored.
@@ -47,11 +47,11 @@ bool RescheduleFirstReminder(State& state, const std::tm& now) {
         default:
             return true;
     }
-    return NormalizeFirstReminder(state);
+    return NormalizeFirstReminder(reminders);
 }
 
-bool NormalizeFirstReminder(State& state) {
-    Reminder* r = state.reminders[0].get();
+bool NormalizeFirstReminder(ReminderTable& reminders) {
+    Reminder* r = reminders.entries[0].get();
     return !r || NormalizeReminderDate(*r);
 }
 

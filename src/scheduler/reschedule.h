@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -16,12 +16,12 @@ std::uint8_t RepeatRuleOf(const Reminder& reminder);
 // rule (which it must have), then carries what overflows. False when that
 // time falls past the last year a reminder can hold (2155): the reminder is
 // then left at that year's last minute, for the caller to delete.
-bool RescheduleFirstReminder(State& state, const std::tm& now);
+bool RescheduleFirstReminder(ReminderTable& reminders, const std::tm& now);
 
 // Carries the fields of the reminder in slot 0 that went past their range:
 // minute past 59, hour past 23, a day at or past its month's length (29 days
 // in a leap year's February), month past 11. False when the date fell past
 // the last year.
-bool NormalizeFirstReminder(State& state);
+bool NormalizeFirstReminder(ReminderTable& reminders);
 
 }  // namespace pennant

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "pm/types.h"
-#include "state/state.h"
+#include "scheduler/scheduling.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -13,6 +14,6 @@ inline constexpr ULONG DLG_SCHEDULED_TASKS = 18;
 inline constexpr USHORT IDC_ALL_TASKS = 100;
 inline constexpr USHORT IDC_SCHEDULED_TASKS_OK = 1;
 
-void ShowScheduledTasks(State& state, HWND owner);
+void ShowScheduledTasks(const Scheduling& sched, HWND owner);
 
 }  // namespace pennant

@@ -11,12 +11,12 @@ auto MomentOf(const Reminder& r) { return std::tie(r.year, r.month, r.day, r.hou
 
 }  // namespace
 
-void SortReminders(State& state, int count) {
+void SortReminders(ReminderTable& reminders, int count) {
     count = std::clamp(count, 0, MAX_REMINDERS);
-    auto end = state.reminders.begin() + count;
+    auto end = reminders.entries.begin() + count;
     // A slot the count claims but that holds nothing stays behind the others.
-    end = std::stable_partition(state.reminders.begin(), end, [](const auto& slot) { return slot != nullptr; });
-    std::stable_sort(state.reminders.begin(), end,
+    end = std::stable_partition(reminders.entries.begin(), end, [](const auto& slot) { return slot != nullptr; });
+    std::stable_sort(reminders.entries.begin(), end,
                      [](const auto& a, const auto& b) { return MomentOf(*a) < MomentOf(*b); });
 }
 

@@ -1,12 +1,12 @@
 // The reminder table's order: by date and time, the earliest in slot 0.
 #pragma once
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
 // Orders slots 0..count - 1 by (year, month, day, hour, minute); reminders
 // of the same minute keep the order they had.
-void SortReminders(State& state, int count);
+void SortReminders(ReminderTable& reminders, int count);
 
 }  // namespace pennant

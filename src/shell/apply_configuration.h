@@ -1,9 +1,9 @@
-// Start-up's loading of PENNANT.INI: the state reads the file, then the bar
+// Start-up's loading of PENNANT.INI: the program reads the file, then the bar
 // takes on what it held.
 #pragma once
 
+#include "shell/program.h"
 #include "state/configuration.h"
-#include "state/state.h"
 
 namespace pennant {
 
@@ -12,9 +12,9 @@ namespace pennant {
 // colours. The hook library is told as the rows came in: after placement,
 // after the font, after the desktop options and at the end, each time with
 // the options read so far and `beforeLoading`'s for the rest.
-void ApplyLoadedConfiguration(State& state, const LoadedGroups& loaded, const BarOptions& beforeLoading);
+void ApplyLoadedConfiguration(Program& program, const LoadedGroups& loaded, const BarOptions& beforeLoading);
 
 // LoadConfiguration, then ApplyLoadedConfiguration; returns what loading reached.
-LoadedGroups LoadAndApplyConfiguration(State& state);
+LoadedGroups LoadAndApplyConfiguration(Program& program);
 
 }  // namespace pennant

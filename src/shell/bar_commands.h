@@ -3,12 +3,12 @@
 // the hook library posts.
 #pragma once
 
-#include "state/state.h"
+#include "shell/program.h"
 
 namespace pennant {
 
 // Carries out command `id` (WM_COMMAND at the bar's client window). Every
 // command handled returns 0; others get default processing.
-MRESULT OnBarCommand(State& state, HWND client, MPARAM mp1, MPARAM mp2);
+MRESULT OnBarCommand(Program& program, HWND client, MPARAM mp1, MPARAM mp2);
 
 }  // namespace pennant

@@ -7,34 +7,35 @@
 
 namespace pennant {
 
-void QueryScreenMetrics(State& state) {
-    state.screenWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
-    state.screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-    state.barHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) + 2;
-    state.defaultBarHeight = state.barHeight;
+void QueryScreenMetrics(Program& program) {
+    program.bar.metrics.screenWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
+    program.bar.metrics.screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    program.bar.metrics.barHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) + 2;
+    program.bar.metrics.defaultBarHeight = program.bar.metrics.barHeight;
 }
 
-void CreateBar(State& state) {
-    state.bar = WinCreateStdWindow("Pennant", BarWindowProc, MENU_BAR);
-    WinSetWindowPtr(state.bar.client, &state);
+void CreateBar(Program& program) {
+    program.bar.windows = WinCreateStdWindow("Pennant", BarWindowProc, MENU_BAR);
+    WinSetWindowPtr(program.bar.windows.client, &program);
     // Minimised until start-up has placed and filled it.
-    WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, state.screenHeight - state.barHeight, state.screenWidth,
-                    state.barHeight, SWP_SIZE | SWP_MOVE | SWP_MINIMIZE);
-    state.bar.menu = WinWindowFromID(state.bar.frame, FID_MENU);
+    WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0,
+                    program.bar.metrics.screenHeight - program.bar.metrics.barHeight, program.bar.metrics.screenWidth,
+                    program.bar.metrics.barHeight, SWP_SIZE | SWP_MOVE | SWP_MINIMIZE);
+    program.bar.windows.menu = WinWindowFromID(program.bar.windows.frame, FID_MENU);
 }
 
-void BlankUserMenuSlots(State& state) {
-    state.menuCount = 0;
-    state.currentMenu = 100;
+void BlankUserMenuSlots(Program& program) {
+    program.settings.menuCount = 0;
+    program.editor.currentMenu = 100;
     for (int k = 0; k < MAX_MENUS; ++k) {
         const USHORT slot = MenuCommandId(k);
-        if (const auto definition = WinQueryMenuItem(state.bar.menu, slot, 1)) {
-            state.slotDefinitions[k] = *definition;
-            BlankUserMenuSlot(state, k);
+        if (const auto definition = WinQueryMenuItem(program.bar.windows.menu, slot, 1)) {
+            program.bar.slotDefinitions[k] = *definition;
+            BlankUserMenuSlot(program.bar, k);
         } else {
-            WinSetMenuItemText(state.bar.menu, slot, "");
+            WinSetMenuItemText(program.bar.windows.menu, slot, "");
         }
-        state.menus[k].itemCount = 0;
+        program.settings.menus[k].itemCount = 0;
     }
 }
 

@@ -4,10 +4,10 @@
 #include "shell/bar_commands.h"
 #include "shell/minute_tick.h"
 #include "shell/pennant_menu.h"
+#include "shell/save_configuration.h"
 #include "shell/screen_change.h"
 #include "shell/task_list.h"
 #include "shell/user_menu.h"
-#include "state/configuration.h"
 
 namespace pennant {
 
@@ -15,39 +15,39 @@ namespace {
 
 // A pull-down opens: fill it. The pop-up menu has the same pull-down ids, so
 // its pull-downs are filled the same way.
-void FillPulldown(State& state, USHORT menuId, HWND pulldown) {
+void FillPulldown(Program& program, USHORT menuId, HWND pulldown) {
     if (menuId == ID_PENNANT_MENU) {
-        FillPennantMenu(state, pulldown);
+        FillPennantMenu(program.settings.options, pulldown);
     } else if (menuId == ID_TASK_LIST) {
-        RebuildTaskList(state, pulldown);
+        RebuildTaskList(program.shell.tasks, program.bar.windows, pulldown);
     } else if (menuId >= 100) {
-        RebuildUserMenu(state, menuId, pulldown);
+        RebuildUserMenu(program.settings, menuId, pulldown);
     }
 }
 
 }  // namespace
 
 MRESULT BarWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    auto* state = static_cast<State*>(WinQueryWindowPtr(hwnd));
-    if (!state) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    auto* program = static_cast<Program*>(WinQueryWindowPtr(hwnd));
+    if (!program) return WinDefWindowProc(hwnd, msg, mp1, mp2);
 
     switch (msg) {
         case WM_TIMER:
-            OnClockTimer(*state);
+            OnClockTimer(*program);
             break;
         case WM_CLOSE:
         case WM_QUIT:
         case WM_SAVEAPPLICATION:
             // Default processing of WM_CLOSE then posts WM_QUIT.
-            SaveConfiguration(*state);
+            SaveConfiguration(program->settings, program->bar.windows);
             break;
         case WM_INITMENU:
-            FillPulldown(*state, SHORT1FROMMP(mp1), HWND(mp2));
+            FillPulldown(*program, SHORT1FROMMP(mp1), HWND(mp2));
             break;
         case WM_COMMAND:
-            return OnBarCommand(*state, hwnd, mp1, mp2);
+            return OnBarCommand(*program, hwnd, mp1, mp2);
         case WM_SYSVALUECHANGED:
-            FollowScreenChange(*state);
+            FollowScreenChange(program->settings.options, program->bar);
             break;
         default:
             break;

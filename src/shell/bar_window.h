@@ -2,11 +2,11 @@
 // tick reaches the program through it.
 #pragma once
 
-#include "state/state.h"
+#include "shell/program.h"
 
 namespace pennant {
 
-// Finds its State through the client's window pointer.
+// Finds its Program through the client's window pointer.
 MRESULT BarWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 }  // namespace pennant

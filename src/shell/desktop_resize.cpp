@@ -4,12 +4,12 @@
 
 namespace pennant {
 
-void ResizeDesktop(const State& state) {
-    const LONG height = state.screenHeight - state.barHeight + state.defaultBarHeight + 1;
+void ResizeDesktop(const BarMetrics& metrics) {
+    const LONG height = metrics.screenHeight - metrics.barHeight + metrics.defaultBarHeight + 1;
     for (const SWENTRY& entry : WinQuerySwitchList()) {
         if (entry.swctl.szSwtitle != "Desktop") continue;
         WinSetWindowPos(entry.swctl.hwnd, NULLHANDLE, 0, 0, 0, 0, SWP_MAXIMIZE);
-        WinSetWindowPos(entry.swctl.hwnd, NULLHANDLE, 0, 0, state.screenWidth, height, SWP_MOVE | SWP_SIZE);
+        WinSetWindowPos(entry.swctl.hwnd, NULLHANDLE, 0, 0, metrics.screenWidth, height, SWP_MOVE | SWP_SIZE);
     }
 }
 

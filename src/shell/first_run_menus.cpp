@@ -80,11 +80,11 @@ std::vector<ApplicationMenu> GroupApplications(std::vector<pm::InstalledApplicat
     return menus;
 }
 
-void OfferInstalledApplications(State& state) {
+void OfferInstalledApplications(Program& program) {
     const std::vector<ApplicationMenu> menus = GroupApplications(QueryInstalledApplications());
     for (const ApplicationMenu& offered : menus) {
-        const int m = state.menuCount++;
-        UserMenu& menu = state.menus[m];
+        const int m = program.settings.menuCount++;
+        UserMenu& menu = program.settings.menus[m];
         menu.name = offered.title;
         menu.itemCount = 0;
         for (const pm::InstalledApplication& application : offered.applications) {
@@ -97,7 +97,7 @@ void OfferInstalledApplications(State& state) {
             item->flags = ITEM_WPS_OBJECT;
             menu.items[menu.itemCount++] = std::move(item);
         }
-        ActivateUserMenuSlot(state, m);
+        ActivateUserMenuSlot(program.settings, program.bar, m);
     }
 }
 

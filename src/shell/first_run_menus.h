@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pm/installed_applications.h"
-#include "state/state.h"
+#include "shell/program.h"
 
 namespace pennant {
 
@@ -22,6 +22,6 @@ std::vector<ApplicationMenu> GroupApplications(std::vector<pm::InstalledApplicat
 
 // Fills the user menus with the installed applications as object items and
 // brings their slots into use. Nothing is written until the user saves.
-void OfferInstalledApplications(State& state);
+void OfferInstalledApplications(Program& program);
 
 }  // namespace pennant

@@ -11,21 +11,21 @@ bool IsTaskItemId(USHORT id) { return id > 30 && id < 99; }
 
 }  // namespace
 
-void SubclassMenuBar(State& state) {
-    WinSetWindowPtr(state.bar.menu, &state);
-    state.previousMenuBarProc = WinSubclassWindow(state.bar.menu, MenuBarSubclassProc);
+void SubclassMenuBar(Program& program) {
+    WinSetWindowPtr(program.bar.windows.menu, &program);
+    program.shell.previousMenuBarProc = WinSubclassWindow(program.bar.windows.menu, MenuBarSubclassProc);
 }
 
 MRESULT MenuBarSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    auto* state = static_cast<State*>(WinQueryWindowPtr(hwnd));
-    if (!state || !state->previousMenuBarProc) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    auto* program = static_cast<Program*>(WinQueryWindowPtr(hwnd));
+    if (!program || !program->shell.previousMenuBarProc) return WinDefWindowProc(hwnd, msg, mp1, mp2);
 
     if (msg == WM_PRESPARAMCHANGED && LONGFROMMP(mp1) == PP_FONTNAMESIZE) {
-        UpdateBarHeight(*state);
+        UpdateBarHeight(program->settings.options, program->bar);
     } else if (msg == WM_MENUSELECT && IsTaskItemId(SHORT1FROMMP(mp1))) {
-        state->selectedTask = SHORT1FROMMP(mp1);
+        program->shell.tasks.selectedTask = SHORT1FROMMP(mp1);
     }
-    return state->previousMenuBarProc(hwnd, msg, mp1, mp2);
+    return program->shell.previousMenuBarProc(hwnd, msg, mp1, mp2);
 }
 
 }  // namespace pennant

@@ -2,12 +2,12 @@
 // highlighted task item is remembered for the task actions.
 #pragma once
 
-#include "state/state.h"
+#include "shell/program.h"
 
 namespace pennant {
 
-// Subclasses the bar's menu bar, keeping its previous procedure in State.
-void SubclassMenuBar(State& state);
+// Subclasses the bar's menu bar, keeping its previous procedure in Program.
+void SubclassMenuBar(Program& program);
 
 MRESULT MenuBarSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 

@@ -8,16 +8,16 @@
 
 namespace pennant {
 
-void OnClockTimer(State& state) {
-    SwitchToMinutePeriodAfterFirstTick(state);
-    OnMinuteTick(state);
+void OnClockTimer(Program& program) {
+    SwitchToMinutePeriodAfterFirstTick(program.clock, program.bar.windows.client);
+    OnMinuteTick(program);
 }
 
-void OnMinuteTick(State& state) {
+void OnMinuteTick(Program& program) {
     const std::tm now = QueryLocalTime();
-    RefreshClockText(state, now);
-    PlayHourlyChime(state, now);
-    CheckDueReminders(state, now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
+    RefreshClockText(program.settings.options, program.bar.windows.menu, now);
+    PlayHourlyChime(program.clock, program.settings.options, now);
+    CheckDueReminders(program.scheduling(), now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
 }
 
 }  // namespace pennant

@@ -3,16 +3,16 @@
 // apart.
 #pragma once
 
-#include "state/state.h"
+#include "shell/program.h"
 
 namespace pennant {
 
 // WM_TIMER at the bar's client window, whatever its timer id: switches the
 // timer to its minute period after the first tick, then runs the tick.
-void OnClockTimer(State& state);
+void OnClockTimer(Program& program);
 
 // The work of one tick at the local time now: the clock text, the hourly
 // chime, the due check.
-void OnMinuteTick(State& state);
+void OnMinuteTick(Program& program);
 
 }  // namespace pennant

@@ -1,6 +1,7 @@
 #include "shell/pennant_menu.h"
 
 #include "bar/bar_menu_ids.h"
+#include "pm/window.h"
 
 namespace pennant {
 
@@ -15,8 +16,7 @@ void SetChecked(HWND pulldown, USHORT id, bool checked) {
 
 }  // namespace
 
-void FillPennantMenu(const State& state, HWND pulldown) {
-    const BarOptions& options = state.options;
+void FillPennantMenu(const BarOptions& options, HWND pulldown) {
     WinSetMenuItemText(pulldown, ID_MOVE_BAR, options.barAtTop == 1 ? "~Move to Bottom" : "~Move to Top");
     SetChecked(pulldown, ID_STARTUP_ITEMS, IsSet(options.launchStartupList));
     SetChecked(pulldown, ID_BACKGROUND_BITMAP, IsSet(options.bitmapEnabled));

@@ -5,26 +5,26 @@
 
 namespace pennant {
 
-void ShowPopupMenu(State& state) {
-    if (state.popupMenu != NULLHANDLE) WinDestroyWindow(state.popupMenu);
-    state.popupMenu = WinLoadMenu(HWND_DESKTOP, MENU_BAR);
-    const HWND popup = state.popupMenu;
+void ShowPopupMenu(Program& program) {
+    if (program.shell.popupMenu != NULLHANDLE) WinDestroyWindow(program.shell.popupMenu);
+    program.shell.popupMenu = WinLoadMenu(HWND_DESKTOP, MENU_BAR);
+    const HWND popup = program.shell.popupMenu;
 
     for (int k = 0; k < MAX_MENUS; ++k) {
-        if (k < state.menuCount) {
-            WinSetMenuItemText(popup, MenuCommandId(k), state.menus[k].name.str());
+        if (k < program.settings.menuCount) {
+            WinSetMenuItemText(popup, MenuCommandId(k), program.settings.menus[k].name.str());
         } else {
             // Deleted with its pull-down: nothing else holds this copy's
             // pull-down, and a removed one would outlive every pop-up.
             WinDeleteMenuItem(popup, MenuCommandId(k), 1);
         }
     }
-    UpdateClockText(state, popup);
+    UpdateClockText(program.settings.options, popup);
 
     const POINTL at = WinQueryPointerPos(HWND_DESKTOP);
     // Owned by the menu bar, so its selections and commands travel the
     // menu bar's way.
-    WinPopupMenu(HWND_DESKTOP, state.bar.menu, popup, at.x, at.y, 0,
+    WinPopupMenu(HWND_DESKTOP, program.bar.windows.menu, popup, at.x, at.y, 0,
                  PU_HCONSTRAIN | PU_VCONSTRAIN | PU_MOUSEBUTTON1 | PU_MOUSEBUTTON2 | PU_KEYBOARD);
 }
 

@@ -1,13 +1,13 @@
 // The pop-up menu request (9999): the bar menu, loaded afresh, at the pointer.
 #pragma once
 
-#include "state/state.h"
+#include "shell/program.h"
 
 namespace pennant {
 
 // Destroys the previous pop-up, loads menu 1 again with the user menus'
 // names in its slots (slots past `menuCount` removed) and the clock text,
 // and shows it at the pointer, owned by the menu bar.
-void ShowPopupMenu(State& state);
+void ShowPopupMenu(Program& program);
 
 }  // namespace pennant

@@ -17,8 +17,8 @@ MRESULT ProductInformationDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2
     }
 }
 
-void ShowProductInformation(State& state) {
-    WinDlgBox(HWND_DESKTOP, state.bar.client, ProductInformationDlgProc, DLG_PRODUCT_INFORMATION, nullptr);
+void ShowProductInformation(HWND owner) {
+    WinDlgBox(HWND_DESKTOP, owner, ProductInformationDlgProc, DLG_PRODUCT_INFORMATION, nullptr);
 }
 
 }  // namespace pennant

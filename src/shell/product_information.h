@@ -1,7 +1,7 @@
 // The Product Information dialog (dialog 2, command 14).
 #pragma once
 
-#include "state/state.h"
+#include "pm/types.h"
 
 namespace pennant {
 
@@ -10,6 +10,6 @@ inline constexpr ULONG DLG_PRODUCT_INFORMATION = 2;
 // Centres itself; any command (OK, Enter, Esc) ends it with 1.
 MRESULT ProductInformationDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-void ShowProductInformation(State& state);
+void ShowProductInformation(HWND owner);
 
 }  // namespace pennant

@@ -5,11 +5,11 @@
 
 namespace pennant {
 
-void FollowScreenChange(State& state) {
-    state.screenWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
-    state.screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-    PlaceBar(state);
-    PassHookOptions(state);
+void FollowScreenChange(const BarOptions& options, BarState& bar) {
+    bar.metrics.screenWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
+    bar.metrics.screenHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    PlaceBar(options, bar);
+    PassHookOptions(options, bar.metrics);
 }
 
 }  // namespace pennant

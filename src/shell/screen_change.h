@@ -2,12 +2,13 @@
 // takes the primary screen's new metrics.
 #pragma once
 
-#include "state/state.h"
+#include "bar/bar_state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
 // New screen metrics, the bar placed by the rule on them, and the hook told
 // (its reserved rows follow the bar).
-void FollowScreenChange(State& state);
+void FollowScreenChange(const BarOptions& options, BarState& bar);
 
 }  // namespace pennant

@@ -2,10 +2,10 @@
 // and power the system off.
 #pragma once
 
-#include "state/state.h"
+#include "shell/program.h"
 
 namespace pennant {
 
-void ShutdownSystem(State& state);
+void ShutdownSystem(Program& program);
 
 }  // namespace pennant

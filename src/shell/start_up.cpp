@@ -23,6 +23,7 @@
 #include "shell/first_run_menus.h"
 #include "shell/menu_bar_subclass.h"
 #include "state/config_location.h"
+#include "state/shipped_files.h"
 
 namespace pennant {
 
@@ -44,26 +45,27 @@ void ReportLockRefused(const std::string& folder, const InstanceLockResult& lock
 
 // PENNANT.INI and STARTPRG.CMD are read and written in the current
 // directory; the shipped files' defaults come from the data folder.
-void EnterProgramDirectory(State& state, const std::string& folder, const std::string& dataFolder) {
+void EnterProgramDirectory(Program& program, const std::string& folder, const std::string& dataFolder) {
     std::error_code error;
     std::filesystem::current_path(folder, error);
     if (error) {
-        WinMessageBox(HWND_DESKTOP, state.bar.frame, "Could not switch to the directory holding the application",
-                      folder, 0, MB_MOVEABLE | MB_ERROR | MB_OK);
+        WinMessageBox(HWND_DESKTOP, program.bar.windows.frame,
+                      "Could not switch to the directory holding the application", folder, 0,
+                      MB_MOVEABLE | MB_ERROR | MB_OK);
     }
-    state.options.bitmapPath = dataFolder + "/PENNANT.BMP";
-    state.options.chimePath = dataFolder + "/CHIME.WAV";
+    program.settings.options.bitmapPath = dataFolder + "/" + std::string(kShippedBitmap);
+    program.settings.options.chimePath = dataFolder + "/" + std::string(kShippedChime);
 }
 
-void SetCalendarToToday(State& state) {
+void SetCalendarToToday(Program& program) {
     const std::tm today = QueryLocalTime();
-    state.calendarMonth = today.tm_mon;
-    state.calendarYear = today.tm_year;
+    program.scheduler.calendarMonth = today.tm_mon;
+    program.scheduler.calendarYear = today.tm_year;
 }
 
 }  // namespace
 
-bool StartUp(State& state, const StartupArguments& arguments) {
+bool StartUp(Program& program, const StartupArguments& arguments) {
     const std::string folder = DosQueryProgramDir();  // created when missing
     if (const InstanceLockResult lock = AcquireInstanceLock(folder); lock.outcome != InstanceLockResult::TAKEN) {
         ReportLockRefused(folder, lock);
@@ -72,59 +74,63 @@ bool StartUp(State& state, const StartupArguments& arguments) {
     // Only the lock holder saves, so no copy here is still being written.
     DosRemoveLeftoverCopies(folder + "/" + kConfigurationFileName);
 
-    QueryScreenMetrics(state);
-    CreateBar(state);
+    QueryScreenMetrics(program);
+    CreateBar(program);
     ShowPointer(SPTR_WAIT);
-    BlankUserMenuSlots(state);
-    state.fileDialog = FILEDLG{};
-    SubclassMenuBar(state);
-    EnterProgramDirectory(state, folder, DataDirectoryFor(arguments.executablePath));
-    SetCalendarToToday(state);
+    BlankUserMenuSlots(program);
+    program.fileDialog = FILEDLG{};
+    SubclassMenuBar(program);
+    const std::string dataFolder = DataDirectoryFor(arguments.executablePath);
+    EnterProgramDirectory(program, folder, dataFolder);
+    SetCalendarToToday(program);
 
     // A file, even one whose menus were all removed, means the user has
     // chosen; only a first run is offered the installed applications.
-    if (!LoadAndApplyConfiguration(state).fileRead) OfferInstalledApplications(state);
-    SortReminders(state, state.reminderCount);
+    if (!LoadAndApplyConfiguration(program).fileRead) OfferInstalledApplications(program);
+    LocateShippedFiles(program.settings.options, dataFolder);
+    SortReminders(program.settings.reminders, program.settings.reminders.count);
     // Only now may the session's end save: before loading, a save would
     // overwrite PENNANT.INI with the defaults.
-    RouteSessionEnd(state.bar.client);
-    RouteSysValueChanges(state.bar.client);
+    RouteSessionEnd(program.bar.windows.client);
+    RouteSysValueChanges(program.bar.windows.client);
 
-    StartMinuteTimer(state);
-    UpdateClockText(state, state.bar.menu);
-    WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
-    if (state.options.resizeDesktopOnBoot != 0 && state.options.barAtTop == 1) ResizeDesktop(state);
-    const bool backgroundShown = ShowBackground(state);
-    RunStartupList(state);
+    StartMinuteTimer(program.clock, program.bar.windows.client);
+    UpdateClockText(program.settings.options, program.bar.windows.menu);
+    WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
+    if (program.settings.options.resizeDesktopOnBoot != 0 && program.settings.options.barAtTop == 1)
+        ResizeDesktop(program.bar.metrics);
+    const bool backgroundShown = ShowBackground(program.settings.options, program.background);
+    RunStartupList(program.settings, program.launch, program.bar.windows.frame);
     ShowPointer(SPTR_ARROW);
 
-    WinSetFocus(HWND_DESKTOP, state.bar.frame);
-    HookStart(state.bar.frame);
-    PassHookOptions(state);
-    if (state.options.hideBar != 0) WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+    WinSetFocus(HWND_DESKTOP, program.bar.windows.frame);
+    HookStart(program.bar.windows.frame);
+    PassHookOptions(program.settings.options, program.bar.metrics);
+    if (program.settings.options.hideBar != 0)
+        WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
     // Only now: the box's own event loop must not meet the bar's placing
     // and docking above, which could leave the bar unmapped.
-    if (!backgroundShown) ReportUnloadableBackground(state);
+    if (!backgroundShown) ReportUnloadableBackground(program.settings.options, program.bar.windows.client);
     return true;
 }
 
-void ShutDown(State& state) {
+void ShutDown(Program& program) {
     RouteSessionEnd(NULLHANDLE);
     RouteSysValueChanges(NULLHANDLE);
-    StopMinuteTimer(state);
-    state.clockTimerId = 0;
+    StopMinuteTimer(program.clock, program.bar.windows.client);
+    program.clock.clockTimerId = 0;
     HookStop();
-    if (state.popupMenu != NULLHANDLE) WinDestroyWindow(state.popupMenu);
-    state.popupMenu = NULLHANDLE;
-    WinDestroyWindow(state.bar.frame);
-    state.bar = FrameWindows{};
+    if (program.shell.popupMenu != NULLHANDLE) WinDestroyWindow(program.shell.popupMenu);
+    program.shell.popupMenu = NULLHANDLE;
+    WinDestroyWindow(program.bar.windows.frame);
+    program.bar.windows = FrameWindows{};
     ReleaseInstanceLock();
 }
 
-int PennantMain(State& state, const StartupArguments& arguments) {
-    if (!StartUp(state, arguments)) return 1;
+int PennantMain(Program& program, const StartupArguments& arguments) {
+    if (!StartUp(program, arguments)) return 1;
     WinMessageLoop();
-    ShutDown(state);
+    ShutDown(program);
     return 0;
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "state/state.h"
+#include "shell/program.h"
 
 namespace pennant {
 
@@ -18,15 +18,15 @@ struct StartupArguments {
 // list and the hook library. False when another bar already runs on this
 // configuration folder, or its lock cannot be taken (after saying so);
 // nothing was touched then.
-bool StartUp(State& state, const StartupArguments& arguments);
+bool StartUp(Program& program, const StartupArguments& arguments);
 
 // Stops the clock timer and the hook library and destroys the bar. Nothing
 // is saved here.
-void ShutDown(State& state);
+void ShutDown(Program& program);
 
 // The whole program: start-up, the message loop, shutdown. 0 when it ran,
 // 1 when another bar already runs on the configuration folder or its lock
 // cannot be taken.
-int PennantMain(State& state, const StartupArguments& arguments);
+int PennantMain(Program& program, const StartupArguments& arguments);
 
 }  // namespace pennant

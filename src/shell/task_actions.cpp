@@ -9,21 +9,20 @@ namespace pennant {
 
 namespace {
 
-void SwitchToTask(const State& state, HWND window, PID process) {
+void SwitchToTask(HWND client, HWND window, PID process) {
     const HSWITCH handle = WinQuerySwitchHandle(window, process);
     if (handle == 0 || WinSwitchToProgram(handle) != 0) {
-        WinMessageBox(HWND_DESKTOP, state.bar.client,
-                      "ERROR!  Could not locate task!  The task may have already terminated.",
+        WinMessageBox(HWND_DESKTOP, client, "ERROR!  Could not locate task!  The task may have already terminated.",
                       "Pennant Task Switch Error", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
         return;
     }
     WinShowWindow(window, 1);
 }
 
-void CloseTask(const State& state, HWND window, PID process) {
-    if (state.options.confirmOnClose != 0) {
+void CloseTask(const BarOptions& options, HWND client, HWND window, PID process) {
+    if (options.confirmOnClose != 0) {
         const ULONG answer = WinMessageBox(
-            HWND_DESKTOP, state.bar.client,
+            HWND_DESKTOP, client,
             "Closing may result in the destruction of unsaved data.  Are you sure you want to close this task?",
             "Pennant - Close Task", 0, MB_MOVEABLE | MB_QUERY | MB_YESNO);
         if (answer == MBID_NO) return;
@@ -42,16 +41,16 @@ void MaximizeTask(HWND window, PID process) {
 
 }  // namespace
 
-void RunTaskAction(State& state, USHORT command) {
+void RunTaskAction(const TaskTable& table, const BarOptions& options, HWND client, USHORT command) {
     HWND window = NULLHANDLE;
     PID process = 0;
-    if (!TaskOfItem(state, state.selectedTask, window, process)) return;
-    if (command == ID_SWITCH_TO) return SwitchToTask(state, window, process);
+    if (!TaskOfItem(table, table.selectedTask, window, process)) return;
+    if (command == ID_SWITCH_TO) return SwitchToTask(client, window, process);
     // The other actions act on a recorded window only.
     if (window == NULLHANDLE) return;
     switch (command) {
         case ID_CLOSE_TASK:
-            return CloseTask(state, window, process);
+            return CloseTask(options, client, window, process);
         case ID_MINIMIZE_TASK:
             WinShowWindow(window, 1);
             WinSetWindowPos(window, NULLHANDLE, 0, 0, 0, 0, SWP_MINIMIZE);

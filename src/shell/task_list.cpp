@@ -13,12 +13,12 @@ namespace pennant {
 
 namespace {
 
-bool IsShown(const SWENTRY& entry, const State& state) {
+bool IsShown(const SWENTRY& entry, const FrameWindows& bar) {
     const SWCNTRL& task = entry.swctl;
     if (task.uchVisibility == SWL_INVISIBLE || task.uchVisibility == SWL_GRAYED) return false;
-    if (task.hwnd == state.bar.frame) return false;
+    if (task.hwnd == bar.frame) return false;
     // The switch list names the bar by its X window.
-    const ULONG barNative = WinQueryNativeWindowId(state.bar.frame);
+    const ULONG barNative = WinQueryNativeWindowId(bar.frame);
     return barNative == 0 || task.hwnd != barNative;
 }
 
@@ -35,10 +35,10 @@ std::string TaskItemText(const std::string& title) {
 
 // An action menu as a fresh one shows it: Switch To its default, clicking
 // the task itself switches to it and its arrow opens the actions.
-HWND ActionMenu(State& state, std::vector<HWND>& spare) {
+HWND ActionMenu(const FrameWindows& bar, std::vector<HWND>& spare) {
     HWND actions = NULLHANDLE;
     if (spare.empty()) {
-        actions = WinLoadMenu(state.bar.menu, MENU_TASK_ACTIONS);
+        actions = WinLoadMenu(bar.menu, MENU_TASK_ACTIONS);
     } else {
         actions = spare.back();
         spare.pop_back();
@@ -58,12 +58,12 @@ SHORT PlaceOf(HWND pulldown, USHORT id) {
     return above;
 }
 
-void AddTaskItem(State& state, HWND pulldown, USHORT id, const std::string& text, std::vector<HWND>& spare) {
+void AddTaskItem(const FrameWindows& bar, HWND pulldown, USHORT id, const std::string& text, std::vector<HWND>& spare) {
     MENUITEM item;
     item.iPosition = PlaceOf(pulldown, id);
     item.afStyle = MIS_TEXT | MIS_SUBMENU;
     item.id = id;
-    item.hwndSubMenu = ActionMenu(state, spare);
+    item.hwndSubMenu = ActionMenu(bar, spare);
     WinInsertMenuItem(pulldown, item, text);
 }
 
@@ -72,14 +72,14 @@ void AddTaskItem(State& state, HWND pulldown, USHORT id, const std::string& text
 // Items (and their action menus) are kept from one opening to the next where
 // a task is listed at the same place again: menu objects are costly to make
 // and to destroy, and a menu whose items stay lays itself out again at once.
-void RebuildTaskList(State& state, HWND pulldown) {
+void RebuildTaskList(TaskTable& table, const FrameWindows& bar, HWND pulldown) {
     // The window manager lists the oldest window first. When there are more
     // windows than items, the newest are the ones worth listing; positions
     // then count from the first one listed, so ids stay within the range.
     const std::vector<SWENTRY> tasks = WinQueryNewestSwitchEntries(MAX_LISTED_TASKS);
     std::array<const SWENTRY*, MAX_LISTED_TASKS> listed{};
     for (std::size_t index = 0; index < tasks.size() && index < listed.size(); ++index) {
-        if (IsShown(tasks[index], state)) listed[index] = &tasks[index];
+        if (IsShown(tasks[index], bar)) listed[index] = &tasks[index];
     }
 
     // What is not kept goes: items of tasks no longer listed there, and the
@@ -100,19 +100,19 @@ void RebuildTaskList(State& state, HWND pulldown) {
         if (WinQueryMenuItem(pulldown, id, 0)) {
             if (WinQueryMenuItemText(pulldown, id) != text) WinSetMenuItemText(pulldown, id, text);
         } else {
-            AddTaskItem(state, pulldown, id, text, spare);
+            AddTaskItem(bar, pulldown, id, text, spare);
         }
-        state.taskWindows[position] = entry->swctl.hwnd;
-        state.taskProcesses[position] = entry->swctl.idProcess;
+        table.taskWindows[position] = entry->swctl.hwnd;
+        table.taskProcesses[position] = entry->swctl.idProcess;
     }
     for (const HWND unused : spare) WinDestroyWindow(unused);
 }
 
-bool TaskOfItem(const State& state, int taskId, HWND& window, std::int32_t& process) {
+bool TaskOfItem(const TaskTable& table, int taskId, HWND& window, std::int32_t& process) {
     const int position = taskId - ID_FIRST_TASK;
     if (position < 0 || position >= TASK_TABLE_SIZE) return false;
-    window = state.taskWindows[position];
-    process = state.taskProcesses[position];
+    window = table.taskWindows[position];
+    process = table.taskProcesses[position];
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The Task List pull-down, rebuilt from the switch list each time it opens.
 #pragma once
 
-#include "state/state.h"
+#include "pm/window.h"
+#include "shell/shell_state.h"
 
 namespace pennant {
 
@@ -13,10 +14,10 @@ inline constexpr int MAX_LISTED_TASKS = 24;
 // Lists the shown tasks at the top of the pull-down, each with its own copy
 // of the task action menu (Switch To its default), and records each item's
 // window and process.
-void RebuildTaskList(State& state, HWND pulldown);
+void RebuildTaskList(TaskTable& table, const FrameWindows& bar, HWND pulldown);
 
 // The window and process recorded for task item `taskId`; false for an id
 // outside the tables.
-bool TaskOfItem(const State& state, int taskId, HWND& window, std::int32_t& process);
+bool TaskOfItem(const TaskTable& table, int taskId, HWND& window, std::int32_t& process);
 
 }  // namespace pennant

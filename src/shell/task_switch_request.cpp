@@ -6,11 +6,11 @@
 
 namespace pennant {
 
-void SwitchToNextTask(State& state) {
+void SwitchToNextTask(HWND bar) {
     DosSleep(500);
     const std::vector<SWENTRY> tasks = WinQuerySwitchList();
     if (tasks.size() < 2) return;
-    WinFocusChange(HWND_DESKTOP, state.bar.frame, 0);
+    WinFocusChange(HWND_DESKTOP, bar, 0);
     WinSwitchToProgram(tasks[1].hswitch);
 }
 

@@ -2,12 +2,12 @@
 // the second entry of the switch list.
 #pragma once
 
-#include "state/state.h"
+#include "pm/types.h"
 
 namespace pennant {
 
 // With fewer than two entries there is nothing to switch to and nothing is
 // done.
-void SwitchToNextTask(State& state);
+void SwitchToNextTask(HWND bar);
 
 }  // namespace pennant

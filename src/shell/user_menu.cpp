@@ -1,17 +1,19 @@
 #include "shell/user_menu.h"
 
+#include "pm/window.h"
+
 namespace pennant {
 
-void RebuildUserMenu(const State& state, USHORT menuId, HWND pulldown) {
+void RebuildUserMenu(const Settings& settings, USHORT menuId, HWND pulldown) {
     if (menuId % 100 != 0) return;
     const int menuIndex = menuId / 100 - 1;
     if (menuIndex < 0 || menuIndex >= MAX_MENUS) return;
 
     for (int k = 0; k < MAX_ITEMS; ++k) WinDeleteMenuItem(pulldown, ItemCommandId(menuIndex, k), 1);
 
-    const int count = state.menus[menuIndex].itemCount;
+    const int count = settings.menus[menuIndex].itemCount;
     for (int k = 0; k < count && k < MAX_ITEMS; ++k) {
-        const MenuItem* item = state.itemAt(menuIndex, k);
+        const MenuItem* item = settings.itemAt(menuIndex, k);
         if (!item) continue;
         MENUITEM entry;
         entry.iPosition = SHORT(MIT_END);

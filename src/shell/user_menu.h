@@ -1,12 +1,13 @@
 // A user menu's pull-down, rebuilt from its items each time it opens.
 #pragma once
 
-#include "state/state.h"
+#include "pm/types.h"
+#include "state/settings.h"
 
 namespace pennant {
 
 // `menuId` is the slot id s = 100 * (m + 1); the items become s + 1 onward,
 // a separator for an item without a name.
-void RebuildUserMenu(const State& state, USHORT menuId, HWND pulldown);
+void RebuildUserMenu(const Settings& settings, USHORT menuId, HWND pulldown);
 
 }  // namespace pennant

@@ -2,7 +2,7 @@
 // brought into range by carrying what overflows.
 #pragma once
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "state/delimited_string.h"
+#include "state/shipped_files.h"
 
 namespace pennant {
 namespace {
@@ -32,11 +33,11 @@ void WriteItem(std::string& out, const MenuItem* item) {
     WriteNumber(out, it.flags);
 }
 
-void WriteMenus(std::string& out, const State& state) {
-    const int menuCount = Clamp(state.menuCount, MAX_MENUS);
+void WriteMenus(std::string& out, const Settings& settings) {
+    const int menuCount = Clamp(settings.menuCount, MAX_MENUS);
     WriteNumber(out, menuCount);
     for (int m = 0; m < menuCount; ++m) {
-        const UserMenu& menu = state.menus[m];
+        const UserMenu& menu = settings.menus[m];
         const int itemCount = Clamp(menu.itemCount, MAX_ITEMS);
         WriteDelimitedString(out, menu.name);
         WriteNumber(out, itemCount);
@@ -44,38 +45,37 @@ void WriteMenus(std::string& out, const State& state) {
     }
 }
 
-void WriteOptionsAndAppearance(std::string& out, const State& state, const MenuAppearance& appearance) {
-    const BarOptions& o = state.options;
+void WriteOptionsAndAppearance(std::string& out, const Settings& settings, const MenuAppearance& appearance) {
+    const BarOptions& o = settings.options;
     WriteDelimitedString(out, appearance.font);
     WriteNumber(out, o.confirmOnClose);
     WriteNumber(out, o.fullMenuTitles);
     WriteNumber(out, o.bitmapEnabled);
     WriteNumber(out, o.bitmapStyle);
-    WriteDelimitedString(out, o.bitmapPath);
+    WriteDelimitedString(out, StoredPath(o.bitmapPath));
     for (const std::int32_t color : appearance.colors) WriteNumber(out, color);
 }
 
-void WriteStartupList(std::string& out, const State& state) {
-    const int startupCount = Clamp(state.startupCount, MAX_STARTUP);
-    WriteNumber(out, state.options.launchStartupList);
+void WriteStartupList(std::string& out, const Settings& settings) {
+    const int startupCount = Clamp(settings.startupCount, MAX_STARTUP);
+    WriteNumber(out, settings.options.launchStartupList);
     WriteNumber(out, startupCount);
     for (int k = 0; k < startupCount; ++k) {
-        WriteNumber(out, state.startupList[k].menuIndex);
-        WriteNumber(out, state.startupList[k].itemIndex);
+        WriteNumber(out, settings.startupList[k].menuIndex);
+        WriteNumber(out, settings.startupList[k].itemIndex);
     }
 }
 
-// The whole table, also while a dialog hides it from the due check.
-int ReminderCountToWrite(const State& state) {
-    const int limit = Clamp(state.reminderTableCount(), MAX_REMINDERS);
+int ReminderCountToWrite(const Settings& settings) {
+    const int limit = Clamp(settings.reminders.count, MAX_REMINDERS);
     int count = 0;
-    while (count < limit && state.reminders[count]) ++count;
+    while (count < limit && settings.reminders.entries[count]) ++count;
     return count;
 }
 
-void WriteReminders(std::string& out, const State& state, int reminderCount) {
+void WriteReminders(std::string& out, const Settings& settings, int reminderCount) {
     for (int k = 0; k < reminderCount; ++k) {
-        const Reminder& r = *state.reminders[k];
+        const Reminder& r = *settings.reminders.entries[k];
         WriteNumbers(out, {r.hour, r.minute, r.month, r.day, r.year, r.flags});
         if (r.flags & REMIND_LAUNCH)
             WriteDelimitedString(out, LaunchPairBytes(r));
@@ -89,12 +89,12 @@ void WriteReminders(std::string& out, const State& state, int reminderCount) {
 // slot in the table and its item pair. Readers of the earlier format stop
 // before it; this one no longer depends on the pair in the text row, which
 // cannot carry menu 0 for readers that stop a string at its first NUL.
-void WriteLaunchReminderItems(std::string& out, const State& state, int reminderCount) {
+void WriteLaunchReminderItems(std::string& out, const Settings& settings, int reminderCount) {
     int launches = 0;
-    for (int k = 0; k < reminderCount; ++k) launches += (state.reminders[k]->flags & REMIND_LAUNCH) ? 1 : 0;
+    for (int k = 0; k < reminderCount; ++k) launches += (settings.reminders.entries[k]->flags & REMIND_LAUNCH) ? 1 : 0;
     WriteNumber(out, launches);
     for (int k = 0; k < reminderCount; ++k) {
-        const Reminder& r = *state.reminders[k];
+        const Reminder& r = *settings.reminders.entries[k];
         if (r.flags & REMIND_LAUNCH) WriteNumbers(out, {k, r.menuIndex, r.itemIndex});
     }
 }
@@ -111,22 +111,22 @@ std::string LaunchPairBytes(const Reminder& reminder) {
     return bytes;
 }
 
-std::string FormatConfiguration(const State& state, const MenuAppearance& appearance) {
-    const BarOptions& o = state.options;
-    const int reminderCount = ReminderCountToWrite(state);
+std::string FormatConfiguration(const Settings& settings, const MenuAppearance& appearance) {
+    const BarOptions& o = settings.options;
+    const int reminderCount = ReminderCountToWrite(settings);
     std::string out;
     out.reserve(4096);
     WriteNumbers(out, {o.clockMode, o.barAtTop});
-    WriteMenus(out, state);
-    WriteOptionsAndAppearance(out, state, appearance);
-    WriteStartupList(out, state);
+    WriteMenus(out, settings);
+    WriteOptionsAndAppearance(out, settings, appearance);
+    WriteStartupList(out, settings);
     WriteNumber(out, o.chimeEnabled);
-    WriteDelimitedString(out, o.chimePath);
+    WriteDelimitedString(out, StoredPath(o.chimePath));
     WriteNumbers(out, {o.resizeDesktopOnBoot, o.reminderRepeatSeconds, o.forceOnTop, reminderCount});
-    WriteReminders(out, state, reminderCount);
+    WriteReminders(out, settings, reminderCount);
     WriteNumbers(out, {o.hideBar, o.popupEnabled});
     WriteNumber(out, o.popupTrigger);
-    WriteLaunchReminderItems(out, state, reminderCount);
+    WriteLaunchReminderItems(out, settings, reminderCount);
     return out;
 }
 

@@ -1,9 +1,10 @@
-// Loading and saving PENNANT.INI, the whole persistent state.
+// Loading and saving PENNANT.INI, the whole of the stored settings.
 #pragma once
 
 #include <array>
 
-#include "state/state.h"
+#include "state/menu_appearance.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -19,14 +20,14 @@ struct LoadedGroups {
     bool desktopAndReminderOptions = false;
 };
 
-// Reads the file into the state and says which groups it reached. A missing
-// file leaves every value as it is.
-LoadedGroups LoadConfiguration(State& state);
+// Reads the file into the settings and says which groups it reached. A
+// missing file leaves every value as it is.
+LoadedGroups LoadConfiguration(Settings& settings);
 
-// Writes the whole state, with the font and colours read back from the menu.
-// On any failure the error box is shown, the old file stays whole and the
-// result is false.
-bool SaveConfiguration(State& state);
+// Writes the whole file with the menu's font and colours as `appearance`
+// gives them. On any failure the old file stays whole and the result is
+// false; the caller shows kSaveErrorText.
+bool WriteConfiguration(const Settings& settings, const MenuAppearance& appearance);
 
 inline constexpr const char* kSaveErrorText =
     "Error writing Pennant configuration file!  Application data was NOT saved!";

@@ -16,8 +16,9 @@ inline constexpr char kStringDelimiter = '\xFA';
 inline constexpr char kOldStringDelimiter = '"';
 
 // The most bytes of one string that are kept; the rest is read past. Well
-// above every field's width, also after conversion from code page 437.
-inline constexpr std::size_t kMaxStoredString = 1024;
+// above what the widest field's characters take in UTF-8, also after
+// conversion from code page 437.
+inline constexpr std::size_t kMaxStoredString = 4096;
 
 // Skips to the next opening delimiter and reads the bytes up to the closing
 // one (or the end of the file) into `raw`. End when no opening delimiter

@@ -1,5 +1,6 @@
-// A string field of fixed width N: it holds at most N - 1 bytes of UTF-8 and
-// cuts longer text on assignment without splitting a character.
+// A text field of fixed width N: it holds at most N - 1 characters, in as
+// many bytes of UTF-8 as they take, and cuts longer text on assignment
+// between two characters.
 #pragma once
 
 #include <array>
@@ -9,9 +10,17 @@
 
 namespace pennant {
 
-// Length of the longest prefix of `text` that fits in `limit` bytes and does
-// not end inside a UTF-8 sequence.
-std::size_t Utf8PrefixLength(std::string_view text, std::size_t limit);
+// The most bytes one character takes in UTF-8.
+inline constexpr std::size_t kMaxUtf8CharacterBytes = 4;
+
+// Length in bytes of the longest prefix of `text` that holds at most
+// `characters` characters. A byte that starts no sequence (as in text that
+// is not UTF-8) is a character of its own, so a character never takes more
+// than kMaxUtf8CharacterBytes bytes.
+std::size_t Utf8CharacterPrefixLength(std::string_view text, std::size_t characters);
+
+// The characters of `text`, counted as Utf8CharacterPrefixLength counts them.
+std::size_t Utf8CharacterCount(std::string_view text);
 
 template <std::size_t N>
 class FixedString {
@@ -19,7 +28,7 @@ class FixedString {
 
   public:
     static constexpr std::size_t width = N;
-    static constexpr std::size_t capacity = N - 1;
+    static constexpr std::size_t capacity = N - 1;  // in characters
 
     FixedString() = default;
     FixedString(std::string_view text) { assign(text); }  // NOLINT: fields read like strings
@@ -29,7 +38,7 @@ class FixedString {
     }
 
     void assign(std::string_view text) {
-        length_ = Utf8PrefixLength(text, capacity);
+        length_ = Utf8CharacterPrefixLength(text, capacity);
         text.copy(bytes_.data(), length_);
         bytes_[length_] = '\0';
     }
@@ -38,7 +47,7 @@ class FixedString {
     std::string_view view() const { return {bytes_.data(), length_}; }
     std::string str() const { return std::string(view()); }
     const char* c_str() const { return bytes_.data(); }
-    std::size_t size() const { return length_; }
+    std::size_t size() const { return length_; }  // in bytes
     bool empty() const { return length_ == 0; }
     operator std::string_view() const { return view(); }  // NOLINT
 
@@ -46,7 +55,7 @@ class FixedString {
     friend bool operator==(const FixedString& a, std::string_view b) { return a.view() == b; }
 
   private:
-    std::array<char, N> bytes_{};
+    std::array<char, capacity * kMaxUtf8CharacterBytes + 1> bytes_{};
     std::size_t length_ = 0;
 };
 

@@ -16,7 +16,8 @@ namespace {
 
 class Loader {
   public:
-    Loader(State& state, ConfigReader& reader) : state_(state), options_(state.options), reader_(reader) {}
+    Loader(Settings& settings, ConfigReader& reader)
+        : settings_(settings), options_(settings.options), reader_(reader) {}
 
     LoadedGroups run() {
         LoadedGroups loaded;
@@ -68,12 +69,12 @@ class Loader {
     void readUserMenus() {
         std::int64_t count;
         if (reader_.readNumber(count) != ReadStatus::Ok) return;
-        state_.menuCount = ReadCountedRecords(reader_, count, MAX_MENUS, [&](int m, bool keep) {
-            if (keep) return readUserMenu(state_.menus[m]);
+        settings_.menuCount = ReadCountedRecords(reader_, count, MAX_MENUS, [&](int m, bool keep) {
+            if (keep) return readUserMenu(settings_.menus[m]);
             UserMenu dropped;
             return readUserMenu(dropped);
         });
-        for (int m = state_.menuCount; m < MAX_MENUS; ++m) ClearMenu(state_.menus[m]);
+        for (int m = settings_.menuCount; m < MAX_MENUS; ++m) ClearMenu(settings_.menus[m]);
     }
 
     bool readUserMenu(UserMenu& menu) {
@@ -121,8 +122,8 @@ class Loader {
         if (first == ReadStatus::Ok) options_.launchStartupList = KeepInt32(value);
         if (first != ReadStatus::Ok || reader_.readNumber(count) != ReadStatus::Ok) return;
         StartupEntry dropped;
-        state_.startupCount = ReadCountedRecords(reader_, count, MAX_STARTUP, [&](int k, bool keep) {
-            return ReadStartupEntry(reader_, keep ? state_.startupList[k] : dropped);
+        settings_.startupCount = ReadCountedRecords(reader_, count, MAX_STARTUP, [&](int k, bool keep) {
+            return ReadStartupEntry(reader_, keep ? settings_.startupList[k] : dropped);
         });
     }
 
@@ -141,14 +142,14 @@ class Loader {
     void readReminders(std::optional<std::int32_t> count) {
         if (!count) return;
         Reminder dropped;
-        state_.reminderCount = ReadCountedRecords(reader_, *count, MAX_REMINDERS, [&](int k, bool keep) {
+        settings_.reminders.count = ReadCountedRecords(reader_, *count, MAX_REMINDERS, [&](int k, bool keep) {
             if (!keep) return ReadReminder(reader_, dropped);
             auto reminder = std::make_unique<Reminder>();
             const bool begun = ReadReminder(reader_, *reminder);
-            if (begun) state_.reminders[k] = std::move(reminder);
+            if (begun) settings_.reminders.entries[k] = std::move(reminder);
             return begun;
         });
-        for (int k = state_.reminderCount; k < MAX_REMINDERS; ++k) state_.reminders[k].reset();
+        for (int k = settings_.reminders.count; k < MAX_REMINDERS; ++k) settings_.reminders.entries[k].reset();
     }
 
     // After the pop-up options: per launch reminder its slot and item pair.
@@ -161,22 +162,22 @@ class Loader {
             if (reader_.readNumber(slot) != ReadStatus::Ok || reader_.readNumber(menuIndex) != ReadStatus::Ok ||
                 reader_.readNumber(itemIndex) != ReadStatus::Ok)
                 return;
-            if (slot < 0 || slot >= state_.reminderCount) continue;
-            Reminder& reminder = *state_.reminders[slot];
+            if (slot < 0 || slot >= settings_.reminders.count) continue;
+            Reminder& reminder = *settings_.reminders.entries[slot];
             if (!(reminder.flags & REMIND_LAUNCH)) continue;
             reminder.menuIndex = KeepByte(menuIndex);
             reminder.itemIndex = KeepByte(itemIndex);
         }
     }
 
-    State& state_;
+    Settings& settings_;
     BarOptions& options_;
     ConfigReader& reader_;
 };
 
 }  // namespace
 
-LoadedGroups LoadConfiguration(State& state) {
+LoadedGroups LoadConfiguration(Settings& settings) {
     const std::string path = ConfigurationFilePath();
     const ReadableFile opened = DosOpenRegularFile(path);
     if (opened.notRegular) {
@@ -187,7 +188,7 @@ LoadedGroups LoadConfiguration(State& state) {
     ConfigReader reader(file, kMaxConfigurationBytes);
     // Opened but not readable (a folder in its place): as if missing.
     if (reader.ended() && std::ferror(file)) return {};
-    return Loader(state, reader).run();
+    return Loader(settings, reader).run();
 }
 
 }  // namespace pennant

@@ -1,7 +1,5 @@
 #include "state/menu_appearance.h"
 
-#include "pm/window.h"
-
 namespace pennant {
 
 std::string ColorToPresParam(std::int32_t rgb) {
@@ -13,14 +11,6 @@ std::int32_t ColorFromPresParam(const std::optional<std::string>& value) {
     if (!value || value->size() < 3) return COLOR_NOT_SET;
     const auto byte = [&](std::size_t i) { return std::int32_t(static_cast<unsigned char>((*value)[i])); };
     return byte(2) * 65536 + byte(1) * 256 + byte(0);
-}
-
-MenuAppearance QueryMenuAppearance(HWND menu) {
-    MenuAppearance appearance;
-    if (const auto font = WinQueryPresParam(menu, PP_FONTNAMESIZE)) appearance.font = font->substr(0, font->find('\0'));
-    for (int k = 0; k < MENU_COLOR_COUNT; ++k)
-        appearance.colors[k] = ColorFromPresParam(WinQueryPresParam(menu, kMenuColorIds[k]));
-    return appearance;
 }
 
 }  // namespace pennant

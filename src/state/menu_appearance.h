@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
@@ -15,9 +15,6 @@ struct MenuAppearance {
     FixedString<PATH_FIELD> font;                         // empty: none set
     std::array<std::int32_t, MENU_COLOR_COUNT> colors{};  // in kMenuColorIds order; COLOR_NOT_SET when none
 };
-
-// What the menu holds now, inherited values included.
-MenuAppearance QueryMenuAppearance(HWND menu);
 
 // A colour as a presentation parameter: 4 bytes blue, green, red, 0.
 std::string ColorToPresParam(std::int32_t rgb);

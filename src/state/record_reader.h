@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "state/config_reader.h"
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_desktop_background.h"
 #include "support/fake_platform.h"
 
@@ -34,12 +35,12 @@ class ApplyBackgroundTest : public testing::Test {
         services.desktopBackground = &desktop;
         services.messageBox = &boxes;
         scoped_.emplace(services);
-        state.options.bitmapPath = kPath;
+        state.settings.options.bitmapPath = kPath;
     }
 
     test::FakeDesktopBackground desktop;
     test::FakeMessageBox boxes;
-    State state;
+    Program state;
 
   private:
     std::optional<pm::ScopedServices> scoped_;
@@ -65,30 +66,30 @@ TEST_F(ApplyBackgroundTest, RecordsFollowTheStoredChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         desktop.records.clear();
-        state.options.bitmapEnabled = c.enabled;
-        state.options.bitmapStyle = c.style;
-        state.bitmapApplied = c.appliedBefore;
-        ApplyBackground(state);
+        state.settings.options.bitmapEnabled = c.enabled;
+        state.settings.options.bitmapStyle = c.style;
+        state.background.bitmapApplied = c.appliedBefore;
+        ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
         EXPECT_EQ(desktop.records, c.records);
-        EXPECT_EQ(state.bitmapApplied, c.enabled || c.appliedBefore ? 1 : 0);
+        EXPECT_EQ(state.background.bitmapApplied, c.enabled || c.appliedBefore ? 1 : 0);
     }
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(ApplyBackgroundTest, LongestPathIsCutToTheRecordsField) {
-    state.options.bitmapEnabled = 1;
-    state.options.bitmapStyle = 0x05;
-    state.options.bitmapPath = "/" + std::string(259, 'p');  // the option's 260 bytes
-    ApplyBackground(state);
+    state.settings.options.bitmapEnabled = 1;
+    state.settings.options.bitmapStyle = 0x05;
+    state.settings.options.bitmapPath = "/" + std::string(259, 'p');  // the option's 260 bytes
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
     ASSERT_EQ(desktop.records.size(), 1u);
     EXPECT_EQ(desktop.records[0].szFile, "/" + std::string(258, 'p'));
 }
 
 TEST_F(ApplyBackgroundTest, PictureThatCannotBeShownIsReportedAndNotCountedAsShown) {
-    state.options.bitmapEnabled = 1;
+    state.settings.options.bitmapEnabled = 1;
     desktop.outcome = pm::BackgroundOutcome::FileNotLoaded;
-    ApplyBackground(state);
-    EXPECT_EQ(state.bitmapApplied, 0);
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+    EXPECT_EQ(state.background.bitmapApplied, 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find(kPath), std::string::npos);
     EXPECT_EQ(boxes.shown[0].title, "Pennant - Background Bitmap");
@@ -97,18 +98,18 @@ TEST_F(ApplyBackgroundTest, PictureThatCannotBeShownIsReportedAndNotCountedAsSho
     // So the next apply has nothing of the bar's to remove.
     desktop.records.clear();
     desktop.outcome = pm::BackgroundOutcome::Done;
-    ApplyBackground(state);
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
     EXPECT_EQ(desktop.records, std::vector<DESKTOP>{Picture(SDT_LOADFILE | SDT_TILE, 3)});
-    EXPECT_EQ(state.bitmapApplied, 1);
+    EXPECT_EQ(state.background.bitmapApplied, 1);
 }
 
 TEST_F(ApplyBackgroundTest, NoDesktopToDrawOnIsNotReported) {
-    state.options.bitmapEnabled = 1;
+    state.settings.options.bitmapEnabled = 1;
     desktop.outcome = pm::BackgroundOutcome::NoDesktop;
-    ApplyBackground(state);
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
     EXPECT_EQ(desktop.records.size(), 1u);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(state.bitmapApplied, 0);
+    EXPECT_EQ(state.background.bitmapApplied, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "pm/qt/qt_backends.h"
 #include "pm/services.h"
 #include "pm/window.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
@@ -27,11 +28,11 @@ class BackgroundBitmapDialogTest : public testing::Test {
         services.messageBox = &boxes;
         services.fileDialog = &files;
         scoped_.emplace(services);
-        state.bar = WinCreateStdWindow("Pennant", BarClientProc, 1);
-        state.options.bitmapPath = "/opt/pennant/share/pennant/PENNANT.BMP";
+        state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+        state.settings.options.bitmapPath = "/opt/pennant/share/pennant/PENNANT.BMP";
     }
     ~BackgroundBitmapDialogTest() override {
-        WinDestroyWindow(state.bar.frame);
+        WinDestroyWindow(state.bar.windows.frame);
         scoped_.reset();
     }
 
@@ -42,7 +43,7 @@ class BackgroundBitmapDialogTest : public testing::Test {
     test::FakeMessageBox boxes;
     test::FakeFileDialog files;
     test::DialogDriver driver;
-    State state;
+    Program state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;
@@ -62,8 +63,8 @@ TEST_F(BackgroundBitmapDialogTest, OpensWithTheStoredChoice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        state.options.bitmapEnabled = c.enabled;
-        state.options.bitmapStyle = c.style;
+        state.settings.options.bitmapEnabled = c.enabled;
+        state.settings.options.bitmapStyle = c.style;
         driver.onNextDialog([&](test::Dialog& d) {
             EXPECT_EQ(d.title(), "Pennant - Background Bitmap...");
             EXPECT_EQ(d.checked(IDC_DISPLAY_BITMAP), c.enabled == 1);
@@ -74,13 +75,13 @@ TEST_F(BackgroundBitmapDialogTest, OpensWithTheStoredChoice) {
             EXPECT_EQ(d.text(IDC_TILE_COUNT), c.count);
             EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/opt/pennant/share/pennant/PENNANT.BMP");
             // While it is open the stored style holds the tile count only.
-            EXPECT_EQ(state.options.bitmapStyle, c.style & 0x3F);
+            EXPECT_EQ(state.settings.options.bitmapStyle, c.style & 0x3F);
             d.press(IDC_BITMAP_OK);
         });
-        ShowBackgroundBitmap(state);
+        ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
         EXPECT_EQ(driver.pending(), 0u);
-        EXPECT_EQ(state.options.bitmapStyle, c.style);
-        EXPECT_EQ(state.options.bitmapEnabled, c.enabled);
+        EXPECT_EQ(state.settings.options.bitmapStyle, c.style);
+        EXPECT_EQ(state.settings.options.bitmapEnabled, c.enabled);
     }
 }
 
@@ -91,8 +92,8 @@ TEST_F(BackgroundBitmapDialogTest, PlusTwiceFromThreeByThreeStoresFiveTiles) {
         EXPECT_EQ(d.text(IDC_TILE_COUNT), "5 x 5");
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(state);
-    EXPECT_EQ(state.options.bitmapStyle, 0x45);
+    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
+    EXPECT_EQ(state.settings.options.bitmapStyle, 0x45);
 }
 
 TEST_F(BackgroundBitmapDialogTest, TileCountStaysWithinOneToThirtyTwo) {
@@ -108,20 +109,20 @@ TEST_F(BackgroundBitmapDialogTest, TileCountStaysWithinOneToThirtyTwo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        state.options.bitmapStyle = c.style;
+        state.settings.options.bitmapStyle = c.style;
         driver.onNextDialog([&](test::Dialog& d) {
             d.press(c.button);
             d.press(c.button);
             EXPECT_EQ(d.text(IDC_TILE_COUNT), c.shown);
             d.press(IDC_BITMAP_OK);
         });
-        ShowBackgroundBitmap(state);
-        EXPECT_EQ(state.options.bitmapStyle, 0x40 + std::atoi(c.shown));
+        ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
+        EXPECT_EQ(state.settings.options.bitmapStyle, 0x40 + std::atoi(c.shown));
     }
 }
 
 TEST_F(BackgroundBitmapDialogTest, TilingControlsFollowTheStyleAndOkStoresIt) {
-    state.options.bitmapStyle = 0x04;
+    state.settings.options.bitmapStyle = 0x04;
     driver.onNextDialog([&](test::Dialog& d) {
         ExpectTiling(d, false);
         d.press(IDC_STYLE_TILED);
@@ -134,10 +135,10 @@ TEST_F(BackgroundBitmapDialogTest, TilingControlsFollowTheStyleAndOkStoresIt) {
         d.replace(IDC_BITMAP_PATH, "/home/me/sky.png");
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(state);
-    EXPECT_EQ(state.options.bitmapStyle, 0x80 + 5);
-    EXPECT_EQ(state.options.bitmapEnabled, 1);
-    EXPECT_EQ(state.options.bitmapPath, "/home/me/sky.png");
+    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
+    EXPECT_EQ(state.settings.options.bitmapStyle, 0x80 + 5);
+    EXPECT_EQ(state.settings.options.bitmapEnabled, 1);
+    EXPECT_EQ(state.settings.options.bitmapPath, "/home/me/sky.png");
 }
 
 TEST_F(BackgroundBitmapDialogTest, PathFieldTakesUpTo259Characters) {
@@ -145,8 +146,8 @@ TEST_F(BackgroundBitmapDialogTest, PathFieldTakesUpTo259Characters) {
         d.replace(IDC_BITMAP_PATH, "/" + std::string(300, 'p'));
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(state);
-    EXPECT_EQ(state.options.bitmapPath, "/" + std::string(258, 'p'));
+    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
+    EXPECT_EQ(state.settings.options.bitmapPath, "/" + std::string(258, 'p'));
 }
 
 TEST_F(BackgroundBitmapDialogTest, FindFileStartsInTheRememberedFolderAndKeepsTheChosenOne) {
@@ -156,13 +157,13 @@ TEST_F(BackgroundBitmapDialogTest, FindFileStartsInTheRememberedFolderAndKeepsTh
     driver.onNextDialog([&](test::Dialog& d) {
         d.press(IDC_FIND_BITMAP);
         EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/srv/pictures/sky.bmp");
-        EXPECT_EQ(state.options.bitmapPath, "/srv/pictures/sky.bmp");
+        EXPECT_EQ(state.settings.options.bitmapPath, "/srv/pictures/sky.bmp");
         // Cancelled: neither the field nor the remembered folder changes.
         d.press(IDC_FIND_BITMAP);
         EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/srv/pictures/sky.bmp");
         d.press(IDC_BITMAP_OK);
     });
-    ShowBackgroundBitmap(state);
+    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
 
     ASSERT_EQ(files.opened.size(), 2u);
     EXPECT_EQ(files.opened[0].szFullFile, "/home/me/bitmaps/*.BMP");
@@ -173,8 +174,8 @@ TEST_F(BackgroundBitmapDialogTest, FindFileStartsInTheRememberedFolderAndKeepsTh
 }
 
 TEST_F(BackgroundBitmapDialogTest, EscKeepsTheStyleStoredWhenItOpened) {
-    state.options.bitmapEnabled = 1;
-    state.options.bitmapStyle = 0x43;
+    state.settings.options.bitmapEnabled = 1;
+    state.settings.options.bitmapStyle = 0x43;
     files.chooseNext("/srv/pictures/sky.bmp");
     driver.onNextDialog([&](test::Dialog& d) {
         d.press(IDC_MORE_TILES);
@@ -183,11 +184,11 @@ TEST_F(BackgroundBitmapDialogTest, EscKeepsTheStyleStoredWhenItOpened) {
         d.press(IDC_FIND_BITMAP);
         d.pressEsc();
     });
-    ShowBackgroundBitmap(state);
-    EXPECT_EQ(state.options.bitmapStyle, 0x43);
-    EXPECT_EQ(state.options.bitmapEnabled, 1);
+    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
+    EXPECT_EQ(state.settings.options.bitmapStyle, 0x43);
+    EXPECT_EQ(state.settings.options.bitmapEnabled, 1);
     // A file chosen with Find File is taken at once, as the field shows it.
-    EXPECT_EQ(state.options.bitmapPath, "/srv/pictures/sky.bmp");
+    EXPECT_EQ(state.settings.options.bitmapPath, "/srv/pictures/sky.bmp");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_clock_services.h"
 #include "support/recording_windows.h"
 
@@ -109,14 +110,14 @@ TEST(ClockText, UpdateSetsItem999OfTheGivenMenuEvenWhenEmpty) {
     services.localTime = &time;
     pm::ScopedServices scoped(services);
 
-    State state;
+    Program state;
     const HWND popup = 0x1'0000'0042;
-    state.options.clockMode = CLOCK_INTL_TIME;
-    UpdateClockText(state, popup);
+    state.settings.options.clockMode = CLOCK_INTL_TIME;
+    UpdateClockText(state.settings.options, popup);
     EXPECT_EQ(windows.itemText(popup, CLOCK_ITEM_ID), " 9:05  ");
 
-    state.options.clockMode = CLOCK_NONE;
-    UpdateClockText(state, popup);
+    state.settings.options.clockMode = CLOCK_NONE;
+    UpdateClockText(state.settings.options, popup);
     EXPECT_EQ(windows.itemText(popup, CLOCK_ITEM_ID), "");
     EXPECT_EQ(windows.textWrites, 2);
 }

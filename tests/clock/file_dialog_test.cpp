@@ -9,6 +9,7 @@
 #include "clock/find_wave_file.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/temp_folder.h"
@@ -34,14 +35,14 @@ TEST(FindWaveFile, RemembersTheChosenDirectoryOnly) {
         pm::Services services;
         services.fileDialog = &files;
         pm::ScopedServices scoped(services);
-        State state;
+        Program state;
         state.fileDialog.szFullFile = c.remembered;
         if (c.chosen) {
             files.chooseNext(c.chosen);
         } else {
             files.cancelNext();
         }
-        const auto chosen = FindWaveFile(state, NULLHANDLE, "title");
+        const auto chosen = FindWaveFile(state.fileDialog, NULLHANDLE, "title");
         ASSERT_EQ(files.opened.size(), 1u);
         EXPECT_EQ(files.opened[0].szFullFile, c.pattern);
         EXPECT_EQ(chosen.has_value(), c.chosen != nullptr);

@@ -16,6 +16,7 @@
 #include "pm/qt/qt_backends.h"
 #include "pm/services.h"
 #include "pm/window.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
@@ -57,17 +58,17 @@ class TimeDateDialogTest : public testing::Test {
         scoped_.emplace(services);
 
         time.set(1994, 3, 5, 9, 5, 30);
-        state.bar = WinCreateStdWindow("Pennant", BarClientProc, 1);
-        state.options.clockMode = CLOCK_TIME_DATE;
-        state.options.chimePath = "/opt/pennant/share/pennant/CHIME.WAV";
-        StartMinuteTimer(state);
+        state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+        state.settings.options.clockMode = CLOCK_TIME_DATE;
+        state.settings.options.chimePath = "/opt/pennant/share/pennant/CHIME.WAV";
+        StartMinuteTimer(state.clock, state.bar.windows.client);
     }
     ~TimeDateDialogTest() override {
-        WinDestroyWindow(state.bar.frame);
+        WinDestroyWindow(state.bar.windows.frame);
         scoped_.reset();
     }
 
-    std::string BarClock() { return WinQueryMenuItemText(state.bar.menu, 999); }
+    std::string BarClock() { return WinQueryMenuItemText(state.bar.windows.menu, 999); }
 
     test::FakeMessageBox boxes;
     test::FakeLocalTime time;
@@ -75,7 +76,7 @@ class TimeDateDialogTest : public testing::Test {
     test::FakeSound sound;
     test::FakeFileDialog files;
     test::DialogDriver driver;
-    State state;
+    Program state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;
@@ -83,7 +84,7 @@ class TimeDateDialogTest : public testing::Test {
 };
 
 TEST_F(TimeDateDialogTest, OpensWithTheCurrentOptions) {
-    state.options.chimeEnabled = 0;
+    state.settings.options.chimeEnabled = 0;
     driver.onNextDialog([&](test::Dialog& d) {
         EXPECT_EQ(d.title(), "Set Time/Date Options...");
         for (USHORT mode = 101; mode <= 107; ++mode) EXPECT_EQ(d.checked(mode), mode == 104) << mode;
@@ -91,7 +92,7 @@ TEST_F(TimeDateDialogTest, OpensWithTheCurrentOptions) {
         EXPECT_EQ(d.text(IDC_CHIME_PATH), "/opt/pennant/share/pennant/CHIME.WAV");
         d.press(IDC_TIME_DATE_OK);
     });
-    ShowTimeDateOptions(state);
+    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
     EXPECT_EQ(driver.pending(), 0u);
 }
 
@@ -99,23 +100,23 @@ TEST_F(TimeDateDialogTest, BarClockFollowsTheRadioButtonsWhileOpen) {
     driver.onNextDialog([&](test::Dialog& d) {
         const std::size_t startsBefore = timer.starts.size();
         ClickChoice(d, CLOCK_INTL_TIME);
-        EXPECT_EQ(state.options.clockMode, CLOCK_INTL_TIME);
+        EXPECT_EQ(state.settings.options.clockMode, CLOCK_INTL_TIME);
         EXPECT_EQ(BarClock(), " 9:05  ");
         // The timer was stopped and started again on the next whole minute.
         EXPECT_GT(timer.starts.size(), startsBefore);
         EXPECT_EQ(timer.starts.back().firstMilliseconds, 30000u);
-        EXPECT_EQ(state.clockFirstTick, 0);
+        EXPECT_EQ(state.clock.clockFirstTick, 0);
 
         ClickChoice(d, CLOCK_DATE);
         EXPECT_EQ(BarClock(), "March 5, 1994  ");
         ClickChoice(d, CLOCK_NONE);
-        EXPECT_EQ(state.options.clockMode, CLOCK_NONE);
+        EXPECT_EQ(state.settings.options.clockMode, CLOCK_NONE);
         EXPECT_EQ(BarClock(), "");
         ClickChoice(d, CLOCK_INTL_TIME_DATE);
         d.press(IDC_TIME_DATE_OK);
     });
-    ShowTimeDateOptions(state);
-    EXPECT_EQ(state.options.clockMode, CLOCK_INTL_TIME_DATE);
+    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
+    EXPECT_EQ(state.settings.options.clockMode, CLOCK_INTL_TIME_DATE);
     EXPECT_EQ(BarClock(), " 9:05  5 March 1994  ");
     EXPECT_TRUE(timer.running);
 }
@@ -127,10 +128,10 @@ TEST_F(TimeDateDialogTest, EscStoresEverythingAsOkDoes) {
         d.replace(IDC_CHIME_PATH, "/home/me/sounds/gong.wav");
         d.pressEsc();
     });
-    ShowTimeDateOptions(state);
-    EXPECT_EQ(state.options.clockMode, CLOCK_DATE);
-    EXPECT_EQ(state.options.chimeEnabled, 0);
-    EXPECT_EQ(state.options.chimePath, "/home/me/sounds/gong.wav");
+    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
+    EXPECT_EQ(state.settings.options.clockMode, CLOCK_DATE);
+    EXPECT_EQ(state.settings.options.chimeEnabled, 0);
+    EXPECT_EQ(state.settings.options.chimePath, "/home/me/sounds/gong.wav");
     EXPECT_EQ(BarClock(), "March 5, 1994  ");
     EXPECT_TRUE(timer.running);
 }
@@ -140,17 +141,17 @@ TEST_F(TimeDateDialogTest, TestChimePlaysTheFieldAndAnEmptyFieldGivesTheAlarm) {
         d.replace(IDC_CHIME_PATH, "/home/me/sounds/gong.wav");
         d.press(IDC_TEST_CHIME);
         EXPECT_EQ(sound.played, std::vector<std::string>{"/home/me/sounds/gong.wav"});
-        EXPECT_EQ(state.options.chimePath, "/home/me/sounds/gong.wav");
+        EXPECT_EQ(state.settings.options.chimePath, "/home/me/sounds/gong.wav");
 
         d.clear(IDC_CHIME_PATH);
         d.press(IDC_TEST_CHIME);
         EXPECT_EQ(sound.played.size(), 1u);
         EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
-        EXPECT_EQ(state.options.chimePath, "");
+        EXPECT_EQ(state.settings.options.chimePath, "");
         d.press(IDC_TIME_DATE_OK);
     });
-    ShowTimeDateOptions(state);
-    EXPECT_EQ(state.options.chimePath, "");
+    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
+    EXPECT_EQ(state.settings.options.chimePath, "");
 }
 
 TEST_F(TimeDateDialogTest, FindWaveFileStartsInTheRememberedDirectoryAndKeepsTheChosenOne) {
@@ -165,14 +166,14 @@ TEST_F(TimeDateDialogTest, FindWaveFileStartsInTheRememberedDirectoryAndKeepsThe
         EXPECT_EQ(d.text(IDC_CHIME_PATH), "/home/me/sounds/bell.wav");
         d.press(IDC_TIME_DATE_OK);
     });
-    ShowTimeDateOptions(state);
+    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
 
     ASSERT_EQ(files.opened.size(), 2u);
     EXPECT_EQ(files.opened[0].szFullFile, "/srv/chimes/*.WAV");
     EXPECT_EQ(files.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
     EXPECT_EQ(files.opened[0].pszTitle, "Pennant - Find a Hourly Chime .WAV file");
     EXPECT_EQ(files.opened[1].szFullFile, "/home/me/sounds/*.WAV");
-    EXPECT_EQ(state.options.chimePath, "/home/me/sounds/bell.wav");
+    EXPECT_EQ(state.settings.options.chimePath, "/home/me/sounds/bell.wav");
     // Every other file dialog of the program starts there too.
     EXPECT_EQ(state.fileDialog.szFullFile, "/home/me/sounds/");
 }

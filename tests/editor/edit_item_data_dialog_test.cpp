@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "editor_fixture.h"
+#include "shell/program.h"
 #include "support/temp_folder.h"
 
 namespace pennant::test {
@@ -19,10 +20,10 @@ class EditItemDataTest : public EditorTest {
   protected:
     EditItemDataTest() {
         addMenu("~Apps", {"Edit", "Term"});
-        state.currentMenu = 0;
-        state.currentItem = 1;
+        state.editor.currentMenu = 0;
+        state.editor.currentItem = 1;
     }
-    MenuItem& item() { return *state.itemAt(0, 1); }
+    MenuItem& item() { return *state.settings.itemAt(0, 1); }
 
     // Runs the dialog with `actions`; closes it with "~OK" if they did not.
     void withDialog(const std::function<void(Dialog&)>& actions) {
@@ -30,7 +31,7 @@ class EditItemDataTest : public EditorTest {
             actions(d);
             if (d.isOpen()) d.press(DID_OK);
         });
-        ShowEditItemData(state, state.bar.frame);
+        ShowEditItemData(state.menuEditing(), state.bar.windows.frame);
         EXPECT_EQ(driver.pending(), 0u);
     }
     // The session type buttons shown checked.
@@ -103,16 +104,26 @@ TEST_F(EditItemDataTest, OpensWithTheItemsTextsAndOkStoresTheChanges) {
     EXPECT_EQ(item().flags, ITEM_OS2 | ITEM_FULLSCREEN | ITEM_MINIMIZED);
 }
 
-TEST_F(EditItemDataTest, FieldsHoldWhatTheirRecordHoldsInBytes) {
-    withDialog([](Dialog& d) {
-        // 31 bytes for the arguments: fifteen two-byte letters and one more.
-        d.replace(ID_ITEM_ARGUMENTS, std::string(20, 'a'));
-        d.type(ID_ITEM_ARGUMENTS, "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9");
-        EXPECT_EQ(d.text(ID_ITEM_ARGUMENTS), std::string(20, 'a') + "\u00e9\u00e9\u00e9\u00e9\u00e9");
-        d.type(ID_ITEM_ARGUMENTS, "b");
+// Each field holds as many characters as its record does, whatever bytes
+// they take: the cedilla is typed like any letter, and a paste beyond the
+// room left is cut there.
+TEST_F(EditItemDataTest, FieldsHoldTheirRecordsCharactersInAnyScript) {
+    const std::string cyrillic31 = [] {
+        std::string letters;
+        for (int i = 0; i < 31; ++i) letters += "\u0430";
+        return letters;
+    }();
+    withDialog([&](Dialog& d) {
+        d.replace(ID_ITEM_NAME, "\u00c9diteur de texte fran\u00e7ais");
+        EXPECT_EQ(d.text(ID_ITEM_NAME), "\u00c9diteur de texte fran\u00e7a");
+        d.replace(ID_ITEM_DIRECTORY, "/home/\u00c9diteur de texte fran\u00e7ais");
+        d.replace(ID_ITEM_ARGUMENTS, "");
+        d.paste(ID_ITEM_ARGUMENTS, cyrillic31 + "\u0431\u0432");
         d.press(DID_OK);
     });
-    EXPECT_EQ(item().arguments, std::string(20, 'a') + "\u00e9\u00e9\u00e9\u00e9\u00e9b");
+    EXPECT_EQ(item().name, "\u00c9diteur de texte fran\u00e7a");
+    EXPECT_EQ(item().directory, "/home/\u00c9diteur de texte fran\u00e7ais");
+    EXPECT_EQ(item().arguments, cyrillic31);
 }
 
 TEST_F(EditItemDataTest, TheStartOptionsExcludeEachOther) {
@@ -303,8 +314,8 @@ TEST_F(EditItemDataTest, ADroppedDesktopEntryIsNamedByItsOwnNameInTheUsersLangua
     setenv("LC_ALL", "de_AT.UTF-8", 1);
     withDialog([&](Dialog& d) { d.drop(*uris({path})); });
     unsetenv("LC_ALL");
-    // Cut to the 23 bytes the name holds, never inside a letter.
-    EXPECT_EQ(item().name, "Bildanzeige f\u00fcr \u00d6ster");
+    // Cut to the 23 characters the name holds.
+    EXPECT_EQ(item().name, "Bildanzeige f\u00fcr \u00d6sterre");
     EXPECT_EQ(item().program, "org.example.Viewer.desktop");
     EXPECT_EQ(item().directory, files.path() + "/");
 }
@@ -357,7 +368,7 @@ TEST_F(EditItemDataTest, SettingsOpensTheStoredProgramsObjectOrSaysItIsNotThere)
               "correct.");
     EXPECT_EQ(boxes.shown[0].title, "Pennant Error!");
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_ERROR | MB_OK);
-    EXPECT_EQ(boxes.shown[0].owner, state.bar.frame);
+    EXPECT_EQ(boxes.shown[0].owner, state.bar.windows.frame);
 
     // An object that nothing shows the settings of says so the same way.
     item().flags = ITEM_PM | ITEM_WPS_SETTINGS;

@@ -5,6 +5,7 @@
 #include "editor/item_table.h"
 #include "editor_fixture.h"
 #include "launch/startup_list.h"
+#include "shell/program.h"
 
 namespace pennant::test {
 namespace {
@@ -15,7 +16,7 @@ class EditItemsTest : public EditorTest {
   protected:
     EditItemsTest() {
         addMenu("~Apps", {"Edit", "", "Term", "Calc"});
-        state.currentMenu = 0;
+        state.editor.currentMenu = 0;
     }
     // Runs the dialog with `actions`, then closes it with "~Done".
     void withDialog(const std::function<void(Dialog&)>& actions) {
@@ -23,11 +24,11 @@ class EditItemsTest : public EditorTest {
             actions(d);
             if (d.isOpen()) d.press(DID_OK);
         });
-        ShowEditItems(state, state.bar.frame);
+        ShowEditItems(state.menuEditing(), state.bar.windows.frame);
         EXPECT_EQ(driver.pending(), 0u);
     }
     void fillTo(int count) {
-        UserMenu& menu = state.menus[0];
+        UserMenu& menu = state.settings.menus[0];
         while (menu.itemCount < count) {
             menu.items[menu.itemCount] = std::make_unique<MenuItem>();
             menu.items[menu.itemCount++]->name = "More";
@@ -67,7 +68,7 @@ TEST_F(EditItemsTest, AnAddedItemIsAPmApplicationEditedStraightAway) {
         EXPECT_EQ(d.selectedLine(ID_ITEM_LIST), 4);
     });
     // The item editor's Cancel keeps the new item as it was made.
-    const MenuItem* added = state.itemAt(0, 4);
+    const MenuItem* added = state.settings.itemAt(0, 4);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->name, "~Browser");
     EXPECT_TRUE(added->program.empty() && added->directory.empty() && added->arguments.empty());
@@ -77,7 +78,7 @@ TEST_F(EditItemsTest, AnAddedItemIsAPmApplicationEditedStraightAway) {
 TEST_F(EditItemsTest, ANameOfTwentyThreeCharactersIsStoredWhole) {
     const std::string name = "abcdefghijklmnopqrstuvw";
     withDialog([&](Dialog& d) { addThroughDialogs(d, name + "xyz"); });
-    EXPECT_EQ(state.itemAt(0, 4)->name, name);
+    EXPECT_EQ(state.settings.itemAt(0, 4)->name, name);
 }
 
 TEST_F(EditItemsTest, AnEmptyNameStillMakesAnEntryThatShowsAsASeparator) {
@@ -85,8 +86,8 @@ TEST_F(EditItemsTest, AnEmptyNameStillMakesAnEntryThatShowsAsASeparator) {
         addThroughDialogs(d, "");
         EXPECT_EQ(d.lines(ID_ITEM_LIST).back(), kSeparatorLine);
     });
-    EXPECT_EQ(state.menus[0].itemCount, 5);
-    EXPECT_EQ(state.itemAt(0, 4)->flags, ITEM_PM);
+    EXPECT_EQ(state.settings.menus[0].itemCount, 5);
+    EXPECT_EQ(state.settings.itemAt(0, 4)->flags, ITEM_PM);
 }
 
 TEST_F(EditItemsTest, AddAnItemCancelledAddsNothing) {
@@ -114,8 +115,8 @@ TEST_F(EditItemsTest, TheTwentyFourthEntryCanBeAnItemButNotASeparator) {
         EXPECT_EQ(box.text, "Error!  Maximum number of items for this menu already defined!");
         EXPECT_EQ(box.style, MB_MOVEABLE | MB_ERROR | MB_OK);
     }
-    EXPECT_EQ(state.menus[0].itemCount, MAX_ITEMS);
-    EXPECT_EQ(state.itemAt(0, 23)->name, "Last");
+    EXPECT_EQ(state.settings.menus[0].itemCount, MAX_ITEMS);
+    EXPECT_EQ(state.settings.itemAt(0, 23)->name, "Last");
 }
 
 TEST_F(EditItemsTest, ASeparatorGoesToTheTopAndIsSelected) {
@@ -126,7 +127,7 @@ TEST_F(EditItemsTest, ASeparatorGoesToTheTopAndIsSelected) {
         EXPECT_EQ(d.selectedLine(ID_ITEM_LIST), 0);
     });
     EXPECT_EQ(entryNames(0), (Lines{"", "Edit", "", "Term", "Calc"}));
-    const MenuItem& separator = *state.itemAt(0, 0);
+    const MenuItem& separator = *state.settings.itemAt(0, 0);
     EXPECT_TRUE(separator.program.empty() && separator.directory.empty() && separator.arguments.empty());
     EXPECT_EQ(separator.flags, 0);
 }
@@ -136,8 +137,8 @@ TEST_F(EditItemsTest, EditItemOnASeparatorOrAnEmptyMenuOnlyBeeps) {
         d.select(ID_ITEM_LIST, 1);
         d.press(ID_EDIT_ITEM);
     });
-    state.menus[0].itemCount = 0;
-    for (auto& item : state.menus[0].items) item.reset();
+    state.settings.menus[0].itemCount = 0;
+    for (auto& item : state.settings.menus[0].items) item.reset();
     withDialog([](Dialog& d) { d.press(ID_EDIT_ITEM); });
     EXPECT_EQ(boxes.alarms, (std::vector<ULONG>{WA_WARNING, WA_WARNING}));
 }
@@ -154,7 +155,7 @@ TEST_F(EditItemsTest, EnterOnAnEntryEditsItAndTheListShowsItsNewName) {
         EXPECT_EQ(d.lines(ID_ITEM_LIST)[2], "Terminal");
         EXPECT_EQ(d.selectedLine(ID_ITEM_LIST), 2);
     });
-    EXPECT_EQ(state.itemAt(0, 2)->name, "Terminal");
+    EXPECT_EQ(state.settings.itemAt(0, 2)->name, "Terminal");
 }
 
 TEST_F(EditItemsTest, RemovingSelectsTheFollowingEntryOrForTheLastThePrevious) {
@@ -178,11 +179,11 @@ TEST_F(EditItemsTest, RemovingSelectsTheFollowingEntryOrForTheLastThePrevious) {
     EXPECT_EQ(boxes.shown[0].title, "Remove Item");
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_WARNING | MB_YESNO | MB_DEFBUTTON2);
     EXPECT_EQ(entryNames(0), (Lines{"", "Term"}));
-    for (int k = 2; k < MAX_ITEMS; ++k) EXPECT_EQ(state.menus[0].items[k], nullptr) << k;
+    for (int k = 2; k < MAX_ITEMS; ++k) EXPECT_EQ(state.settings.menus[0].items[k], nullptr) << k;
 }
 
 TEST_F(EditItemsTest, MovingCarriesTheRecordAndTheEndsOnlyBeep) {
-    const MenuItem* term = state.itemAt(0, 2);
+    const MenuItem* term = state.settings.itemAt(0, 2);
     withDialog([](Dialog& d) {
         d.press(ID_MOVE_ITEM_UP);
         d.select(ID_ITEM_LIST, 3);
@@ -197,8 +198,8 @@ TEST_F(EditItemsTest, MovingCarriesTheRecordAndTheEndsOnlyBeep) {
         EXPECT_EQ(d.selectedLine(ID_ITEM_LIST), 0);
     });
     EXPECT_EQ(boxes.alarms, (std::vector<ULONG>{WA_WARNING, WA_WARNING}));
-    EXPECT_EQ(state.itemAt(0, 3), term);
-    EXPECT_EQ(state.itemAt(0, 3)->program, "/usr/bin/Term");
+    EXPECT_EQ(state.settings.itemAt(0, 3), term);
+    EXPECT_EQ(state.settings.itemAt(0, 3)->program, "/usr/bin/Term");
     EXPECT_EQ(openedSlot(0), (Lines{"", "Edit", "Calc", "Term"}));
 }
 
@@ -207,19 +208,19 @@ TEST_F(EditItemsTest, DoneStoresTheNameAndTitlesTheSlotButEscLeavesIt) {
         d.replace(ID_MENU_NAME, "Never");
         d.pressEsc();
     });
-    EXPECT_EQ(state.menus[0].name, "~Apps");
+    EXPECT_EQ(state.settings.menus[0].name, "~Apps");
     EXPECT_EQ(slotTitle(0), "~Apps");
     withDialog([](Dialog& d) {
         d.replace(ID_MENU_NAME, "~Programs");
         d.pressEnterIn(ID_MENU_NAME);
     });
-    EXPECT_EQ(state.menus[0].name, "~Programs");
+    EXPECT_EQ(state.settings.menus[0].name, "~Programs");
     EXPECT_EQ(slotTitle(0), "~Programs");
 }
 
 TEST_F(EditItemsTest, TheHookHearsForceOnTopOffOnlyWhileTheItemEditorIsOpen) {
     for (const int forceOnTop : {1, 0}) {
-        state.options.forceOnTop = forceOnTop;
+        state.settings.options.forceOnTop = forceOnTop;
         hook.calls.clear();
         withDialog([&](Dialog& d) {
             driver.onNextDialog([&](Dialog& data) {
@@ -231,7 +232,7 @@ TEST_F(EditItemsTest, TheHookHearsForceOnTopOffOnlyWhileTheItemEditorIsOpen) {
         });
         ASSERT_EQ(hook.calls.size(), 2u);
         EXPECT_EQ(hook.calls[1].forceOnTop, forceOnTop);
-        EXPECT_EQ(hook.calls[1].popupTrigger, state.options.popupTrigger);
+        EXPECT_EQ(hook.calls[1].popupTrigger, state.settings.options.popupTrigger);
     }
 }
 
@@ -251,24 +252,24 @@ TEST_F(EditItemsTest, ALaunchWhileTheDialogIsOpenFindsWhatStandsThereNow) {
         reminder->flags = REMIND_LAUNCH;
         reminder->menuIndex = 0;
         reminder->itemIndex = std::uint8_t(itemIndex);
-        state.reminders[state.reminderCount++] = std::move(reminder);
+        state.settings.reminders.entries[state.settings.reminders.count++] = std::move(reminder);
     }
     withDialog([&](Dialog& d) {
         d.select(ID_ITEM_LIST, 2);
         boxes.answerNext(MBID_YES);
         d.press(ID_REMOVE_ITEM);
-        WinPostMsg(state.bar.client, WM_TIMER, MPFROMSHORT(1), 0);
+        WinPostMsg(state.bar.windows.client, WM_TIMER, MPFROMSHORT(1), 0);
         d.wait(50);
     });
-    EXPECT_EQ(state.reminderCount, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
     ASSERT_EQ(sessions.started.size(), 1u);
     EXPECT_EQ(sessions.started[0].PgmName, std::optional<std::string>("/usr/bin/Calc"));
 
     // The startup list names positions too: the gone one launches nothing.
-    state.options.launchStartupList = 1;
-    state.startupList[0] = {0, 3};
-    state.startupCount = 1;
-    RunStartupList(state);
+    state.settings.options.launchStartupList = 1;
+    state.settings.startupList[0] = {0, 3};
+    state.settings.startupCount = 1;
+    RunStartupList(state.settings, state.launch, state.bar.windows.frame);
     EXPECT_EQ(sessions.started.size(), 1u);
 }
 

@@ -20,7 +20,7 @@ class EditMenusTest : public EditorTest {
             actions(d);
             if (d.isOpen()) d.press(DID_OK);
         });
-        ShowEditMenus(state);
+        ShowEditMenus(state.menuEditing());
         EXPECT_EQ(driver.pending(), 0u);
     }
     void addThroughDialog(Dialog& d, const std::string& name) {
@@ -53,7 +53,7 @@ TEST_F(EditMenusTest, OpensEmptyWithItsButtonsGreyedAndAddingEnablesThem) {
         for (USHORT id : kMenuButtons) EXPECT_TRUE(d.enabled(id)) << id;
     });
     EXPECT_EQ(menuNames(), Lines{"~Apps"});
-    EXPECT_EQ(state.menus[0].itemCount, 0);
+    EXPECT_EQ(state.settings.menus[0].itemCount, 0);
     EXPECT_TRUE(slotInUse(0));
     EXPECT_EQ(slotTitle(0), "~Apps");
     EXPECT_FALSE(slotInUse(1));
@@ -75,7 +75,7 @@ TEST_F(EditMenusTest, AnEighthMenuIsRefused) {
     EXPECT_EQ(boxes.shown[0].text, "Error!  Maximum number of user-menus already defined!");
     EXPECT_EQ(boxes.shown[0].title, "Add A Menu");
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_ERROR | MB_OK);
-    EXPECT_EQ(state.menuCount, MAX_MENUS);
+    EXPECT_EQ(state.settings.menuCount, MAX_MENUS);
 }
 
 TEST_F(EditMenusTest, AddThenCancelChangesNothingAndSelectsTheMenuAgain) {
@@ -102,17 +102,17 @@ TEST_F(EditMenusTest, AnEmptyNameMakesAMenuWithAnEmptyTitle) {
     EXPECT_EQ(slotTitle(1), "");
 }
 
-// Accented letters take two bytes each: the field holds what the name can.
+// A title holds 19 letters, however many bytes each takes.
 TEST_F(EditMenusTest, ANameIsLimitedToWhatItsFieldHolds) {
-    withDialog(
-        [&](Dialog& d) { addThroughDialog(d, "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9x"); });
-    // 19 bytes: nine accented letters and the x.
-    EXPECT_EQ(menuNames(), Lines{"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9x"});
+    std::string accented;
+    for (int i = 0; i < 18; ++i) accented += "\u00e9";
+    withDialog([&](Dialog& d) { addThroughDialog(d, accented + "\u0436xyz"); });
+    EXPECT_EQ(menuNames(), Lines{accented + "\u0436"});
 }
 
 TEST_F(EditMenusTest, RemovingTheSecondOfFiveMovesTheLaterMenusForward) {
     fiveMenus();
-    const MenuItem* third = state.itemAt(2, 0);
+    const MenuItem* third = state.settings.itemAt(2, 0);
     withDialog([&](Dialog& d) {
         d.select(ID_MENU_LIST, 1);
         removeSelected(d);
@@ -127,18 +127,18 @@ TEST_F(EditMenusTest, RemovingTheSecondOfFiveMovesTheLaterMenusForward) {
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_WARNING | MB_YESNO | MB_DEFBUTTON2);
 
     EXPECT_EQ(menuNames(), (Lines{"A", "C", "D", "E"}));
-    EXPECT_EQ(state.itemAt(1, 0), third);  // the record itself moved
+    EXPECT_EQ(state.settings.itemAt(1, 0), third);  // the record itself moved
     EXPECT_EQ(entryNames(3), (Lines{"E1", ""}));
     for (int k = 0; k < 4; ++k) EXPECT_EQ(slotTitle(k), menuNames()[k]);
     EXPECT_EQ(openedSlot(1), (Lines{"C1", ""}));
     EXPECT_FALSE(slotInUse(4));
-    LaunchItem(state, 4, 0);  // a position no menu holds any more
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, 4, 0);  // a position no menu holds any more
     EXPECT_TRUE(sessions.started.empty());
     for (int k = 4; k < MAX_MENUS; ++k) {
         EXPECT_EQ(slotTitle(k), "") << k;
-        EXPECT_EQ(state.menus[k].itemCount, 0) << k;
-        EXPECT_TRUE(state.menus[k].name.empty()) << k;
-        for (const auto& item : state.menus[k].items) EXPECT_EQ(item, nullptr);
+        EXPECT_EQ(state.settings.menus[k].itemCount, 0) << k;
+        EXPECT_TRUE(state.settings.menus[k].name.empty()) << k;
+        for (const auto& item : state.settings.menus[k].items) EXPECT_EQ(item, nullptr);
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(EditMenusTest, RemovingTheLastSelectsTheOneBefore) {
         removeSelected(d);
         EXPECT_EQ(d.selectedLine(ID_MENU_LIST), 3);
     });
-    EXPECT_EQ(state.menuCount, 4);
+    EXPECT_EQ(state.settings.menuCount, 4);
     EXPECT_FALSE(slotInUse(4));
 }
 
@@ -160,7 +160,7 @@ TEST_F(EditMenusTest, RemovingTheOnlyMenuLeavesNoneAndGreysTheButtons) {
         EXPECT_TRUE(d.lines(ID_MENU_LIST).empty());
         for (USHORT id : kMenuButtons) EXPECT_FALSE(d.enabled(id)) << id;
     });
-    EXPECT_EQ(state.menuCount, 0);
+    EXPECT_EQ(state.settings.menuCount, 0);
     EXPECT_FALSE(slotInUse(0));
     EXPECT_EQ(slotTitle(0), "");
 }
@@ -175,15 +175,15 @@ TEST_F(EditMenusTest, RemovalAnsweredNoKeepsTheMenu) {
 TEST_F(EditMenusTest, AMenuAddedAfterARemovalGetsTheGivenUpSlotWithItsOwnSubmenu) {
     addMenu("A", {"A1"});
     addMenu("B", {"B1"});
-    const HWND secondSubmenu = state.slotDefinitions[1].hwndSubMenu;
+    const HWND secondSubmenu = state.bar.slotDefinitions[1].hwndSubMenu;
     withDialog([&](Dialog& d) {
         removeSelected(d);
         addThroughDialog(d, "New");
     });
     EXPECT_EQ(menuNames(), (Lines{"B", "New"}));
     EXPECT_TRUE(slotInUse(1));
-    EXPECT_EQ(WinQueryMenuItem(state.bar.menu, MenuCommandId(1), 1)->hwndSubMenu, secondSubmenu);
-    EXPECT_EQ(state.menus[1].itemCount, 0);
+    EXPECT_EQ(WinQueryMenuItem(state.bar.windows.menu, MenuCommandId(1), 1)->hwndSubMenu, secondSubmenu);
+    EXPECT_EQ(state.settings.menus[1].itemCount, 0);
     EXPECT_TRUE(openedSlot(1).empty());
     EXPECT_EQ(openedSlot(0), Lines{"B1"});
 }
@@ -236,7 +236,7 @@ TEST_F(EditMenusTest, EditMenuOpensTheSelectedMenuAndShowsItsNewName) {
         d.select(ID_MENU_LIST, 0);
         d.pressEnterIn(ID_MENU_LIST);
     });
-    EXPECT_EQ(state.currentMenu, 0);
+    EXPECT_EQ(state.editor.currentMenu, 0);
     EXPECT_EQ(slotTitle(1), "~Bee");
 }
 
@@ -251,19 +251,19 @@ TEST_F(EditMenusTest, EditMenuWithoutMenusSoundsTheErrorAlarm) {
 TEST_F(EditMenusTest, ASecondEditorIsRefusedWhileOneIsOpen) {
     addMenu("A");
     withDialog([&](Dialog& d) {
-        WinPostMsg(state.bar.client, WM_COMMAND, MPFROMSHORT(12), MPFROM2SHORT(CMDSRC_MENU, 0));
+        WinPostMsg(state.bar.windows.client, WM_COMMAND, MPFROMSHORT(12), MPFROM2SHORT(CMDSRC_MENU, 0));
         d.wait(50);
         EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_WARNING});
     });
     driver.onNextDialog([](Dialog& d) { d.pressEsc(); });
-    ShowEditMenus(state);  // and once closed, it opens again
+    ShowEditMenus(state.menuEditing());  // and once closed, it opens again
     EXPECT_EQ(driver.pending(), 0u);
 }
 
 TEST_F(EditMenusTest, EscCloses) {
     addMenu("A");
     driver.onNextDialog([](Dialog& d) { d.pressEsc(); });
-    ShowEditMenus(state);
+    ShowEditMenus(state.menuEditing());
     EXPECT_EQ(driver.pending(), 0u);
 }
 

@@ -24,18 +24,18 @@ EditorTest::EditorTest() {
     QueryScreenMetrics(state);
     CreateBar(state);
     BlankUserMenuSlots(state);
-    state.startupQuiet = 0;
-    state.taskWaitMilliseconds = 0;
+    state.launch.startupQuiet = 0;
+    state.launch.taskWaitMilliseconds = 0;
 }
 
 EditorTest::~EditorTest() {
-    WinDestroyWindow(state.bar.frame);
+    WinDestroyWindow(state.bar.windows.frame);
     scoped_.reset();
 }
 
 void EditorTest::addMenu(const std::string& name, const std::vector<std::string>& entries) {
-    AddMenu(state, name);
-    UserMenu& menu = state.menus[state.menuCount - 1];
+    AddMenu(state.menuEditing(), name);
+    UserMenu& menu = state.settings.menus[state.settings.menuCount - 1];
     for (const std::string& entry : entries) {
         auto item = std::make_unique<MenuItem>();
         item->name = entry;
@@ -49,28 +49,31 @@ void EditorTest::addMenu(const std::string& name, const std::vector<std::string>
 
 std::vector<std::string> EditorTest::menuNames() const {
     std::vector<std::string> names;
-    for (int m = 0; m < state.menuCount; ++m) names.push_back(state.menus[m].name.str());
+    for (int m = 0; m < state.settings.menuCount; ++m) names.push_back(state.settings.menus[m].name.str());
     return names;
 }
 
 std::vector<std::string> EditorTest::entryNames(int menu) const {
     std::vector<std::string> names;
-    for (int i = 0; i < state.menus[menu].itemCount; ++i) names.push_back(state.itemAt(menu, i)->name.str());
+    for (int i = 0; i < state.settings.menus[menu].itemCount; ++i)
+        names.push_back(state.settings.itemAt(menu, i)->name.str());
     return names;
 }
 
 bool EditorTest::slotInUse(int k) const {
-    const auto slot = WinQueryMenuItem(state.bar.menu, MenuCommandId(k), 1);
+    const auto slot = WinQueryMenuItem(state.bar.windows.menu, MenuCommandId(k), 1);
     return slot && !(slot->afAttribute & MIA_DISABLED) && slot->hwndSubMenu != NULLHANDLE &&
-           slot->hwndSubMenu == state.slotDefinitions[k].hwndSubMenu;
+           slot->hwndSubMenu == state.bar.slotDefinitions[k].hwndSubMenu;
 }
 
-std::string EditorTest::slotTitle(int k) const { return WinQueryMenuItemText(state.bar.menu, MenuCommandId(k)); }
+std::string EditorTest::slotTitle(int k) const {
+    return WinQueryMenuItemText(state.bar.windows.menu, MenuCommandId(k));
+}
 
 std::vector<std::string> EditorTest::openedSlot(int k) const {
-    const auto slot = WinQueryMenuItem(state.bar.menu, MenuCommandId(k), 1);
+    const auto slot = WinQueryMenuItem(state.bar.windows.menu, MenuCommandId(k), 1);
     if (!slot || slot->hwndSubMenu == NULLHANDLE) return {};
-    WinSendMsg(state.bar.client, WM_INITMENU, MPFROMSHORT(MenuCommandId(k)), MPARAM(slot->hwndSubMenu));
+    WinSendMsg(state.bar.windows.client, WM_INITMENU, MPFROMSHORT(MenuCommandId(k)), MPARAM(slot->hwndSubMenu));
     std::vector<std::string> texts;
     for (SHORT p = 0; p < WinQueryMenuItemCount(slot->hwndSubMenu); ++p)
         texts.push_back(WinQueryMenuItemText(slot->hwndSubMenu, WinQueryMenuItemId(slot->hwndSubMenu, p)));

@@ -14,7 +14,8 @@
 #include "pm/qt/qt_backends.h"
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/services.h"
-#include "state/state.h"
+#include "shell/program.h"
+#include "state/settings.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_launch.h"
@@ -51,7 +52,7 @@ class EditorTest : public testing::Test {
     FakeSound sound;
     pm::posix::PosixAppTypeService appTypes;
     DialogDriver driver;
-    State state;
+    Program state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;

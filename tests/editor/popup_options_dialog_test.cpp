@@ -14,10 +14,10 @@ class PopupOptionsTest : public EditorTest {
             actions(d);
             if (d.isOpen()) d.press(DID_OK);
         });
-        ShowPopupMenuOptions(state);
+        ShowPopupMenuOptions(state.settings.options, state.bar);
         EXPECT_EQ(driver.pending(), 0u);
     }
-    bool barShown() const { return (WinQueryWindowPos(state.bar.frame).fl & SWP_SHOW) != 0; }
+    bool barShown() const { return (WinQueryWindowPos(state.bar.windows.frame).fl & SWP_SHOW) != 0; }
 };
 
 TEST_F(PopupOptionsTest, OpensWithTheDefaults) {
@@ -45,32 +45,32 @@ TEST_F(PopupOptionsTest, TheBarCanBeHiddenOnlyWhileThePopUpIsEnabled) {
 }
 
 TEST_F(PopupOptionsTest, OkStoresAndTellsTheHookOnce) {
-    state.options.barAtTop = 0;
-    state.options.forceOnTop = 0;
+    state.settings.options.barAtTop = 0;
+    state.settings.options.forceOnTop = 0;
     withDialog([](Dialog& d) {
         d.click(ID_POPUP_BUTTON3);
         EXPECT_FALSE(d.checked(ID_POPUP_CHORD));
         d.press(DID_OK);
     });
-    EXPECT_EQ(state.options.popupTrigger, 1049);
+    EXPECT_EQ(state.settings.options.popupTrigger, 1049);
     ASSERT_EQ(hook.calls.size(), 1u);
-    EXPECT_EQ(hook.calls[0], (pm::HookOptions{0, state.barHeight, 0, 1, 1049}));
+    EXPECT_EQ(hook.calls[0], (pm::HookOptions{0, state.bar.metrics.barHeight, 0, 1, 1049}));
 }
 
 TEST_F(PopupOptionsTest, HidingTheBarTakesItAwayAtOnceAndUncheckingBringsItBack) {
-    WinSetWindowPos(state.bar.frame, NULLHANDLE, 0, 0, 0, 0, SWP_SHOW);
+    WinSetWindowPos(state.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_SHOW);
     withDialog([](Dialog& d) {
         d.click(ID_HIDE_BAR);
         d.press(DID_OK);
     });
-    EXPECT_EQ(state.options.hideBar, 1);
+    EXPECT_EQ(state.settings.options.hideBar, 1);
     EXPECT_FALSE(barShown());
     withDialog([](Dialog& d) {
         EXPECT_TRUE(d.checked(ID_HIDE_BAR));
         d.click(ID_HIDE_BAR);
         d.pressEnter();
     });
-    EXPECT_EQ(state.options.hideBar, 0);
+    EXPECT_EQ(state.settings.options.hideBar, 0);
     EXPECT_TRUE(barShown());
 }
 
@@ -80,18 +80,18 @@ TEST_F(PopupOptionsTest, EscStoresLikeOk) {
         d.click(ID_POPUP_ENABLED);
         d.pressEsc();
     });
-    EXPECT_EQ(state.options.popupTrigger, POPUP_BUTTON3);
-    EXPECT_EQ(state.options.popupEnabled, 0);
+    EXPECT_EQ(state.settings.options.popupTrigger, POPUP_BUTTON3);
+    EXPECT_EQ(state.settings.options.popupEnabled, 0);
     EXPECT_EQ(hook.calls.size(), 1u);
 }
 
 TEST_F(PopupOptionsTest, AnUnknownTriggerShowsNeitherButtonAndIsKept) {
-    state.options.popupTrigger = 1234;
+    state.settings.options.popupTrigger = 1234;
     withDialog([](Dialog& d) {
         EXPECT_FALSE(d.checked(ID_POPUP_CHORD));
         EXPECT_FALSE(d.checked(ID_POPUP_BUTTON3));
     });
-    EXPECT_EQ(state.options.popupTrigger, 1234);
+    EXPECT_EQ(state.settings.options.popupTrigger, 1234);
     EXPECT_EQ(hook.calls.back().popupTrigger, 1234);
 }
 

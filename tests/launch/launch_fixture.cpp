@@ -19,9 +19,9 @@ LaunchFixture::LaunchFixture() {
     services.sleep = &sleep;
     services.files = &files;
     rewire();
-    state.bar.frame = windows.newWindow();
-    state.startupQuiet = 0;
-    state.taskWaitMilliseconds = 400;
+    state.bar.windows.frame = windows.newWindow();
+    state.launch.startupQuiet = 0;
+    state.launch.taskWaitMilliseconds = 400;
     switchList.addWindow(0x200001, "an older window");
     sessions.onStart = [this] { switchList.addWindow(nextWindow_++, "started"); };
 }
@@ -38,8 +38,8 @@ void LaunchFixture::rewire() {
 
 ItemPosition LaunchFixture::addItem(int menu, const std::string& name, const std::string& program,
                                     const std::string& directory, const std::string& arguments, std::int16_t flags) {
-    while (state.menuCount <= menu) state.menus[state.menuCount++].name = "Menu";
-    UserMenu& userMenu = state.menus[menu];
+    while (state.settings.menuCount <= menu) state.settings.menus[state.settings.menuCount++].name = "Menu";
+    UserMenu& userMenu = state.settings.menus[menu];
     auto item = std::make_unique<MenuItem>();
     item->name = name;
     item->program = program;

@@ -11,7 +11,8 @@
 #include "pm/posix/posix_files.h"
 #include "pm/services.h"
 #include "scripted_prompts.h"
-#include "state/state.h"
+#include "shell/program.h"
+#include "state/settings.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
@@ -45,7 +46,7 @@ class LaunchFixture : public testing::Test {
     RecordingSleep sleep;
     pm::PosixFileService files;
     pm::Services services;
-    State state;
+    Program state;
 
   private:
     std::string savedFolder_;

@@ -3,6 +3,7 @@
 #include "launch/argument_expansion.h"
 #include "launch/launch_item.h"
 #include "launch_fixture.h"
+#include "state/fixed_string.h"
 
 namespace pennant {
 namespace {
@@ -31,10 +32,15 @@ TEST_P(ExpansionTest, AsksEachMarkerInOrder) {
     });
     EXPECT_EQ(asked, c.markersAsked);
     EXPECT_EQ(expanded, c.expanded);
-    EXPECT_LE(expanded.size(), EXPANDED_ARGUMENTS_LIMIT);
+    EXPECT_LE(Utf8CharacterCount(expanded), EXPANDED_ARGUMENTS_LIMIT);
 }
 
 const std::string k29(29, 'a');
+const std::string kCyrillic29 = [] {
+    std::string letters;
+    for (int i = 0; i < 29; ++i) letters += "\u0436";
+    return letters;
+}();
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, ExpansionTest,
@@ -49,9 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 29 + 29 + 29 does not fit in 63; the third marker is still asked.
         ExpansionCase{"cut_at_63", "[A][B][C]", {k29, k29, k29}, {"A", "B", "C"}, std::string(63, 'a')},
         ExpansionCase{"nothing_after_the_cut", "[A][B] tail", {k29, k29 + "bbbbbb"}, {"A", "B"}, k29 + k29 + "bbbbb"},
-        // A two-byte character that would straddle the limit is left out whole.
+        // The limit counts characters: a two-byte letter is one of them.
+        ExpansionCase{"cut_counts_characters",
+                      "[A][B][C]",
+                      {k29, k29, "aaaa\xC3\xA9z"},
+                      {"A", "B", "C"},
+                      k29 + k29 + "aaaa\xC3\xA9"},
         ExpansionCase{
-            "cut_keeps_utf8_whole", "[A][B][C]", {k29, k29, "aaaa\xC3\xA9z"}, {"A", "B", "C"}, k29 + k29 + "aaaa"}),
+            "cyrillic_answers", "[A] [B]", {kCyrillic29, kCyrillic29}, {"A", "B"}, kCyrillic29 + " " + kCyrillic29}),
     [](const testing::TestParamInfo<ExpansionCase>& info) { return std::string(info.param.what); });
 
 TEST(SessionTitle, LeavesOutEveryTilde) {
@@ -62,12 +73,12 @@ TEST(SessionTitle, LeavesOutEveryTilde) {
 TEST_F(LaunchFixture, EachMarkerGetsItsOwnPromptOwnedByTheBar) {
     prompts.answers = {PromptAnswer{"a.txt"}, PromptAnswer{"3"}};
     const auto at = addItem(0, "~Edit", "/usr/bin/edit", "", "-f [File] -n [Count]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
 
     ASSERT_EQ(prompts.seen.size(), 2u);
     for (const test::PromptSeen& prompt : prompts.seen) {
         EXPECT_EQ(prompt.dialogId, 11u);
-        EXPECT_EQ(prompt.owner, state.bar.frame);
+        EXPECT_EQ(prompt.owner, state.bar.windows.frame);
         EXPECT_EQ(prompt.title, "~Edit parameter...");  // the stored name, tilde kept
         EXPECT_EQ(prompt.entryLimit, 30);
         EXPECT_TRUE(prompt.entryEmptyAtStart);
@@ -79,7 +90,7 @@ TEST_F(LaunchFixture, EachMarkerGetsItsOwnPromptOwnedByTheBar) {
 
 TEST_F(LaunchFixture, EmptyMarkerEndsThePromptInTwoApostrophes) {
     const auto at = addItem(0, "Tool", "/usr/bin/app", "", "[]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(prompts.seen.size(), 1u);
     EXPECT_EQ(prompts.seen[0].text, "Please enter ''");
 }
@@ -87,21 +98,21 @@ TEST_F(LaunchFixture, EmptyMarkerEndsThePromptInTwoApostrophes) {
 TEST_F(LaunchFixture, CancellingThePromptStillUsesWhatWasTyped) {
     prompts.answers = {PromptAnswer{"typed", DID_CANCEL}};
     const auto at = addItem(0, "Tool", "/usr/bin/app", "", "--name=[Name]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(onlyStart().PgmInputs, "--name=typed");
 }
 
 TEST_F(LaunchFixture, AnswerKeepsTwentyNineCharacters) {
     prompts.answers = {PromptAnswer{std::string(30, 'x')}};
     const auto at = addItem(0, "Tool", "/usr/bin/app", "", "[A]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(onlyStart().PgmInputs, std::string(29, 'x'));
 }
 
 TEST_F(LaunchFixture, ObjectItemAsksForItsMarkersToo) {
     objects.known["/tmp"] = 1;
     const auto at = addItem(0, "Temp", "/tmp", "", "[Unused]", ITEM_WPS_SETTINGS);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(prompts.seen.size(), 1u);
     EXPECT_EQ(prompts.seen[0].text, "Please enter 'Unused'");
 }
@@ -109,7 +120,7 @@ TEST_F(LaunchFixture, ObjectItemAsksForItsMarkersToo) {
 TEST_F(LaunchFixture, ExpandedArgumentsReachEveryRoadCutAt63) {
     prompts.answers = {PromptAnswer{k29}, PromptAnswer{k29}, PromptAnswer{k29}};
     const auto at = addItem(0, "Tool", "/usr/bin/app", "", "[A][B][C]", ITEM_OS2 | ITEM_WINDOWED);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(onlyStart().PgmInputs, "/c /usr/bin/app " + std::string(63, 'a'));
 }
 

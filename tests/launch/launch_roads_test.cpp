@@ -5,6 +5,7 @@
 #include "launch/launch_errors.h"
 #include "launch/launch_item.h"
 #include "launch_fixture.h"
+#include "shell/program.h"
 
 namespace pennant {
 namespace {
@@ -30,7 +31,7 @@ class StartRequestTest : public LaunchFixture, public testing::WithParamInterfac
 TEST_P(StartRequestTest, CarriesTheRoadsValues) {
     const RoadCase& c = GetParam();
     const auto at = addItem(0, "~Tool", c.program, c.directory, c.arguments, c.flags);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
 
     const STARTDATA& data = onlyStart();
     EXPECT_EQ(data.PgmName, c.pgmName);
@@ -91,9 +92,9 @@ TEST_F(LaunchFixture, SessionTitleLeavesOutTheTildes) {
     const auto program = addItem(0, "~My ~App", "/usr/bin/app");
     const auto shell = addItem(0, "S~hell", "", "", "", ITEM_OS2 | ITEM_WINDOWED);
     const auto winos2 = addItem(0, "~Win", "APP.EXE", "", "", ITEM_WINOS2 | ITEM_WINDOWED);
-    LaunchItem(state, program.menuIndex, program.itemIndex);
-    LaunchItem(state, shell.menuIndex, shell.itemIndex);
-    LaunchItem(state, winos2.menuIndex, winos2.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, program.menuIndex, program.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, shell.menuIndex, shell.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, winos2.menuIndex, winos2.itemIndex);
     ASSERT_EQ(sessions.started.size(), 3u);
     EXPECT_EQ(sessions.started[0].PgmTitle, "My App");
     EXPECT_EQ(sessions.started[1].PgmTitle, "Shell");
@@ -105,7 +106,8 @@ TEST_F(LaunchFixture, ProgramAndShellStartInTheItemsFolderWhileTheBarStaysInItsO
     const auto program = addItem(0, "Tool", "/usr/bin/app", "/tmp");
     const auto shell = addItem(0, "Shell", "", "/tmp", "", ITEM_DOS | ITEM_WINDOWED);
     const auto missing = addItem(0, "Gone", "/usr/bin/app", "/no/such/folder");
-    for (const auto& at : {program, shell, missing}) LaunchItem(state, at.menuIndex, at.itemIndex);
+    for (const auto& at : {program, shell, missing})
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(sessions.started.size(), 3u);
     EXPECT_EQ(sessions.started[0].WorkingDirectory, "/tmp");
     EXPECT_EQ(sessions.started[1].WorkingDirectory, "/tmp");
@@ -119,8 +121,8 @@ TEST_F(LaunchFixture, WorkplaceObjectIdJoinsFolderAndNameWithoutSeparator) {
     objects.known["firefox-esr"] = 8;
     const auto object = addItem(0, "Notes", "notes.txt", "/home/u/", "", ITEM_WPS_OBJECT);
     const auto settings = addItem(0, "Web", "firefox-esr", "/ignored/", "", ITEM_WPS_SETTINGS);
-    LaunchItem(state, object.menuIndex, object.itemIndex);
-    LaunchItem(state, settings.menuIndex, settings.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, object.menuIndex, object.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, settings.menuIndex, settings.itemIndex);
     EXPECT_EQ(objects.queried, (std::vector<std::string>{"/home/u/notes.txt", "firefox-esr"}));
     ASSERT_EQ(objects.setups.size(), 2u);
     EXPECT_EQ(objects.setups[0], (std::pair<HOBJECT, std::string>{7, "OPEN=DEFAULT"}));
@@ -148,8 +150,8 @@ void ExpectOneErrorBox(const test::FakeMessageBox& boxes, HWND bar, const Expect
 
 TEST_F(LaunchFixture, ObjectNotFoundShowsItsBoxAndWaitsForNothing) {
     const auto at = addItem(0, "Notes", "nowhere.txt", "/none/", "", ITEM_WPS_OBJECT);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
-    ExpectOneErrorBox(boxes, state.bar.frame, {kObjectNotFoundText, "Pennant Error!"});
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.windows.frame, {kObjectNotFoundText, "Pennant Error!"});
     EXPECT_TRUE(objects.setups.empty());
     EXPECT_EQ(switchList.queries, 1);  // the snapshot only
 }
@@ -158,32 +160,32 @@ TEST_F(LaunchFixture, ObjectThatNothingCanOpenIsNotSilent) {
     objects.known["/tmp"] = 3;
     objects.openSucceeds = false;
     const auto at = addItem(0, "Temp", "/tmp", "", "", ITEM_WPS_SETTINGS);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
-    ExpectOneErrorBox(boxes, state.bar.frame, {kObjectNotFoundText, "Pennant Error!"});
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.windows.frame, {kObjectNotFoundText, "Pennant Error!"});
 }
 
 TEST_F(LaunchFixture, CommandShellThatIsNeitherDosNorOs2ShowsItsBoxWithoutTitle) {
     const auto at = addItem(0, "Shell", "", "/tmp", "", ITEM_PM);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
-    ExpectOneErrorBox(boxes, state.bar.frame, {"Error opening command shell!", ""});
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.windows.frame, {"Error opening command shell!", ""});
     EXPECT_TRUE(sessions.started.empty());
 }
 
 TEST_F(LaunchFixture, ProgramStartFailureShowsTheErrorNumberInTheTitle) {
     sessions.result = ERROR_FILE_NOT_FOUND;
     const auto at = addItem(0, "Tool", "/no/such/program");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
-    ExpectOneErrorBox(boxes, state.bar.frame, {kProgramErrorText, "Pennant Error code #2"});
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.windows.frame, {kProgramErrorText, "Pennant Error code #2"});
     EXPECT_EQ(switchList.queries, 1);  // no switch after a reported failure
 }
 
 TEST_F(LaunchFixture, ProgramStartFailureIsSilentWhileStartupQuietAndStillWaits) {
-    state.startupQuiet = 1;
-    state.taskWaitMilliseconds = 200;
+    state.launch.startupQuiet = 1;
+    state.launch.taskWaitMilliseconds = 200;
     sessions.result = ERROR_FILE_NOT_FOUND;
     sessions.onStart = nullptr;
     const auto at = addItem(0, "Tool", "/no/such/program");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_GT(switchList.queries, 2);
 }
@@ -191,7 +193,7 @@ TEST_F(LaunchFixture, ProgramStartFailureIsSilentWhileStartupQuietAndStillWaits)
 TEST_F(LaunchFixture, StartInBackgroundCountsAsStarted) {
     sessions.result = ERROR_SMG_START_IN_BACKGROUND;
     const auto at = addItem(0, "Tool", "/usr/bin/app");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_TRUE(boxes.shown.empty());
     ASSERT_EQ(switchList.switchedTo.size(), 1u);
 }
@@ -233,16 +235,16 @@ TEST_F(LaunchFixture, MissingHelperIsNamedOnEveryRoadOtherFailuresKeepTheirBox) 
         boxes.shown.clear();
         sessions.result = c.result;
         const auto at = addItem(0, "Thing", c.program, "", "", c.flags);
-        LaunchItem(state, at.menuIndex, at.itemIndex);
-        ExpectOneErrorBox(boxes, state.bar.frame, c.box);
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+        ExpectOneErrorBox(boxes, state.bar.windows.frame, c.box);
     }
 }
 
 TEST_F(LaunchFixture, CommandFileThatCannotBeCreatedShowsTheDriveBox) {
     std::filesystem::create_directory(programFolder / "STARTPRG.CMD");  // in the way of the file
     const auto at = addItem(0, "Win", "APP.EXE", "", "", ITEM_WINOS2 | ITEM_WINDOWED);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
-    ExpectOneErrorBox(boxes, state.bar.frame, {kDriveErrorText, "Launch an application"});
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    ExpectOneErrorBox(boxes, state.bar.windows.frame, {kDriveErrorText, "Launch an application"});
     EXPECT_TRUE(sessions.started.empty());
 }
 
@@ -250,7 +252,7 @@ TEST_F(LaunchFixture, PositionWithoutAnItemLaunchesNothing) {
     addItem(0, "Tool", "/usr/bin/app");
     addItem(0, "", "");  // a separator
     for (const auto& [m, i] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 0}, std::pair{6, 23}})
-        LaunchItem(state, m, i);
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, m, i);
     EXPECT_TRUE(sessions.started.empty());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(prompts.seen.empty());

@@ -32,7 +32,7 @@ TEST_F(QtDialogFixture, PromptsComeInOrderAndTheirAnswersFillTheTemplate) {
     answer("notes.txt", false);
     answer("3", true);
     const auto at = addItem(0, "~Edit", "/usr/bin/edit", "-f [File] -n [Count]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
 
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_EQ(titles, (std::vector<std::string>{"~Edit parameter...", "~Edit parameter..."}));
@@ -48,7 +48,7 @@ TEST_F(QtDialogFixture, EntryTakesThirtyCharactersAndTheAnswerKeepsTwentyNine) {
         d.pressEnter();
     });
     const auto at = addItem(0, "Tool", "/usr/bin/app", "[Long]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(sessions.started.size(), 1u);
     EXPECT_EQ(sessions.started[0].PgmInputs, std::string(29, 'x'));
 }
@@ -64,7 +64,7 @@ TEST_F(QtDialogFixture, PastedLineBreaksBecomeBlanks) {
         d.press(DID_OK);
     });
     const auto at = addItem(0, "Tool", "/usr/bin/app", "[Text]");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(sessions.started.size(), 1u);
     EXPECT_EQ(sessions.started[0].PgmInputs, "a start /K b  c");
 }

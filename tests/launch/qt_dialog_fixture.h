@@ -11,7 +11,8 @@
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/services.h"
 #include "pm/window.h"
-#include "state/state.h"
+#include "shell/program.h"
+#include "state/settings.h"
 #include "support/dialog_driver.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
@@ -33,25 +34,25 @@ class QtDialogFixture : public testing::Test {
         services.switchList = &switchList;
         services.sleep = &sleep;
         scoped_.emplace(services);
-        state.bar = WinCreateStdWindow("Pennant", QuietClientProc, 1);
-        state.startupQuiet = 0;
-        state.taskWaitMilliseconds = 100;
+        state.bar.windows = WinCreateStdWindow("Pennant", QuietClientProc, 1);
+        state.launch.startupQuiet = 0;
+        state.launch.taskWaitMilliseconds = 100;
     }
     ~QtDialogFixture() override {
-        WinDestroyWindow(state.bar.frame);
+        WinDestroyWindow(state.bar.windows.frame);
         scoped_.reset();
     }
 
     // Appends an item to menu `menu` (making the menus up to it).
     ItemPosition addItem(int menu, const std::string& name, const std::string& program = "/usr/bin/app",
                          const std::string& arguments = {}) {
-        while (state.menuCount <= menu) state.menus[state.menuCount++].name = "Menu";
+        while (state.settings.menuCount <= menu) state.settings.menus[state.settings.menuCount++].name = "Menu";
         auto item = std::make_unique<MenuItem>();
         item->name = name;
         item->program = program;
         item->arguments = arguments;
         item->flags = ITEM_PM;
-        UserMenu& userMenu = state.menus[menu];
+        UserMenu& userMenu = state.settings.menus[menu];
         userMenu.items[userMenu.itemCount] = std::move(item);
         return {menu, userMenu.itemCount++};
     }
@@ -62,7 +63,7 @@ class QtDialogFixture : public testing::Test {
     ScriptedSwitchList switchList;
     pm::qt::QtSleepService sleep;
     DialogDriver driver;
-    State state;
+    Program state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> backends_;

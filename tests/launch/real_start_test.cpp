@@ -18,6 +18,7 @@
 #include "launch_fixture.h"
 #include "pm/posix/posix_object_service.h"
 #include "pm/posix/posix_session_service.h"
+#include "shell/program.h"
 
 namespace pennant {
 namespace {
@@ -68,7 +69,7 @@ class RealStartTest : public test::LaunchFixture {
         services.sessions = &realSessions;
         services.objects = &realObjects;
         rewire();
-        state.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
+        state.launch.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
     }
 
     // A recorder named `name` in the test's bin folder.
@@ -112,7 +113,9 @@ class RealStartTest : public test::LaunchFixture {
         return record;
     }
 
-    void launch(const ItemPosition& at) { LaunchItem(state, at.menuIndex, at.itemIndex); }
+    void launch(const ItemPosition& at) {
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    }
 
     test::TempFolder sandbox;
     const std::string bin = sandbox / "bin";

@@ -28,7 +28,7 @@ class SettingsTest : public LaunchFixture {
     std::string launchWithSettings(const std::string& bytes) {
         test::WriteWholeFile(itemFolder + "/SETTINGS.INI", bytes);
         const auto at = addItem(0, "Tool", "/usr/bin/app", itemFolder);
-        LaunchItem(state, at.menuIndex, at.itemIndex);
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
         return onlyStart().Environment.value_or("(none)");
     }
     const std::string itemFolder = programFolder / "item";
@@ -61,10 +61,10 @@ TEST_F(SettingsTest, SettingsThatAreNoPlainFileAreNotRead) {
     const std::string settings = itemFolder + "/SETTINGS.INI";
     ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
     const auto at = addItem(0, "Tool", "/usr/bin/app", itemFolder);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     std::filesystem::remove(settings);
     std::filesystem::create_symlink("/dev/zero", settings);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(sessions.started.size(), 2u);
     EXPECT_FALSE(sessions.started[0].Environment);
     EXPECT_FALSE(sessions.started[1].Environment);
@@ -77,12 +77,12 @@ TEST_F(SettingsTest, SettingsThatAnyoneMayWriteAreNotTaken) {
     test::WriteWholeFile(settings, "LD_PRELOAD=/tmp/x.so\n");
     const auto at = addItem(0, "Tool", "/usr/bin/app", itemFolder);
     fs::permissions(settings, fs::perms::others_write, fs::perm_options::add);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     fs::permissions(settings, fs::perms::others_write, fs::perm_options::remove);
     fs::permissions(itemFolder, fs::perms::others_write | fs::perms::sticky_bit, fs::perm_options::add);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     fs::permissions(itemFolder, fs::perms::others_write | fs::perms::sticky_bit, fs::perm_options::remove);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(sessions.started.size(), 3u);
     EXPECT_FALSE(sessions.started[0].Environment);
     EXPECT_FALSE(sessions.started[1].Environment);
@@ -105,7 +105,7 @@ TEST_P(SettingsTrust, TakesOnlyAPrivateFileInPrivateFolders) {
     test::WriteWholeFile(settings, "LD_PRELOAD=/tmp/x.so\n");
     GetParam().arrange(itemFolder, settings);
     const auto at = addItem(0, "Tool", "/usr/bin/app", itemFolder);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(onlyStart().Environment.has_value(), GetParam().taken);
 }
 
@@ -161,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LaunchFixture, WithoutSettingsFileTheSessionInheritsTheEnvironment) {
     const auto at = addItem(0, "Tool", "/usr/bin/app", programFolder / "nothing-here");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_FALSE(onlyStart().Environment);
 }
 
 TEST_F(LaunchFixture, ItemWithoutFolderReadsTheSettingsOfTheProgramsFolder) {
     test::WriteWholeFile(programFolder / "SETTINGS.INI", "HERE=1\n");
     const auto at = addItem(0, "Tool", "/usr/bin/app");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(onlyStart().Environment, Block("HERE=1\0\0\x1A"s));
 }
 

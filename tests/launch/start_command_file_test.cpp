@@ -22,7 +22,7 @@ class CommandFileTest : public LaunchFixture, public testing::WithParamInterface
 TEST_P(CommandFileTest, IsWrittenByteForByte) {
     const CommandFileCase& c = GetParam();
     const auto at = addItem(0, "Win", c.program, c.directory, c.arguments, c.flags);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(test::ReadWholeFile(programFolder / "STARTPRG.CMD"), c.bytes);
     EXPECT_EQ(onlyStart().PgmInputs, "/C STARTPRG.CMD");
 }
@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LaunchFixture, CommandFileIsOverwrittenAtEachLaunch) {
     const auto first = addItem(0, "One", "ONE.EXE", "/srv/one", "", ITEM_WINOS2 | ITEM_WINDOWED);
     const auto second = addItem(0, "Two", "TWO.EXE", "", "", ITEM_WINOS2 | ITEM_WINDOWED);
-    LaunchItem(state, first.menuIndex, first.itemIndex);
-    LaunchItem(state, second.menuIndex, second.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, first.menuIndex, first.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, second.menuIndex, second.itemIndex);
     EXPECT_EQ(test::ReadWholeFile(programFolder / "STARTPRG.CMD"), "start /K /WIN TWO.EXE ");
 }
 

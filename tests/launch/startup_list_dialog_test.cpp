@@ -18,18 +18,18 @@ class StartupListDialogTest : public test::QtDialogFixture {
         addItem(0, "Term");
         addItem(1, "Edit");
         addItem(1, "Calc");
-        state.menus[0].name = "~Apps";
-        state.menus[1].name = "~Tools";
+        state.settings.menus[0].name = "~Apps";
+        state.settings.menus[1].name = "~Tools";
     }
 
     void setEntries(std::initializer_list<StartupEntry> entries) {
-        state.startupCount = 0;
-        for (const StartupEntry& e : entries) state.startupList[state.startupCount++] = e;
+        state.settings.startupCount = 0;
+        for (const StartupEntry& e : entries) state.settings.startupList[state.settings.startupCount++] = e;
     }
     std::vector<std::pair<int, int>> entries() const {
         std::vector<std::pair<int, int>> list;
-        for (int p = 0; p < state.startupCount; ++p)
-            list.emplace_back(state.startupList[p].menuIndex, state.startupList[p].itemIndex);
+        for (int p = 0; p < state.settings.startupCount; ++p)
+            list.emplace_back(state.settings.startupList[p].menuIndex, state.settings.startupList[p].itemIndex);
         return list;
     }
     // Runs the dialog with `actions`, then closes it with "~Done".
@@ -38,20 +38,20 @@ class StartupListDialogTest : public test::QtDialogFixture {
             actions(d);
             if (d.isOpen()) d.press(DID_OK);
         });
-        ShowStartupList(state);
+        ShowStartupList(state.settings, state.bar.windows.frame);
         EXPECT_EQ(driver.pending(), 0u);
     }
     void expectAddBox(const std::string& text) {
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, text);
         EXPECT_EQ(boxes.shown[0].title, "Add a start up item");
-        EXPECT_EQ(boxes.shown[0].owner, state.bar.frame);
+        EXPECT_EQ(boxes.shown[0].owner, state.bar.windows.frame);
         EXPECT_EQ(boxes.shown[0].style, MB_OK | MB_ERROR | MB_MOVEABLE);
     }
 };
 
 TEST_F(StartupListDialogTest, OpensWithTheMenusTheListAndTheBox) {
-    state.options.launchStartupList = 1;
+    state.settings.options.launchStartupList = 1;
     setEntries({{1, 1}, {0, 1}, {5, 0}, {0, 9}});  // a separator, a gone menu, a gone item
     withDialog([](Dialog& d) {
         EXPECT_EQ(d.title(), "Startup List...");
@@ -80,18 +80,18 @@ TEST_F(StartupListDialogTest, AddOnAMenuLineSaysSo) {
         d.press(ID_STARTUP_ADD);
     });
     expectAddBox("You need to select an item -- not a menu!");
-    EXPECT_EQ(state.startupCount, 0);
+    EXPECT_EQ(state.settings.startupCount, 0);
 }
 
 // "~NetCalc" after its first four characters reads "Calc", an item's name.
 TEST_F(StartupListDialogTest, AddOnAMenuLineNeverTakesAnItemOfTheSameTail) {
-    state.menus[1].name = "~NetCalc";
+    state.settings.menus[1].name = "~NetCalc";
     withDialog([](Dialog& d) {
         d.select(ID_STARTUP_AVAILABLE, 3);
         d.press(ID_STARTUP_ADD);
     });
     expectAddBox("You need to select an item -- not a menu!");
-    EXPECT_EQ(state.startupCount, 0);
+    EXPECT_EQ(state.settings.startupCount, 0);
 }
 
 TEST_F(StartupListDialogTest, AddWithNothingSelectedSaysSo) {
@@ -107,7 +107,7 @@ TEST_F(StartupListDialogTest, FullListTakesNothingMore) {
         EXPECT_EQ(d.lines(ID_STARTUP_CURRENT).size(), 10u);
     });
     expectAddBox("No room to add an additional task!");
-    EXPECT_EQ(state.startupCount, 10);
+    EXPECT_EQ(state.settings.startupCount, 10);
 }
 
 TEST_F(StartupListDialogTest, NameMatchingStopsAtTenEntries) {
@@ -117,7 +117,7 @@ TEST_F(StartupListDialogTest, NameMatchingStopsAtTenEntries) {
         d.press(ID_STARTUP_ADD);
         EXPECT_EQ(d.lines(ID_STARTUP_CURRENT).size(), 10u);
     });
-    EXPECT_EQ(state.startupCount, 10);
+    EXPECT_EQ(state.settings.startupCount, 10);
     EXPECT_EQ(entries().back(), (std::pair<int, int>{0, 0}));
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -139,7 +139,7 @@ TEST_F(StartupListDialogTest, RemoveSelectsTheSameLineOrTheNewLast) {
         EXPECT_TRUE(d.lines(ID_STARTUP_CURRENT).empty());
         EXPECT_EQ(d.selectedLine(ID_STARTUP_CURRENT), -1);
     });
-    EXPECT_EQ(state.startupCount, 0);
+    EXPECT_EQ(state.settings.startupCount, 0);
 }
 
 TEST_F(StartupListDialogTest, ClearAllEmptiesTheListWithoutAsking) {
@@ -148,7 +148,7 @@ TEST_F(StartupListDialogTest, ClearAllEmptiesTheListWithoutAsking) {
         d.press(ID_STARTUP_CLEAR);
         EXPECT_TRUE(d.lines(ID_STARTUP_CURRENT).empty());
     });
-    EXPECT_EQ(state.startupCount, 0);
+    EXPECT_EQ(state.settings.startupCount, 0);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -173,27 +173,27 @@ TEST_F(StartupListDialogTest, MoveUpAndDownStopAtTheEnds) {
 }
 
 TEST_F(StartupListDialogTest, DoneStoresTheClearedBoxAndKeepsTheEntries) {
-    state.options.launchStartupList = 1;
+    state.settings.options.launchStartupList = 1;
     setEntries({{0, 0}});
     withDialog([](Dialog& d) {
         d.press(ID_STARTUP_LAUNCH);
         EXPECT_FALSE(d.checked(ID_STARTUP_LAUNCH));
         d.press(DID_OK);
     });
-    EXPECT_EQ(state.options.launchStartupList, 0);
-    EXPECT_EQ(state.startupCount, 1);
+    EXPECT_EQ(state.settings.options.launchStartupList, 0);
+    EXPECT_EQ(state.settings.startupCount, 1);
 }
 
 TEST_F(StartupListDialogTest, EscLeavesTheBoxUnstoredButKeepsListChanges) {
-    state.options.launchStartupList = 0;
+    state.settings.options.launchStartupList = 0;
     withDialog([](Dialog& d) {
         d.press(ID_STARTUP_LAUNCH);
         d.select(ID_STARTUP_AVAILABLE, 2);
         d.press(ID_STARTUP_ADD);
         d.pressEsc();
     });
-    EXPECT_EQ(state.options.launchStartupList, 0);
-    EXPECT_EQ(state.startupCount, 1);
+    EXPECT_EQ(state.settings.options.launchStartupList, 0);
+    EXPECT_EQ(state.settings.startupCount, 1);
 }
 
 }  // namespace

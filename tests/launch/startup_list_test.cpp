@@ -13,44 +13,44 @@ TEST_F(LaunchFixture, StartupListLaunchesTheEntriesInOrderSkippingGonePositions)
     addItem(0, "One", "/usr/bin/one");
     addItem(0, "", "");
     addItem(1, "Two", "/usr/bin/two");
-    state.options.launchStartupList = 1;
-    state.startupQuiet = 1;
-    state.startupList[0] = {1, 0};
-    state.startupList[1] = {0, 1};  // a separator
-    state.startupList[2] = {4, 0};  // a menu that is gone
-    state.startupList[3] = {0, 0};
-    state.startupCount = 4;
-    RunStartupList(state);
+    state.settings.options.launchStartupList = 1;
+    state.launch.startupQuiet = 1;
+    state.settings.startupList[0] = {1, 0};
+    state.settings.startupList[1] = {0, 1};  // a separator
+    state.settings.startupList[2] = {4, 0};  // a menu that is gone
+    state.settings.startupList[3] = {0, 0};
+    state.settings.startupCount = 4;
+    RunStartupList(state.settings, state.launch, state.bar.windows.frame);
     ASSERT_EQ(sessions.started.size(), 2u);
     EXPECT_EQ(sessions.started[0].PgmName, "/usr/bin/two");
     EXPECT_EQ(sessions.started[1].PgmName, "/usr/bin/one");
-    EXPECT_EQ(state.startupQuiet, 0);
+    EXPECT_EQ(state.launch.startupQuiet, 0);
 }
 
 TEST_F(LaunchFixture, StartupListOffLaunchesNothingAndStillEndsTheQuiet) {
     addItem(0, "One", "/usr/bin/one");
-    state.options.launchStartupList = 0;
-    state.startupQuiet = 1;
-    state.startupList[0] = {0, 0};
-    state.startupCount = 1;
-    RunStartupList(state);
+    state.settings.options.launchStartupList = 0;
+    state.launch.startupQuiet = 1;
+    state.settings.startupList[0] = {0, 0};
+    state.settings.startupCount = 1;
+    RunStartupList(state.settings, state.launch, state.bar.windows.frame);
     EXPECT_TRUE(sessions.started.empty());
-    EXPECT_EQ(state.startupQuiet, 0);
+    EXPECT_EQ(state.launch.startupQuiet, 0);
 }
 
 TEST_F(LaunchFixture, FailedStartIsSilentDuringTheListAndReportedAfter) {
     sessions.result = ERROR_FILE_NOT_FOUND;
     sessions.onStart = nullptr;
-    state.taskWaitMilliseconds = 50;
+    state.launch.taskWaitMilliseconds = 50;
     const auto at = addItem(0, "Gone", "/no/such/program");
-    state.options.launchStartupList = 1;
-    state.startupQuiet = 1;
-    state.startupList[0] = {at.menuIndex, at.itemIndex};
-    state.startupCount = 1;
-    RunStartupList(state);
+    state.settings.options.launchStartupList = 1;
+    state.launch.startupQuiet = 1;
+    state.settings.startupList[0] = {at.menuIndex, at.itemIndex};
+    state.settings.startupCount = 1;
+    RunStartupList(state.settings, state.launch, state.bar.windows.frame);
     EXPECT_TRUE(boxes.shown.empty());
 
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, "Pennant Error code #2");
 }

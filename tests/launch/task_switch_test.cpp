@@ -6,6 +6,7 @@
 
 #include "launch/launch_item.h"
 #include "launch_fixture.h"
+#include "shell/program.h"
 
 namespace pennant {
 namespace {
@@ -14,7 +15,7 @@ using test::LaunchFixture;
 
 TEST_F(LaunchFixture, SwitchesToTheNewWindowOnly) {
     const auto at = addItem(0, "Tool", "/usr/bin/app");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     ASSERT_EQ(switchList.entries.size(), 2u);
     EXPECT_EQ(switchList.switchedTo, (std::vector<HSWITCH>{switchList.entries[1].hswitch}));
 }
@@ -25,7 +26,7 @@ TEST_F(LaunchFixture, SeveralNewWindowsAreSwitchedToInListOrder) {
         switchList.addWindow(0x500002);
     };
     const auto at = addItem(0, "Tool", "/usr/bin/app");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(switchList.switchedTo, (std::vector<HSWITCH>{0x500001 + 1000, 0x500002 + 1000}));
 }
 
@@ -45,18 +46,18 @@ TEST_F(LaunchFixture, WaitsUntilTheWindowArrivesAndSleepsBetweenLooks) {
     services.sleep = &late;
     rewire();
     const auto at = addItem(0, "Tool", "/usr/bin/app");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(late.waits, (std::vector<ULONG>{TASK_POLL_MILLISECONDS, TASK_POLL_MILLISECONDS}));
     EXPECT_EQ(switchList.switchedTo, (std::vector<HSWITCH>{0x600001 + 1000}));
     EXPECT_EQ(startsSeen, 1);
 }
 
 TEST_F(LaunchFixture, GivesUpAfterItsBoundAndSwitchesToNothing) {
-    state.taskWaitMilliseconds = 300;
+    state.launch.taskWaitMilliseconds = 300;
     sessions.onStart = nullptr;
     const auto at = addItem(0, "Tool", "/usr/bin/app");
     const auto begun = std::chrono::steady_clock::now();
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     const auto waited = std::chrono::steady_clock::now() - begun;
     EXPECT_GE(waited, std::chrono::milliseconds(300));
     EXPECT_TRUE(switchList.switchedTo.empty());
@@ -67,7 +68,7 @@ TEST_F(LaunchFixture, GivesUpAfterItsBoundAndSwitchesToNothing) {
 TEST_F(LaunchFixture, WindowThatGoesEndsTheWaitWithNothingNew) {
     sessions.onStart = [this] { switchList.entries.clear(); };
     const auto at = addItem(0, "Tool", "/usr/bin/app");
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_TRUE(switchList.switchedTo.empty());
     EXPECT_TRUE(sleep.waits.empty());
 }
@@ -75,13 +76,13 @@ TEST_F(LaunchFixture, WindowThatGoesEndsTheWaitWithNothingNew) {
 TEST_F(LaunchFixture, SnapshotHoldsThirtyHandlesOfALongerList) {
     switchList.entries.clear();
     for (HWND w = 1; w <= 35; ++w) switchList.addWindow(0x300000 + w);
-    TakeTaskSnapshot(state);
-    EXPECT_EQ(state.taskSnapshot.count, 35);
-    EXPECT_EQ(state.taskSnapshot.handles[29], HWND(0x300000 + 30));
+    TakeTaskSnapshot(state.launch);
+    EXPECT_EQ(state.launch.taskSnapshot.count, 35);
+    EXPECT_EQ(state.launch.taskSnapshot.handles[29], HWND(0x300000 + 30));
 
     // Old windows past the thirtieth are not taken for new ones.
     switchList.addWindow(0x700001);
-    SwitchToNewTasks(state);
+    SwitchToNewTasks(state.launch, state.bar.windows.frame);
     EXPECT_EQ(switchList.switchedTo, (std::vector<HSWITCH>{0x700001 + 1000}));
 }
 
@@ -102,7 +103,7 @@ TEST_F(LaunchFixture, StartOptionsGoToTheStartedProgramsFirstWindow) {
         // program's window is switched to as it is, well within the bound.
         {ITEM_MAXIMIZED, false, {}, {other + 1000}},
     };
-    state.taskWaitMilliseconds = 60000;
+    state.launch.taskWaitMilliseconds = 60000;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flags << (c.sessionWindowComes ? " with" : " without") << " window");
         switchList.entries.clear();
@@ -118,19 +119,19 @@ TEST_F(LaunchFixture, StartOptionsGoToTheStartedProgramsFirstWindow) {
             }
         };
         const auto at = addItem(0, "Tool", "/usr/bin/app", "", "", std::int16_t(ITEM_PM | c.flags));
-        LaunchItem(state, at.menuIndex, at.itemIndex);
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
         EXPECT_EQ(switchList.windowStates, c.states);
         EXPECT_EQ(switchList.switchedTo, c.switched);
     }
 }
 
 TEST(TaskWaitBound, EnvironmentSettingOverridesTheStateField) {
-    State state;
-    EXPECT_EQ(TaskWaitBound(state), 10000);
+    Program state;
+    EXPECT_EQ(TaskWaitBound(state.launch), 10000);
     setenv("PENNANT_TASK_WAIT_MS", "2500", 1);
-    EXPECT_EQ(TaskWaitBound(state), 2500);
+    EXPECT_EQ(TaskWaitBound(state.launch), 2500);
     setenv("PENNANT_TASK_WAIT_MS", "soon", 1);
-    EXPECT_EQ(TaskWaitBound(state), 10000);
+    EXPECT_EQ(TaskWaitBound(state.launch), 10000);
     unsetenv("PENNANT_TASK_WAIT_MS");
 }
 

@@ -14,7 +14,7 @@
 #include "pm/x11/x11_backends.h"
 #include "shell/bar_fixture.h"
 #include "shell/start_up.h"
-#include "state/state.h"
+#include "state/settings.h"
 #include "support/test_environment.h"
 #include "x11/x11_probe.h"
 
@@ -44,7 +44,7 @@ class MonitorTest : public BarTest {
         scoped = std::make_unique<pm::ScopedServices>(onTheXServer);
     }
     ~MonitorTest() override {
-        if (state && state->bar.frame != NULLHANDLE) stopBar();
+        if (state && state->bar.windows.frame != NULLHANDLE) stopBar();
         // Back to one monitor of the whole screen for the next test; a monitor
         // that was never added is no fault here.
         [[maybe_unused]] const int ignored = std::system(
@@ -54,10 +54,10 @@ class MonitorTest : public BarTest {
 
     void startBarAt(bool atTop) {
         startBar();
-        state->options.barAtTop = atTop ? 1 : 0;
-        PlaceBar(*state);
-        PassHookOptions(*state);
-        window = WinQueryNativeWindowId(state->bar.frame);
+        state->settings.options.barAtTop = atTop ? 1 : 0;
+        PlaceBar(state->settings.options, state->bar);
+        PassHookOptions(state->settings.options, state->bar.metrics);
+        window = WinQueryNativeWindowId(state->bar.windows.frame);
         ASSERT_NE(window, 0u);
     }
 
@@ -88,7 +88,7 @@ TEST_F(MonitorTest, ANewResolutionResizesTheBarAndItsReservedRowsAtEitherEdge) {
     for (const bool atTop : {true, false}) {
         SCOPED_TRACE(atTop ? "at the top" : "at the bottom");
         startBarAt(atTop);
-        const int h = state->barHeight;
+        const int h = state->bar.metrics.barHeight;
         const auto rows = std::uint32_t(h - 1);
         expectBar({0, atTop ? -1 : 800 - h + 1, 1282, h}, atTop ? TopStrut(rows, 0, 1279) : BottomStrut(rows, 0, 1279));
 
@@ -96,8 +96,8 @@ TEST_F(MonitorTest, ANewResolutionResizesTheBarAndItsReservedRowsAtEitherEdge) {
 
         expectBar({0, atTop ? -1 : 768 - h + 1, 1026, h}, atTop ? TopStrut(rows, 0, 1023) : BottomStrut(rows, 0, 1023));
         // Dialogs centre on the new screen.
-        EXPECT_EQ(state->screenWidth, 1026);
-        EXPECT_EQ(state->screenHeight, 768);
+        EXPECT_EQ(state->bar.metrics.screenWidth, 1026);
+        EXPECT_EQ(state->bar.metrics.screenHeight, 768);
 
         stopBar();
         state.reset();
@@ -108,13 +108,13 @@ TEST_F(MonitorTest, ANewResolutionResizesTheBarAndItsReservedRowsAtEitherEdge) {
 TEST_F(MonitorTest, TheBarSpansThePrimaryMonitorAndFollowsItToAnother) {
     PENNANT_REQUIRE_X11();
     startBarAt(true);
-    const int h = state->barHeight;
+    const int h = state->bar.metrics.barHeight;
     const auto rows = std::uint32_t(h - 1);
 
     // Two monitors side by side, the right one primary.
     Xrandr("--setmonitor left 640/169x800/212+0+0 none --setmonitor '*right' 640/169x800/212+640+0 none");
     expectBar({640, -1, 642, h}, TopStrut(rows, 640, 1279));
-    EXPECT_EQ(state->screenWidth, 642);
+    EXPECT_EQ(state->bar.metrics.screenWidth, 642);
 
     // The left one made primary instead.
     Xrandr("--delmonitor right --delmonitor left");
@@ -131,9 +131,9 @@ TEST_F(MonitorTest, AtScale2HeightAndReservedRowsAreDevicePixelsOnTheXSide) {
     PENNANT_REQUIRE_X11();
     ASSERT_STREQ(std::getenv("QT_SCALE_FACTOR"), "2");
     startBarAt(true);
-    const int h = state->barHeight;  // in Qt's pixels
-    EXPECT_EQ(state->screenWidth, 640 + 2);
-    EXPECT_EQ(state->screenHeight, 400);
+    const int h = state->bar.metrics.barHeight;  // in Qt's pixels
+    EXPECT_EQ(state->bar.metrics.screenWidth, 640 + 2);
+    EXPECT_EQ(state->bar.metrics.screenHeight, 400);
     expectBar({0, -2, 2 * (640 + 2), 2 * h}, TopStrut(std::uint32_t(2 * (h - 1)), 0, 1279));
 }
 

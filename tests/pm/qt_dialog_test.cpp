@@ -150,14 +150,36 @@ TEST_F(QtDialogTest, EntryFieldKeepsItsTextLimit) {
         EXPECT_EQ(d.text(kName), "abcdefgh");
         WinSetDlgItemTextLimit(d.hwnd(), kName, 3);
         EXPECT_EQ(WinQueryDlgItemText(d.hwnd(), kName), "abc");
-        // The limit counts the bytes of the UTF-8 text the field is stored in.
+        // The limit counts characters, in any script, however many bytes
+        // of UTF-8 they take.
         d.replace(kName, "\u00e9t\u00e9!");
-        EXPECT_EQ(d.text(kName), "\u00e9t");
+        EXPECT_EQ(d.text(kName), "\u00e9t\u00e9");
+        d.replace(kName, "\u0436");
+        d.type(kName, "\u00e7\u00e7");
+        EXPECT_EQ(d.text(kName), "\u0436\u00e7\u00e7");
         d.press(DID_OK);
     });
     Run();
     ASSERT_FALSE(g_seen.controls.empty());
     EXPECT_EQ(g_seen.controls.front(), std::make_pair(kName, EN_CHANGE));
+}
+
+// A paste longer than the room left goes in up to the limit, cut between
+// two characters (never between the halves of one beyond the BMP).
+TEST_F(QtDialogTest, APasteIsCutAtTheLimitOnACharacterBoundary) {
+    driver_.onNextDialog([](Dialog& d) {
+        d.type(kName, "ab");
+        d.paste(kName, "\u0416\u0417\u0418\u0419\u041a\u041b\u041c\u041d");
+        EXPECT_EQ(d.text(kName), "ab\u0416\u0417\u0418\u0419\u041a\u041b");
+        d.clear(kName);
+        d.paste(kName, "abcdefg\U0001F600\U0001F600");
+        EXPECT_EQ(d.text(kName), "abcdefg\U0001F600");
+        // With the field full a paste adds nothing and takes nothing away.
+        d.paste(kName, "xyz");
+        EXPECT_EQ(d.text(kName), "abcdefg\U0001F600");
+        d.press(DID_OK);
+    });
+    Run();
 }
 
 TEST_F(QtDialogTest, ListBoxReportsSelectionAndEnter) {

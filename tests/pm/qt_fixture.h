@@ -60,6 +60,7 @@ class QtTest : public ::testing::Test {
   private:
     pm::Services Wire() {
         pm::Services services = pm::services();
+        backends_.messageBox.shownOffscreen = true;  // the tests drive real boxes
         backends_.install(services);
         return services;
     }

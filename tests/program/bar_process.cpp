@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "shell/program.h"
 #include "state/config_writer.h"
 
 extern char** environ;
@@ -18,9 +19,9 @@ namespace pennant::test {
 
 using namespace std::chrono_literals;
 
-void WriteConfigurationFile(const std::string& folder, const State& state) {
+void WriteConfigurationFile(const std::string& folder, const Program& state) {
     mkdir(folder.c_str(), 0700);
-    WriteWholeFile(folder + "/PENNANT.INI", FormatConfiguration(state, MenuAppearance{}));
+    WriteWholeFile(folder + "/PENNANT.INI", FormatConfiguration(state.settings, MenuAppearance{}));
 }
 
 bool WaitForFile(const std::string& path, std::chrono::milliseconds limit) {

@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
+#include "shell/program.h"
+#include "state/settings.h"
 #include "support/temp_folder.h"
 
 namespace pennant::test {
 
 // Writes `state` as the bar would save it into `folder`/PENNANT.INI.
-void WriteConfigurationFile(const std::string& folder, const State& state);
+void WriteConfigurationFile(const std::string& folder, const Program& state);
 
 // Waits until `path` exists and is not empty.
 bool WaitForFile(const std::string& path, std::chrono::milliseconds limit);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bar_process.h"
+#include "shell/program.h"
 #include "support/fake_time.h"
 #include "support/test_environment.h"
 #include "support/test_reminders.h"
@@ -22,21 +23,22 @@ using namespace std::chrono_literals;
 // reminder that launches it, due since 2155-12-31 09:00.
 void WriteDailyLaunch(const TempFolder& home) {
     WriteWholeFile(home / "start.sh", "echo started >> starts.txt\n");
-    State state;
-    state.menuCount = 1;
-    state.menus[0].name = "Tools";
-    state.menus[0].itemCount = 1;
-    state.menus[0].items[0] = std::make_unique<MenuItem>();
-    MenuItem& item = *state.menus[0].items[0];
+    Program state;
+    state.settings.menuCount = 1;
+    state.settings.menus[0].name = "Tools";
+    state.settings.menus[0].itemCount = 1;
+    state.settings.menus[0].items[0] = std::make_unique<MenuItem>();
+    MenuItem& item = *state.settings.menus[0].items[0];
     item.name = "Daily";
     item.program = "/bin/sh";
     item.arguments = "start.sh";
     item.directory = home.path();
     item.flags = ITEM_PM;
-    state.reminders[0] = MakeReminder(2155, 12, 31, 9, 0, REMIND_LAUNCH | REMIND_NEXT_DAY, "Daily launch");
-    state.reminders[0]->menuIndex = 0;
-    state.reminders[0]->itemIndex = 0;
-    state.reminderCount = 1;
+    state.settings.reminders.entries[0] =
+        MakeReminder(2155, 12, 31, 9, 0, REMIND_LAUNCH | REMIND_NEXT_DAY, "Daily launch");
+    state.settings.reminders.entries[0]->menuIndex = 0;
+    state.settings.reminders.entries[0]->itemIndex = 0;
+    state.settings.reminders.count = 1;
     WriteConfigurationFile(home / "pennant", state);
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "bar_process.h"
+#include "shell/program.h"
 
 namespace pennant::test {
 namespace {
@@ -17,20 +18,20 @@ using namespace std::chrono_literals;
 // A configuration in `home` whose startup list starts one program.
 void WriteStartupItem(const TempFolder& home, const std::string& program, const std::string& arguments,
                       const std::string& directory) {
-    State state;
-    state.menuCount = 1;
-    state.menus[0].name = "Tools";
-    state.menus[0].itemCount = 1;
-    state.menus[0].items[0] = std::make_unique<MenuItem>();
-    MenuItem& item = *state.menus[0].items[0];
+    Program state;
+    state.settings.menuCount = 1;
+    state.settings.menus[0].name = "Tools";
+    state.settings.menus[0].itemCount = 1;
+    state.settings.menus[0].items[0] = std::make_unique<MenuItem>();
+    MenuItem& item = *state.settings.menus[0].items[0];
     item.name = "Dump";
     item.program = program;
     item.arguments = arguments;
     item.directory = directory;
     item.flags = ITEM_PM;
-    state.options.launchStartupList = 1;
-    state.startupCount = 1;
-    state.startupList[0] = {0, 0};
+    state.settings.options.launchStartupList = 1;
+    state.settings.startupCount = 1;
+    state.settings.startupList[0] = {0, 0};
     WriteConfigurationFile(home / "pennant", state);
 }
 

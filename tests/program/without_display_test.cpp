@@ -1,8 +1,8 @@
 // The bar on a machine without a display: unless asked to run offscreen it
 // says why it cannot run and ends touching nothing. Asked to, it runs on the
 // offscreen platform, where no one can see a box, so boxes say their piece
-// on stderr and take their default answer; and however a box holds the bar,
-// a second signal ends it.
+// on stderr and take their default answer; and however a box holds the bar
+// (a real one, on a display of its own), a second signal ends it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,6 +12,9 @@
 #include <thread>
 
 #include "bar_process.h"
+#include "private_display.h"
+#include "shell/program.h"
+#include "support/test_environment.h"
 
 namespace pennant::test {
 namespace {
@@ -38,7 +41,7 @@ TEST(WithoutDisplay, ABarNotAskedToRunOffscreenSaysWhyAndEndsTouchingNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder home;
-        if (c.configured) WriteConfigurationFile(home / "pennant", State{});
+        if (c.configured) WriteConfigurationFile(home / "pennant", Program{});
         const std::vector<std::string> before = c.configured ? Entries(home / "pennant") : std::vector<std::string>{};
         const std::string file = c.configured ? ReadWholeFile(home / "pennant/PENNANT.INI") : "";
 
@@ -57,15 +60,29 @@ TEST(WithoutDisplay, ABarNotAskedToRunOffscreenSaysWhyAndEndsTouchingNothing) {
     }
 }
 
+// However offscreen was chosen, no one sees a box there: the second bar's
+// "already running" box goes to stderr instead of waiting unseen.
 TEST(WithoutDisplay, SecondBarSaysWhyOnStderrAndEnds) {
-    TempFolder home;
-    BarProcess first(home.path());
-    ASSERT_TRUE(first.waitCatching(SIGTERM, 20s)) << first.stderrText();
-    BarProcess second(home.path());
-    EXPECT_EQ(second.waitEnded(10s), 1);
-    EXPECT_TRUE(Contains(second.stderrText(), "already running")) << second.stderrText();
-    first.signal(SIGTERM);
-    EXPECT_EQ(first.waitEnded(10s), 0);
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> environment;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"--offscreen", {}, {"--offscreen"}},
+        {"QT_QPA_PLATFORM set by the user", {{"QT_QPA_PLATFORM", "offscreen"}}, {}},
+        {"Qt's -platform argument", {}, {"-platform", "offscreen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder home;
+        BarProcess first(home.path());
+        ASSERT_TRUE(first.waitCatching(SIGTERM, 20s)) << first.stderrText();
+        BarProcess second(home.path(), c.environment, c.arguments);
+        EXPECT_EQ(second.waitEnded(10s), 1) << "the box waits unseen";
+        EXPECT_TRUE(Contains(second.stderrText(), "already running")) << second.stderrText();
+        first.signal(SIGTERM);
+        EXPECT_EQ(first.waitEnded(10s), 0);
+    }
 }
 
 // PENNANT.INI that is a folder: the save at SIGTERM fails.
@@ -84,12 +101,14 @@ TEST(WithoutDisplay, FailedSaveAtTheSessionsEndIsReportedOnStderrAndTheBarEnds) 
     EXPECT_TRUE(Contains(bar.stderrText(), "Application data was NOT saved!")) << bar.stderrText();
 }
 
-// Offscreen chosen on purpose, as tests drive real boxes: the save error box
-// waits, and a second SIGTERM ends the bar instead of stacking a box.
+// On a display of its own, where the save error box is real and waits: a
+// second SIGTERM ends the bar instead of stacking a box.
 TEST(WithoutDisplay, SecondSignalEndsABarHeldByItsSaveErrorBox) {
+    PrivateDisplay display;
+    PENNANT_REQUIRE_SERVICE(display.unavailable().empty(), display.unavailable());
     TempFolder home;
     MakeSaveFail(home);
-    BarProcess bar(home.path(), {{"QT_QPA_PLATFORM", "offscreen"}});
+    BarProcess bar(home.path(), {{"DISPLAY", display.name()}}, {});
     ASSERT_TRUE(bar.waitCatching(SIGTERM, 20s)) << bar.stderrText();
     bar.signal(SIGTERM);
     EXPECT_FALSE(bar.waitEnded(2s)) << "the box holds the bar";

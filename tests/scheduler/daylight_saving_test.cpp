@@ -54,8 +54,8 @@ TEST_P(ClockChangeNight, RemindersFallOnTheWallClock) {
     midnight.tm_isdst = -1;
     const std::time_t from = std::mktime(&midnight);
     add(MakeReminder(c.year, c.month, c.day, c.hour, c.minute, std::uint8_t(c.rule | REMIND_SOUND_ONLY), "night"));
-    state.reminders[0]->flags |= REMIND_PLAY_SOUND;
-    state.reminders[0]->soundFile = "night.wav";
+    state.settings.reminders.entries[0]->flags |= REMIND_PLAY_SOUND;
+    state.settings.reminders.entries[0]->soundFile = "night.wav";
 
     std::vector<std::string> falls;
     for (std::time_t at = from; at < from + 7 * 3600; at += 60) {

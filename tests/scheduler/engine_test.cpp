@@ -6,6 +6,7 @@
 
 #include "scheduler/reminders.h"
 #include "scheduler_fixture.h"
+#include "shell/program.h"
 
 namespace pennant::test {
 namespace {
@@ -30,8 +31,8 @@ TEST_P(Reschedule, MovesTheDueReminderByItsRule) {
     const auto& r = c.reminder;
     add(MakeReminder(r[0], r[1], r[2], r[3], r[4], std::uint8_t(c.flags | SOUND_ONLY), "moved"));
     tick();
-    ASSERT_EQ(state.reminderCount, 1);
-    EXPECT_EQ(MomentOf(*state.reminders[0]), c.expected);
+    ASSERT_EQ(state.settings.reminders.count, 1);
+    EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +102,7 @@ class DueCheck : public SchedulerTest {};
 
 TEST_F(DueCheck, EmptyTableDoesNothing) {
     tick();
-    EXPECT_EQ(state.reminderCount, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
     EXPECT_TRUE(sound.played.empty());
 }
 
@@ -119,7 +120,7 @@ TEST_F(DueCheck, WholeDateIsComparedBeforeTheTime) {
     clock.set(2026, 12, 20, 9, 30);
     tick();
     EXPECT_EQ(sound.played, (std::vector<std::string>{"yesterday.wav", "today.wav"}));
-    EXPECT_EQ(state.reminderCount, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
 }
 
 TEST_F(DueCheck, RemindersOfOneMinuteRunInTableOrderWithinOneTick) {
@@ -147,24 +148,24 @@ TEST_F(DueCheck, WhatADueReminderDoesFollowsItsFlags) {
     tick();
     EXPECT_EQ(sound.played, (std::vector<std::string>{"launch-sound.wav"}));
     EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/editor"}));
-    ASSERT_EQ(state.reminderCount, 1);
-    EXPECT_EQ(MomentOf(*state.reminders[0]), (std::vector<int>{2026, 12, 21, 9, 2}));
+    ASSERT_EQ(state.settings.reminders.count, 1);
+    EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), (std::vector<int>{2026, 12, 21, 9, 2}));
 }
 
 TEST_F(DueCheck, AHiddenTableHasNothingDueAndKeepsItsCount) {
     add(MakeReminder(2026, 12, 20, 9, 0, SOUND_ONLY | REMIND_PLAY_SOUND)).soundFile = "first.wav";
     add(MakeReminder(2026, 12, 20, 9, 5, SOUND_ONLY | REMIND_PLAY_SOUND)).soundFile = "second.wav";
     {
-        const HiddenReminderTable hidden(state);
-        const HiddenReminderTable nested(state);
+        const HiddenReminderTable hidden(state.scheduler);
+        const HiddenReminderTable nested(state.scheduler);
         tick();
         EXPECT_TRUE(sound.played.empty());
-        EXPECT_EQ(state.reminderCount, 0);
-        EXPECT_EQ(state.reminderTableCount(), 2);
-        RemoveReminder(state, 0);
-        EXPECT_EQ(state.reminderTableCount(), 1);
+        EXPECT_TRUE(IsReminderTableHidden(state.scheduler));
+        EXPECT_EQ(state.settings.reminders.count, 2);
+        RemoveReminder(state.settings.reminders, 0);
+        EXPECT_EQ(state.settings.reminders.count, 1);
     }
-    EXPECT_EQ(state.reminderCount, 1);
+    EXPECT_EQ(state.settings.reminders.count, 1);
     tick();
     EXPECT_EQ(sound.played, (std::vector<std::string>{"second.wav"}));
 }
@@ -176,7 +177,7 @@ TEST_F(DueCheck, ALaunchThatWaitsLetsTicksThroughWithoutLaunchingTwice) {
     sessions.onStart = [this] { tick(); };
     tick();
     EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/slow"}));
-    EXPECT_EQ(state.reminderCount, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
 }
 
 TEST_F(DueCheck, AReminderStillDueAfterTheClockWasSetBackWaitsForTheNextTick) {
@@ -188,12 +189,13 @@ TEST_F(DueCheck, AReminderStillDueAfterTheClockWasSetBackWaitsForTheNextTick) {
     // repeat should it come round again and again.
     sessions.onStart = [this] {
         clock.set(2026, 12, 20, 7, 0);
-        if (sessions.started.size() >= 3) state.reminders[0]->flags &= std::uint8_t(~REMIND_REPEAT_MASK);
+        if (sessions.started.size() >= 3)
+            state.settings.reminders.entries[0]->flags &= std::uint8_t(~REMIND_REPEAT_MASK);
     };
-    CheckDueReminders(state, 9, 0, 11, 20, 126);
+    CheckDueReminders(state.scheduling(), 9, 0, 11, 20, 126);
     EXPECT_EQ(sessions.started.size(), 1u);
-    ASSERT_EQ(state.reminderCount, 1);
-    EXPECT_EQ(MomentOf(*state.reminders[0]), (std::vector<int>{2026, 12, 20, 8, 0}));
+    ASSERT_EQ(state.settings.reminders.count, 1);
+    EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), (std::vector<int>{2026, 12, 20, 8, 0}));
 }
 
 // The year byte ends with 2155. A repeat whose next time would fall past
@@ -219,15 +221,16 @@ TEST_P(LastRepresentableYear, ARepeatThatCannotBeStoredLaunchesOnceAndIsDeleted)
     // Should it fall due again and again, the third start ends its repeat,
     // so that the fault shows as a count instead of a test that never ends.
     sessions.onStart = [this] {
-        if (sessions.started.size() >= 3) state.reminders[0]->flags &= std::uint8_t(~REMIND_REPEAT_MASK);
+        if (sessions.started.size() >= 3)
+            state.settings.reminders.entries[0]->flags &= std::uint8_t(~REMIND_REPEAT_MASK);
     };
     tick();
     EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/daily"}));
     if (c.next) {
-        ASSERT_EQ(state.reminderCount, 1);
-        EXPECT_EQ(MomentOf(*state.reminders[0]), *c.next);
+        ASSERT_EQ(state.settings.reminders.count, 1);
+        EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), *c.next);
     } else {
-        EXPECT_EQ(state.reminderCount, 0);
+        EXPECT_EQ(state.settings.reminders.count, 0);
     }
     tick();
     EXPECT_EQ(sessions.started.size(), 1u);
@@ -265,23 +268,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SortReminders, OrdersByMomentAndKeepsTiesInTheirOrder) {
-    State state;
+    Program state;
     const std::vector<std::tuple<int, int, int, int, int, const char*>> table = {
         {2027, 1, 1, 0, 0, "next year"}, {2026, 12, 20, 9, 30, "tie 1"},     {2026, 12, 20, 9, 29, "earlier minute"},
         {2026, 12, 20, 9, 30, "tie 2"},  {2026, 11, 30, 23, 59, "november"}, {2026, 12, 20, 9, 30, "tie 3"},
     };
     for (const auto& [y, mo, d, h, mi, text] : table) {
-        state.reminders[state.reminderCount++] = MakeReminder(y, mo, d, h, mi, 0, text);
+        state.settings.reminders.entries[state.settings.reminders.count++] = MakeReminder(y, mo, d, h, mi, 0, text);
     }
-    SortReminders(state, state.reminderCount);
+    SortReminders(state.settings.reminders, state.settings.reminders.count);
     std::vector<std::string> order;
-    for (int k = 0; k < state.reminderCount; ++k) order.push_back(state.reminders[k]->text.str());
+    for (int k = 0; k < state.settings.reminders.count; ++k)
+        order.push_back(state.settings.reminders.entries[k]->text.str());
     EXPECT_EQ(order, (std::vector<std::string>{"november", "earlier minute", "tie 1", "tie 2", "tie 3", "next year"}));
     // Only the first two: the rest stays where it is.
-    std::swap(state.reminders[0], state.reminders[5]);
-    SortReminders(state, 2);
-    EXPECT_EQ(state.reminders[0]->text, "earlier minute");
-    EXPECT_EQ(state.reminders[5]->text, "november");
+    std::swap(state.settings.reminders.entries[0], state.settings.reminders.entries[5]);
+    SortReminders(state.settings.reminders, 2);
+    EXPECT_EQ(state.settings.reminders.entries[0]->text, "earlier minute");
+    EXPECT_EQ(state.settings.reminders.entries[5]->text, "november");
 }
 
 struct TimeTextCase {
@@ -305,15 +309,15 @@ TEST(ReminderTexts, DateShowsTheFullYearBothWays) {
 }
 
 TEST(ReminderTexts, LaunchLabelNamesTheItemWithoutItsMarks) {
-    State state;
-    state.menuCount = 1;
-    state.menus[0].items[0] = std::make_unique<MenuItem>();
-    state.menus[0].items[0]->name = "~Mail ~~ News";
-    state.menus[0].itemCount = 1;
+    Program state;
+    state.settings.menuCount = 1;
+    state.settings.menus[0].items[0] = std::make_unique<MenuItem>();
+    state.settings.menus[0].items[0]->name = "~Mail ~~ News";
+    state.settings.menus[0].itemCount = 1;
     Reminder r;
-    EXPECT_EQ(MakeLaunchLabel(state, r), "Launch >> Mail  News");
+    EXPECT_EQ(MakeLaunchLabel(state.settings, r), "Launch >> Mail  News");
     r.itemIndex = 5;
-    EXPECT_EQ(MakeLaunchLabel(state, r), "Launch >> ");
+    EXPECT_EQ(MakeLaunchLabel(state.settings, r), "Launch >> ");
 }
 
 }  // namespace

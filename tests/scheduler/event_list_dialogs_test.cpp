@@ -4,6 +4,7 @@
 
 #include "scheduler/day_schedule_dialog.h"
 #include "scheduler/reminder_editor.h"
+#include "scheduler/reminder_table.h"
 #include "scheduler/scheduled_tasks_dialog.h"
 #include "scheduler/sort_reminders.h"
 #include "scheduler_dialog_fixture.h"
@@ -17,13 +18,13 @@ using test::MessageBox;
 class DayScheduleTest : public test::SchedulerDialogTest {
   protected:
     DayScheduleTest() {
-        state.calendarYear = 94;
-        state.calendarMonth = 5;
-        state.selectedDay = 14;  // 15 June 1994
+        state.scheduler.calendarYear = 94;
+        state.scheduler.calendarMonth = 5;
+        state.scheduler.selectedDay = 14;  // 15 June 1994
     }
     void openDay(std::function<void(Dialog&)> actions) {
         driver.onNextDialog(std::move(actions));
-        ShowDaySchedule(state, state.bar.frame);
+        ShowDaySchedule(state.scheduling(), state.bar.windows.frame);
         EXPECT_EQ(driver.pending(), 0u);
     }
     void addOnDay(int hour, int minute, const std::string& text) {
@@ -40,7 +41,7 @@ TEST_F(DayScheduleTest, ListsTheDaysRemindersInTimeOrderWithTheTableHidden) {
     Reminder& launch = add(test::MakeReminder(1994, 6, 15, 21, 0, REMIND_LAUNCH));
     launch.menuIndex = 0;
     launch.itemIndex = 0;
-    SortReminders(state, state.reminderCount);
+    SortReminders(state.settings.reminders, state.settings.reminders.count);
     openDay([&](Dialog& d) {
         EXPECT_EQ(d.title(), "Schedule for 6/15/1994...");
         EXPECT_EQ(d.lines(IDC_DAY_EVENTS),
@@ -48,11 +49,11 @@ TEST_F(DayScheduleTest, ListsTheDaysRemindersInTimeOrderWithTheTableHidden) {
                                             " 9:00pm (21:00) -- Launch >> Editor"}));
         EXPECT_EQ(d.selectedLine(IDC_DAY_EVENTS), -1);
         // The due check finds nothing while the list is open.
-        EXPECT_EQ(state.reminderCount, 0);
-        EXPECT_EQ(state.reminderTableCount(), 5);
+        EXPECT_TRUE(IsReminderTableHidden(state.scheduler));
+        EXPECT_EQ(state.settings.reminders.count, 5);
         d.pressEsc();
     });
-    EXPECT_EQ(state.reminderCount, 5);
+    EXPECT_EQ(state.settings.reminders.count, 5);
 }
 
 TEST_F(DayScheduleTest, AddedReminderStandsAtMidnightWithPlaySoundAndFallsDueAfterTheListCloses) {
@@ -70,11 +71,11 @@ TEST_F(DayScheduleTest, AddedReminderStandsAtMidnightWithPlaySoundAndFallsDueAft
                   (std::vector<std::string>{"12:00am ( 0:00) -- ", " 2:30pm (14:30) -- Dentist"}));
         EXPECT_EQ(d.selectedLine(IDC_DAY_EVENTS), 0);
         tick();  // a minute tick meanwhile does nothing
-        EXPECT_EQ(state.reminderTableCount(), 2);
+        EXPECT_EQ(state.settings.reminders.count, 2);
         d.press(IDC_DAY_SCHEDULE_OK);
     });
-    ASSERT_EQ(state.reminderCount, 2);
-    EXPECT_EQ(state.reminders[0]->flags, REMIND_PLAY_SOUND);
+    ASSERT_EQ(state.settings.reminders.count, 2);
+    EXPECT_EQ(state.settings.reminders.entries[0]->flags, REMIND_PLAY_SOUND);
     EXPECT_EQ(dates(), (std::vector<std::string>{"6/15/1994 0:0", "6/15/1994 14:30"}));
     // Play Sound with no file: the pop-up comes at the first tick.
     driver.onNextDialog([&](Dialog& popup) {
@@ -82,7 +83,7 @@ TEST_F(DayScheduleTest, AddedReminderStandsAtMidnightWithPlaySoundAndFallsDueAft
         popup.press(1);
     });
     tick();
-    EXPECT_EQ(state.reminderCount, 1);
+    EXPECT_EQ(state.settings.reminders.count, 1);
 }
 
 TEST_F(DayScheduleTest, AddedAndRevisedRemindersAreStoredFromTheEditor) {
@@ -141,10 +142,10 @@ TEST_F(DayScheduleTest, DeleteAsksAndSelectsTheLineNowInThatPlace) {
         d.press(IDC_DELETE_EVENT);  // the only line: nothing left to select
         EXPECT_TRUE(d.lines(IDC_DAY_EVENTS).empty());
         EXPECT_EQ(d.selectedLine(IDC_DAY_EVENTS), -1);
-        EXPECT_EQ(state.reminderTableCount(), 0);
+        EXPECT_EQ(state.settings.reminders.count, 0);
         d.press(IDC_DAY_SCHEDULE_OK);
     });
-    EXPECT_EQ(state.reminderCount, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
 }
 
 TEST_F(DayScheduleTest, DeleteAndReviseWithoutASelectionOnlySaySo) {
@@ -174,7 +175,7 @@ TEST_F(DayScheduleTest, The33rdReminderIsRefused) {
     ASSERT_EQ(driver.boxes.size(), 1u);
     EXPECT_EQ(driver.boxes[0].text, kNoRoomText);
     EXPECT_EQ(driver.boxes[0].title, kNoRoomTitle);
-    EXPECT_EQ(state.reminderCount, MAX_REMINDERS);
+    EXPECT_EQ(state.settings.reminders.count, MAX_REMINDERS);
 }
 
 class ScheduledTasksTest : public test::SchedulerDialogTest {};
@@ -195,19 +196,19 @@ TEST_F(ScheduledTasksTest, ListsEveryReminderWithItsDateAndEnterRevisesIt) {
         d.select(IDC_ALL_TASKS, 0);
         driver.onNextDialog([&](Dialog& editor) {
             EXPECT_EQ(editor.text(IDC_EDIT_TEXT), "Dentist");
-            EXPECT_EQ(state.reminderCount, 0);
-            EXPECT_EQ(state.reminderTableCount(), 5);
+            EXPECT_TRUE(IsReminderTableHidden(state.scheduler));
+            EXPECT_EQ(state.settings.reminders.count, 5);
             for (int k = 0; k < 12; ++k) editor.press(IDC_YEAR_UP);
             editor.press(IDC_EDITOR_OK);
         });
         d.pressEnterIn(IDC_ALL_TASKS);
-        EXPECT_EQ(state.reminderCount, 5);
+        EXPECT_EQ(state.settings.reminders.count, 5);
         EXPECT_EQ(d.lines(IDC_ALL_TASKS)[0], " 9:05am ( 9:05) -- 6/15/2005 (15/6/2005) -- Later");
         EXPECT_EQ(d.lines(IDC_ALL_TASKS)[1], " 2:30pm (14:30) -- 6/15/2006 (15/6/2006) -- Dentist");
         EXPECT_EQ(d.selectedLine(IDC_ALL_TASKS), 0);
         d.press(IDC_SCHEDULED_TASKS_OK);
     });
-    ShowScheduledTasks(state, state.bar.frame);
+    ShowScheduledTasks(state.scheduling(), state.bar.windows.frame);
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_EQ(texts()[1], "Dentist");
 }
@@ -218,7 +219,7 @@ TEST_F(ScheduledTasksTest, EnterOnTheOkButtonCloses) {
         EXPECT_EQ(d.title(), "1 tasks currently scheduled (out of 32 possible)");
         d.pressEnter();
     });
-    ShowScheduledTasks(state, state.bar.frame);
+    ShowScheduledTasks(state.scheduling(), state.bar.windows.frame);
     EXPECT_EQ(driver.pending(), 0u);
 }
 

@@ -42,7 +42,7 @@ TEST_P(CalendarMonths, LayOutTheirDaysFromTheFirstWeekday) {
         ExpectMonth(d, c.title, c.firstId, c.lastDay);
         d.press(IDC_SCHEDULER_DONE);
     });
-    ShowItemScheduler(state);
+    ShowItemScheduler(state.scheduling());
     EXPECT_EQ(driver.pending(), 0u);
 }
 
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Gregorian, CalendarMonths,
 
 TEST_F(ItemSchedulerTest, OpensOnTheCurrentMonthWithTheWeekdayHeadsAndTheInterval) {
     clock.set(1994, 6, 15, 9, 0);
-    state.calendarMonth = 2;
-    state.calendarYear = 80;
+    state.scheduler.calendarMonth = 2;
+    state.scheduler.calendarYear = 80;
     driver.onNextDialog([&](Dialog& d) {
         EXPECT_EQ(d.title(), "Item Scheduler...");
         EXPECT_EQ(d.text(100), "Sun");
@@ -64,10 +64,10 @@ TEST_F(ItemSchedulerTest, OpensOnTheCurrentMonthWithTheWeekdayHeadsAndTheInterva
         ExpectMonth(d, " June - 1994 ", 503, 30);
         d.pressEsc();
     });
-    ShowItemScheduler(state);
-    EXPECT_EQ(state.calendarMonth, 5);
-    EXPECT_EQ(state.calendarYear, 94);
-    EXPECT_EQ(state.calendarFirstWeekday, 3);
+    ShowItemScheduler(state.scheduling());
+    EXPECT_EQ(state.scheduler.calendarMonth, 5);
+    EXPECT_EQ(state.scheduler.calendarYear, 94);
+    EXPECT_EQ(state.scheduler.calendarFirstWeekday, 3);
 }
 
 TEST_F(ItemSchedulerTest, NavigatesAcrossTheYearEndAndBackToToday) {
@@ -86,7 +86,7 @@ TEST_F(ItemSchedulerTest, NavigatesAcrossTheYearEndAndBackToToday) {
         ExpectMonth(d, " January - 1995 ", 500, 31);
         d.press(IDC_SCHEDULER_DONE);
     });
-    ShowItemScheduler(state);
+    ShowItemScheduler(state.scheduling());
 }
 
 TEST_F(ItemSchedulerTest, StopsAtTheYearsAReminderCanHold) {
@@ -96,32 +96,32 @@ TEST_F(ItemSchedulerTest, StopsAtTheYearsAReminderCanHold) {
         ExpectMonth(d, " December - 2155 ", 501, 31);
         d.press(IDC_SCHEDULER_DONE);
     });
-    ShowItemScheduler(state);
+    ShowItemScheduler(state.scheduling());
     clock.set(1900, 1, 1, 9, 0);
     driver.onNextDialog([&](Dialog& d) {
         d.press(IDC_PREVIOUS_MONTH);
         ExpectMonth(d, " January - 1900 ", 501, 31);
         d.press(IDC_SCHEDULER_DONE);
     });
-    ShowItemScheduler(state);
-    EXPECT_EQ(state.calendarYear, 0);
+    ShowItemScheduler(state.scheduling());
+    EXPECT_EQ(state.scheduler.calendarYear, 0);
 }
 
 TEST_F(ItemSchedulerTest, RepeatIntervalStopsAtItsBounds) {
-    state.options.reminderRepeatSeconds = 1;
+    state.settings.options.reminderRepeatSeconds = 1;
     driver.onNextDialog([&](Dialog& d) {
         d.press(IDC_REPEAT_LESS);
         d.press(IDC_REPEAT_LESS);
         EXPECT_EQ(d.text(IDC_REPEAT_TEXT), "Every 0 Seconds");
-        EXPECT_EQ(state.options.reminderRepeatSeconds, 0);
-        state.options.reminderRepeatSeconds = 32766;
+        EXPECT_EQ(state.settings.options.reminderRepeatSeconds, 0);
+        state.settings.options.reminderRepeatSeconds = 32766;
         d.press(IDC_REPEAT_MORE);
         d.press(IDC_REPEAT_MORE);
         EXPECT_EQ(d.text(IDC_REPEAT_TEXT), "Every 32767 Seconds");
         d.press(IDC_SCHEDULER_DONE);
     });
-    ShowItemScheduler(state);
-    EXPECT_EQ(state.options.reminderRepeatSeconds, 32767);
+    ShowItemScheduler(state.scheduling());
+    EXPECT_EQ(state.settings.options.reminderRepeatSeconds, 32767);
 }
 
 TEST_F(ItemSchedulerTest, DayButtonOpensThatDaysSchedule) {
@@ -135,12 +135,12 @@ TEST_F(ItemSchedulerTest, DayButtonOpensThatDaysSchedule) {
             day.press(IDC_DAY_SCHEDULE_OK);
         });
         calendar.press(517);  // the 15th: position 3 + 14
-        EXPECT_EQ(state.selectedDay, 14);
+        EXPECT_EQ(state.scheduler.selectedDay, 14);
         calendar.press(IDC_SCHEDULER_DONE);
     });
-    ShowItemScheduler(state);
+    ShowItemScheduler(state.scheduling());
     EXPECT_EQ(driver.pending(), 0u);
-    EXPECT_EQ(state.reminderCount, 2);
+    EXPECT_EQ(state.settings.reminders.count, 2);
 }
 
 }  // namespace

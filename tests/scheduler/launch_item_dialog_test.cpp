@@ -18,13 +18,13 @@ class LaunchItemTest : public test::SchedulerDialogTest {
         addItem(0, "", "");
         addItem(0, "She~ll", "/usr/bin/shell");
         addItem(1, "Chess", "/usr/games/chess");
-        state.menus[0].name = "Apps";
-        state.menus[1].name = "Games";
+        state.settings.menus[0].name = "Apps";
+        state.settings.menus[1].name = "Games";
     }
     Reminder& reminder(std::uint8_t flags = 0) { return add(test::MakeReminder(1994, 6, 15, 9, 0, flags, "Text")); }
     void choose(std::function<void(Dialog&)> actions) {
         driver.onNextDialog(std::move(actions));
-        ShowLaunchItemChooser(state, 0, state.bar.frame);
+        ShowLaunchItemChooser(state.scheduling(), 0, state.bar.windows.frame);
         EXPECT_EQ(driver.pending(), 0u);
     }
 };

@@ -45,16 +45,16 @@ TEST_F(ReminderPopup, ShowsTheTextAndOkReschedulesByTheRule) {
         d.wait(100);
         EXPECT_EQ(sound.played, (std::vector<std::string>{"bell.wav"}));
         // Ticks that come meanwhile find the table hidden; a save finds it whole.
-        EXPECT_EQ(state.reminderCount, 0);
-        EXPECT_EQ(state.reminderTableCount(), 1);
+        EXPECT_TRUE(IsReminderTableHidden(state.scheduler));
+        EXPECT_EQ(state.settings.reminders.count, 1);
         tick();
         d.press(IDC_REMINDER_OK);
     });
     tick();
     EXPECT_EQ(driver.pending(), 0u);
-    EXPECT_FALSE(state.popupHandledReminder);
-    ASSERT_EQ(state.reminderCount, 1);
-    EXPECT_EQ(MomentOf(*state.reminders[0]), (std::vector<int>{2026, 12, 21, 9, 30}));
+    EXPECT_FALSE(state.scheduler.popupHandledReminder);
+    ASSERT_EQ(state.settings.reminders.count, 1);
+    EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), (std::vector<int>{2026, 12, 21, 9, 30}));
 }
 
 TEST_F(ReminderPopup, EscActsAsOk) {
@@ -62,12 +62,12 @@ TEST_F(ReminderPopup, EscActsAsOk) {
     driver.onNextDialog([](Dialog& d) { d.pressEsc(); });
     tick();
     EXPECT_EQ(driver.pending(), 0u);
-    EXPECT_EQ(state.reminderCount, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
 }
 
 TEST_F(ReminderPopup, WithoutPlaySoundItIsSilent) {
     addPopup(9, 0, 0, "Quiet").soundFile = "bell.wav";
-    state.options.reminderRepeatSeconds = 0;
+    state.settings.options.reminderRepeatSeconds = 0;
     driver.onNextDialog([](Dialog& d) {
         d.wait(150);
         d.press(IDC_REMINDER_OK);
@@ -78,7 +78,7 @@ TEST_F(ReminderPopup, WithoutPlaySoundItIsSilent) {
 
 TEST_F(ReminderPopup, SoundRepeatsEveryIntervalUntilAnswered) {
     addPopup(9, 0, REMIND_PLAY_SOUND, "Again and again").soundFile = "bell.wav";
-    state.options.reminderRepeatSeconds = 1;
+    state.settings.options.reminderRepeatSeconds = 1;
     driver.onNextDialog([&](Dialog& d) {
         d.wait(2500);
         EXPECT_EQ(sound.played.size(), 3u);  // at once, after 1 s and after 2 s
@@ -94,7 +94,7 @@ TEST_F(ReminderPopup, SoundRepeatsEveryIntervalUntilAnswered) {
 // falls due meanwhile waits for its end. An answer ends it at once.
 TEST_F(ReminderPopup, RepeatWaitsForALongSoundAndOkEndsItAtOnce) {
     addPopup(9, 0, REMIND_PLAY_SOUND, "A whole song").soundFile = "song.wav";
-    state.options.reminderRepeatSeconds = 0;
+    state.settings.options.reminderRepeatSeconds = 0;
     sound.hold = true;
     driver.onNextDialog([&](Dialog& d) {
         d.wait(300);
@@ -110,14 +110,14 @@ TEST_F(ReminderPopup, RepeatWaitsForALongSoundAndOkEndsItAtOnce) {
     tick();
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_EQ(sound.stopped.size(), 1u);
-    EXPECT_EQ(state.reminderCount, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
 }
 
 TEST_F(ReminderPopup, EraseAsksFirstAndNoKeepsItSilentlyWhileAsking) {
     addPopup(9, 0, REMIND_PLAY_SOUND | REMIND_NEXT_DAY, "Keep me").soundFile = "bell.wav";
     addPopup(9, 0, REMIND_PLAY_SOUND, "Then me").soundFile = "bell.wav";
     add(MakeReminder(2026, 12, 21, 9, 0, 0, "Tomorrow"));
-    state.options.reminderRepeatSeconds = 0;  // the sound follows itself
+    state.settings.options.reminderRepeatSeconds = 0;  // the sound follows itself
     std::size_t heardBeforeQuestion = 0;
     driver.onNextDialog([&](Dialog& d) {
         d.wait(100);
@@ -126,7 +126,7 @@ TEST_F(ReminderPopup, EraseAsksFirstAndNoKeepsItSilentlyWhileAsking) {
         d.press(IDC_ERASE);  // answered No below
         d.wait(100);
         EXPECT_GT(sound.played.size(), heardBeforeQuestion);  // playing again
-        EXPECT_EQ(state.reminderTableCount(), 3);
+        EXPECT_EQ(state.settings.reminders.count, 3);
         d.press(IDC_ERASE);  // answered Yes below
     });
     driver.onNextMessageBox([&](MessageBox& box) {
@@ -160,16 +160,16 @@ TEST_F(ReminderPopup, SnoozeMovesItNineMinutesOnFromNowToday) {
                                 SnoozeCase{{2027, 2, 28, 23, 58}, {2027, 2, 28, 23, 58}, {2027, 3, 1, 0, 7}},
                                 SnoozeCase{{2028, 2, 29, 9, 0}, {2028, 2, 29, 9, 0}, {2028, 2, 29, 9, 9}},
                                 SnoozeCase{{2026, 12, 20, 9, 0}, {2026, 12, 1, 8, 0}, {2026, 12, 20, 9, 9}}}) {
-        state.reminderCount = 0;
+        state.settings.reminders.count = 0;
         clock.set(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);
         const auto& r = c.reminder;
         add(MakeReminder(r[0], r[1], r[2], r[3], r[4], REMIND_NEXT_WEEK, "Snoozed"));
         driver.onNextDialog([](Dialog& d) { d.press(IDC_SNOOZE); });
         tick();
         EXPECT_EQ(driver.pending(), 0u);
-        ASSERT_EQ(state.reminderCount, 1);
-        EXPECT_EQ(MomentOf(*state.reminders[0]), c.expected);
-        EXPECT_EQ(state.reminders[0]->flags, REMIND_NEXT_WEEK);
+        ASSERT_EQ(state.settings.reminders.count, 1);
+        EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), c.expected);
+        EXPECT_EQ(state.settings.reminders.entries[0]->flags, REMIND_NEXT_WEEK);
     }
 }
 
@@ -187,8 +187,8 @@ TEST_F(ReminderPopup, ReviseOpensTheEditorAndAnUnchangedReminderPopsUpAgain) {
     });
     tick();
     EXPECT_EQ(driver.pending(), 0u);
-    ASSERT_EQ(state.reminderCount, 1);
-    EXPECT_EQ(MomentOf(*state.reminders[0]), (std::vector<int>{2026, 12, 20, 10, 0}));
+    ASSERT_EQ(state.settings.reminders.count, 1);
+    EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), (std::vector<int>{2026, 12, 20, 10, 0}));
 }
 
 TEST_F(ReminderPopup, TwoOfOneMinutePopUpOneAfterTheOther) {
@@ -203,7 +203,7 @@ TEST_F(ReminderPopup, TwoOfOneMinutePopUpOneAfterTheOther) {
     }
     tick();
     EXPECT_EQ(shown, (std::vector<std::string>{"First", "Second"}));
-    EXPECT_EQ(state.reminderCount, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
 }
 
 }  // namespace

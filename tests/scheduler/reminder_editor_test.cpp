@@ -59,7 +59,7 @@ class ReminderEditorTest : public test::SchedulerDialogTest {
     // Opens the editor on slot 0 with `actions`; fails when it stays shut.
     void edit(std::function<void(Dialog&)> actions) {
         driver.onNextDialog(std::move(actions));
-        OpenReminderEditor(state, 0);
+        OpenReminderEditor(state.scheduling(), 0);
         EXPECT_EQ(driver.pending(), 0u);
     }
 };
@@ -78,7 +78,7 @@ TEST_F(ReminderEditorTest, NewReminderOpensWithDeleteWhenDoneAndPlaySound) {
         EXPECT_EQ(d.text(IDC_DATE_GROUP), " 6/15/1994 (15/6/1994) ");
         d.press(IDC_EDITOR_OK);
     });
-    EXPECT_EQ(state.reminders[0]->flags, REMIND_PLAY_SOUND);
+    EXPECT_EQ(state.settings.reminders.entries[0]->flags, REMIND_PLAY_SOUND);
 }
 
 TEST_F(ReminderEditorTest, ButtonsChangeTheRecordAtOnceAndOkStoresTheRest) {
@@ -90,7 +90,7 @@ TEST_F(ReminderEditorTest, ButtonsChangeTheRecordAtOnceAndOkStoresTheRest) {
         d.press(IDC_MONTH_UP);
         EXPECT_EQ(d.text(IDC_TIME_GROUP), "12:00am ( 0:00)");
         EXPECT_EQ(d.text(IDC_DATE_GROUP), " 2/29/2028 (29/2/2028) ");
-        EXPECT_EQ(test::MomentOf(*state.reminders[0]), (std::vector<int>{2028, 2, 29, 0, 0}));
+        EXPECT_EQ(test::MomentOf(*state.settings.reminders.entries[0]), (std::vector<int>{2028, 2, 29, 0, 0}));
         d.press(IDC_HOUR_DOWN);
         d.press(IDC_MINUTE_DOWN);
         EXPECT_EQ(d.text(IDC_TIME_GROUP), "11:59pm (23:59)");
@@ -100,7 +100,7 @@ TEST_F(ReminderEditorTest, ButtonsChangeTheRecordAtOnceAndOkStoresTheRest) {
         d.press(IDC_SOUND_ONLY);
         d.press(IDC_EDITOR_OK);
     });
-    const Reminder& r = *state.reminders[0];
+    const Reminder& r = *state.settings.reminders.entries[0];
     EXPECT_EQ(r.text, "Water the plants");
     EXPECT_EQ(r.soundFile, "/home/me/bell.wav");
     EXPECT_EQ(r.flags, REMIND_NEXT_YEAR | REMIND_SOUND_ONLY);
@@ -115,7 +115,7 @@ TEST_F(ReminderEditorTest, EscKeepsTheButtonsChangesAndDropsTheTyping) {
         d.press(400);
         d.pressEsc();
     });
-    const Reminder& r = *state.reminders[0];
+    const Reminder& r = *state.settings.reminders.entries[0];
     EXPECT_EQ(r.text, "Keep");
     EXPECT_EQ(r.flags, REMIND_PLAY_SOUND);
     EXPECT_EQ(test::MomentOf(r), (std::vector<int>{1994, 6, 16, 9, 0}));
@@ -131,8 +131,8 @@ TEST_F(ReminderEditorTest, TextAndSoundFileAreCutAt260Characters) {
         EXPECT_EQ(d.text(IDC_EDIT_SOUND_FILE).size(), 261u);
         d.press(IDC_EDITOR_OK);
     });
-    EXPECT_EQ(state.reminders[0]->text.str(), std::string(260, 'x'));
-    EXPECT_EQ(state.reminders[0]->soundFile.str(), std::string(260, 'x'));
+    EXPECT_EQ(state.settings.reminders.entries[0]->text.str(), std::string(260, 'x'));
+    EXPECT_EQ(state.settings.reminders.entries[0]->soundFile.str(), std::string(260, 'x'));
 }
 
 TEST_F(ReminderEditorTest, SelectSoundFileStartsInTheRememberedFolderAndKeepsTheChosenOnes) {
@@ -154,7 +154,7 @@ TEST_F(ReminderEditorTest, SelectSoundFileStartsInTheRememberedFolderAndKeepsThe
     EXPECT_EQ(files.opened[0].pszTitle, kFindSoundTitle);
     EXPECT_EQ(files.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
     EXPECT_EQ(files.opened[1].szFullFile, "/home/me/chimes/*.WAV");
-    EXPECT_EQ(state.reminders[0]->soundFile, "/home/me/sounds/bell.wav");
+    EXPECT_EQ(state.settings.reminders.entries[0]->soundFile, "/home/me/sounds/bell.wav");
     EXPECT_EQ(state.fileDialog.szFullFile, "/home/me/sounds/");
 }
 
@@ -176,8 +176,8 @@ TEST_F(ReminderEditorTest, LaunchReminderShowsItsLabelAndOkKeepsItsTarget) {
     EXPECT_EQ(r.itemIndex, 1);
 
     // An item removed since: the reminder says so.
-    state.menus[0].items[1].reset();
-    state.menus[0].itemCount = 1;
+    state.settings.menus[0].items[1].reset();
+    state.settings.menus[0].itemCount = 1;
     edit([&](Dialog& d) {
         EXPECT_EQ(d.text(IDC_EDIT_TEXT), "Launch >> (missing item)");
         d.pressEsc();

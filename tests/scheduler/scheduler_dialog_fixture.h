@@ -24,8 +24,8 @@ class SchedulerDialogTest : public SchedulerTest {
     // The (month, day, year) of every reminder in table order, as people write dates.
     std::vector<std::string> dates() {
         std::vector<std::string> out;
-        for (int k = 0; k < state.reminderTableCount(); ++k) {
-            const Reminder& r = *state.reminders[k];
+        for (int k = 0; k < state.settings.reminders.count; ++k) {
+            const Reminder& r = *state.settings.reminders.entries[k];
             out.push_back(std::to_string(r.month + 1) + "/" + std::to_string(r.day + 1) + "/" +
                           std::to_string(r.year + 1900) + " " + std::to_string(r.hour) + ":" +
                           std::to_string(r.minute));

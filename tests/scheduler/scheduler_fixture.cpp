@@ -2,6 +2,7 @@
 
 #include "pm/window.h"
 #include "scheduler/reminders.h"
+#include "shell/program.h"
 
 namespace pennant::test {
 
@@ -14,6 +15,7 @@ MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return Win
 SchedulerTest::SchedulerTest() {
     pm::Services services;
     qt_ = pm::qt::InstallQtBackends(services);
+    qt_->messageBox.shownOffscreen = true;  // the tests answer real boxes
     services.localTime = &clock;
     services.sound = &sound;
     services.sessions = &sessions;
@@ -21,27 +23,27 @@ SchedulerTest::SchedulerTest() {
     services.switchList = &switchList;
     services.sleep = &sleep;
     scoped_.emplace(services);
-    state.bar = WinCreateStdWindow("Pennant", BarClientProc, 1);
-    state.startupQuiet = 0;
-    state.taskWaitMilliseconds = 400;
+    state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+    state.launch.startupQuiet = 0;
+    state.launch.taskWaitMilliseconds = 400;
     sessions.onStart = [this] { switchList.addWindow(nextWindow_++, "started"); };
     clock.set(2026, 12, 20, 9, 30);
 }
 
 SchedulerTest::~SchedulerTest() {
-    WinDestroyWindow(state.bar.frame);
+    WinDestroyWindow(state.bar.windows.frame);
     scoped_.reset();
 }
 
 Reminder& SchedulerTest::add(std::unique_ptr<Reminder> reminder) {
     Reminder& added = *reminder;
-    state.reminders[state.reminderCount++] = std::move(reminder);
+    state.settings.reminders.entries[state.settings.reminders.count++] = std::move(reminder);
     return added;
 }
 
 void SchedulerTest::addItem(int menu, const std::string& name, const std::string& program) {
-    while (state.menuCount <= menu) state.menus[state.menuCount++].name = "Menu";
-    UserMenu& userMenu = state.menus[menu];
+    while (state.settings.menuCount <= menu) state.settings.menus[state.settings.menuCount++].name = "Menu";
+    UserMenu& userMenu = state.settings.menus[menu];
     auto item = std::make_unique<MenuItem>();
     item->name = name;
     item->program = program;
@@ -51,12 +53,13 @@ void SchedulerTest::addItem(int menu, const std::string& name, const std::string
 
 void SchedulerTest::tick() {
     const std::tm& now = clock.now;
-    CheckDueReminders(state, now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
+    CheckDueReminders(state.scheduling(), now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
 }
 
 std::vector<std::string> SchedulerTest::texts() {
     std::vector<std::string> out;
-    for (int k = 0; k < state.reminderCount; ++k) out.push_back(state.reminders[k]->text.str());
+    for (int k = 0; k < state.settings.reminders.count; ++k)
+        out.push_back(state.settings.reminders.entries[k]->text.str());
     return out;
 }
 

@@ -12,7 +12,8 @@
 
 #include "pm/qt/qt_backends.h"
 #include "pm/services.h"
-#include "state/state.h"
+#include "shell/program.h"
+#include "state/settings.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_launch.h"
@@ -42,7 +43,7 @@ class SchedulerTest : public ::testing::Test {
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
     DialogDriver driver;
-    State state;
+    Program state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> qt_;

@@ -11,6 +11,7 @@
 #include "pm/services.h"
 #include "scheduler/reminder_popup.h"
 #include "scheduler/reminders.h"
+#include "shell/program.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
@@ -94,8 +95,8 @@ class TwoYears : public ::testing::Test {
         services_.switchList = &switchList;
         services_.sleep = &sleep;
         scoped_.emplace(services_);
-        state.bar.frame = windows.newWindow();
-        state.startupQuiet = 0;
+        state.bar.windows.frame = windows.newWindow();
+        state.launch.startupQuiet = 0;
         sessions.onStart = [this] { switchList.addWindow(nextWindow_++, "started"); };
     }
 
@@ -109,7 +110,7 @@ class TwoYears : public ::testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
-    State state;
+    Program state;
 
   private:
     pm::Services services_;
@@ -153,25 +154,25 @@ TEST_F(TwoYears, EveryReminderFallsOnItsTimeOnceEachTime) {
         }
         firstMinute[k] = MinuteOf(*r);
         ruleOf[name] = rule;
-        state.reminders[k] = std::move(r);
+        state.settings.reminders.entries[k] = std::move(r);
     }
-    state.reminderCount = MAX_REMINDERS;
-    state.menuCount = 2;
+    state.settings.reminders.count = MAX_REMINDERS;
+    state.settings.menuCount = 2;
     for (int k = 0; k < MAX_REMINDERS; ++k) {
         auto item = std::make_unique<MenuItem>();
         item->name = "Item";
         item->program = "R" + std::to_string(k);
         item->flags = ITEM_PM;
-        state.menus[k / 16].items[k % 16] = std::move(item);
-        state.menus[k / 16].itemCount = 16;
+        state.settings.menus[k / 16].items[k % 16] = std::move(item);
+        state.settings.menus[k / 16].itemCount = 16;
     }
-    SortReminders(state, state.reminderCount);
+    SortReminders(state.settings.reminders, state.settings.reminders.count);
 
     std::map<std::string, std::vector<std::int64_t>> falls;
     for (std::int64_t minute = start; minute < end; ++minute) {
         const std::time_t at = std::time_t(minute * 60);
         gmtime_r(&at, &clock.now);
-        CheckDueReminders(state, clock.now.tm_hour, clock.now.tm_min, clock.now.tm_mon, clock.now.tm_mday,
+        CheckDueReminders(state.scheduling(), clock.now.tm_hour, clock.now.tm_min, clock.now.tm_mon, clock.now.tm_mday,
                           clock.now.tm_year);
 
         const auto note = [&](const std::string& name) { falls[name].push_back(minute); };
@@ -188,22 +189,23 @@ TEST_F(TwoYears, EveryReminderFallsOnItsTimeOnceEachTime) {
             switchList.entries.clear();
         }
 
-        ASSERT_EQ(state.reminderTableHidden, 0);
-        for (int k = 1; k < state.reminderCount; ++k) {
-            ASSERT_LE(KeyOf(*state.reminders[k - 1]), KeyOf(*state.reminders[k])) << "unsorted at " << minute;
+        ASSERT_EQ(state.scheduler.reminderTableHidden, 0);
+        for (int k = 1; k < state.settings.reminders.count; ++k) {
+            ASSERT_LE(KeyOf(*state.settings.reminders.entries[k - 1]), KeyOf(*state.settings.reminders.entries[k]))
+                << "unsorted at " << minute;
         }
-        if (state.reminderCount > 0) {
+        if (state.settings.reminders.count > 0) {
             const std::tm& now = clock.now;
             const auto nowKey =
                 std::make_tuple(std::uint8_t(now.tm_year), std::uint8_t(now.tm_mon), std::uint8_t(now.tm_mday - 1),
                                 std::uint8_t(now.tm_hour), std::uint8_t(now.tm_min));
-            ASSERT_GT(KeyOf(*state.reminders[0]), nowKey) << "left due at " << minute;
+            ASSERT_GT(KeyOf(*state.settings.reminders.entries[0]), nowKey) << "left due at " << minute;
         }
     }
 
     int repeating = 0;
     for (const auto& [name, rule] : ruleOf) repeating += rule != 0 ? 1 : 0;
-    EXPECT_EQ(state.reminderCount, repeating);
+    EXPECT_EQ(state.settings.reminders.count, repeating);
     for (int k = 0; k < MAX_REMINDERS; ++k) {
         const std::string name = "R" + std::to_string(k);
         const std::vector<std::int64_t>& at = falls[name];

@@ -8,6 +8,7 @@
 
 #include "background/background_bitmap_dialog.h"
 #include "bar_fixture.h"
+#include "shell/program.h"
 #include "state/configuration.h"
 #include "support/dialog_driver.h"
 
@@ -17,7 +18,7 @@ namespace {
 class BarCommands : public BarTest {};
 
 TEST_F(BarCommands, OnlyIdsOfItemSlotsLaunch) {
-    writeConfiguration([](State& s) { AddMenu(s, "~Apps", {"~Editor"}); });
+    writeConfiguration([](Program& s) { AddMenu(s, "~Apps", {"~Editor"}); });
     startBar();
     sessions.onStart = [this] { tasks.add(0x500, "Editor"); };
 
@@ -33,7 +34,7 @@ TEST_F(BarCommands, OnlyIdsOfItemSlotsLaunch) {
 }
 
 TEST_F(BarCommands, ExitLeavesTheFileAndCloseWritesIt) {
-    writeConfiguration([](State&) {});
+    writeConfiguration([](Program&) {});
     const std::string before = ReadWholeFile(iniPath());
 
     startBar();
@@ -45,10 +46,10 @@ TEST_F(BarCommands, ExitLeavesTheFileAndCloseWritesIt) {
 
     startBar();
     command(18);
-    WinPostMsg(state->bar.client, WM_CLOSE, 0, 0);
+    WinPostMsg(state->bar.windows.client, WM_CLOSE, 0, 0);
     EXPECT_TRUE(runLoop());
     stopBar();
-    EXPECT_EQ(reloadConfiguration()->options.confirmOnClose, 0);
+    EXPECT_EQ(reloadConfiguration()->settings.options.confirmOnClose, 0);
 }
 
 // The session's end (SIGTERM, SIGHUP) and a terminal's Ctrl+C each close the
@@ -61,7 +62,7 @@ TEST_P(EndingSignal, SavesAndQuits) {
     std::raise(GetParam());
     EXPECT_TRUE(runLoop());
     stopBar();
-    EXPECT_EQ(reloadConfiguration()->options.forceOnTop, 0);
+    EXPECT_EQ(reloadConfiguration()->settings.options.forceOnTop, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
@@ -76,7 +77,7 @@ TEST_F(BarCommands, SaveMenuConfigurationConfirmsOnlyWhatWasWritten) {
     EXPECT_EQ(boxes.shown[0].text, "The current user menu configuration has been successfully saved!");
     EXPECT_EQ(boxes.shown[0].title, "Pennant - Save Menu Configuration");
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_INFORMATION | MB_OK);
-    EXPECT_EQ(boxes.shown[0].owner, state->bar.client);
+    EXPECT_EQ(boxes.shown[0].owner, state->bar.windows.client);
     EXPECT_TRUE(std::filesystem::is_regular_file(iniPath()));
 
     // A folder in the file's place cannot be replaced: only the error box.
@@ -90,22 +91,22 @@ TEST_F(BarCommands, SaveMenuConfigurationConfirmsOnlyWhatWasWritten) {
 
 TEST_F(BarCommands, MoveAndForceOnTopTellTheHookLibrary) {
     startBar();
-    const LONG height = state->barHeight;
+    const LONG height = state->bar.metrics.barHeight;
     command(13);
-    EXPECT_EQ(state->options.barAtTop, 0);
-    EXPECT_EQ(WinQueryWindowPos(state->bar.frame).y, -1);
+    EXPECT_EQ(state->settings.options.barAtTop, 0);
+    EXPECT_EQ(WinQueryWindowPos(state->bar.windows.frame).y, -1);
     EXPECT_EQ(hook.calls.back().barAtTop, 0);
 
     command(13);
-    EXPECT_EQ(WinQueryWindowPos(state->bar.frame).y, state->screenHeight - height + 1);
+    EXPECT_EQ(WinQueryWindowPos(state->bar.windows.frame).y, state->bar.metrics.screenHeight - height + 1);
     command(24);
     EXPECT_EQ(hook.calls.back(), (pm::HookOptions{1, height, 0, 1, WM_CHORD}));
 }
 
 TEST_F(BarCommands, BackgroundBitmapAppliesAtStartAndAfterTheDialogHoweverItEnded) {
-    writeConfiguration([](State& s) {
-        s.options.bitmapEnabled = 1;
-        s.options.bitmapPath = "/srv/pictures/sky.bmp";
+    writeConfiguration([](Program& s) {
+        s.settings.options.bitmapEnabled = 1;
+        s.settings.options.bitmapPath = "/srv/pictures/sky.bmp";
     });
     startBar();
     DESKTOP tiled;

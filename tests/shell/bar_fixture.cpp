@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "shell/program.h"
+#include "shell/save_configuration.h"
 #include "shell/start_up.h"
 #include "state/configuration.h"
 
@@ -41,8 +43,8 @@ bool FakeShutdown::shutdownSystem() {
     return true;
 }
 
-void AddMenu(State& state, const std::string& name, const std::vector<std::string>& items) {
-    UserMenu& menu = state.menus[state.menuCount++];
+void AddMenu(Program& state, const std::string& name, const std::vector<std::string>& items) {
+    UserMenu& menu = state.settings.menus[state.settings.menuCount++];
     menu.name = name;
     menu.itemCount = std::uint8_t(items.size());
     for (std::size_t k = 0; k < items.size(); ++k) {
@@ -85,7 +87,7 @@ BarTest::BarTest()
 }
 
 BarTest::~BarTest() {
-    if (state && state->bar.frame != NULLHANDLE) stopBar();
+    if (state && state->bar.windows.frame != NULLHANDLE) stopBar();
     scoped_.reset();
     qt.reset();
     std::filesystem::current_path(savedWorkingDirectory_);
@@ -97,16 +99,16 @@ BarTest::~BarTest() {
 }
 
 void BarTest::startBar() {
-    state = std::make_unique<State>();
+    state = std::make_unique<Program>();
     ASSERT_TRUE(StartUp(*state, {executable}));
 }
 
 void BarTest::stopBar() { ShutDown(*state); }
 
-void BarTest::writeConfiguration(const std::function<void(State&)>& change) {
+void BarTest::writeConfiguration(const std::function<void(Program&)>& change) {
     startBar();
     change(*state);
-    ASSERT_TRUE(SaveConfiguration(*state));
+    ASSERT_TRUE(SaveConfiguration(state->settings, state->bar.windows));
     stopBar();
     state.reset();
     boxes.shown.clear();
@@ -115,25 +117,25 @@ void BarTest::writeConfiguration(const std::function<void(State&)>& change) {
     tasks.stateChanges.clear();
 }
 
-std::unique_ptr<State> BarTest::reloadConfiguration() {
-    auto loaded = std::make_unique<State>();
+std::unique_ptr<Program> BarTest::reloadConfiguration() {
+    auto loaded = std::make_unique<Program>();
     EXPECT_TRUE(StartUp(*loaded, {executable}));
     ShutDown(*loaded);
     return loaded;
 }
 
 MRESULT BarTest::command(USHORT id) {
-    return WinSendMsg(state->bar.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
+    return WinSendMsg(state->bar.windows.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
 }
 
 HWND BarTest::openPulldown(USHORT id, HWND menu) {
-    if (menu == NULLHANDLE) menu = state->bar.menu;
+    if (menu == NULLHANDLE) menu = state->bar.windows.menu;
     const auto item = WinQueryMenuItem(menu, id, 1);
     if (!item || item->hwndSubMenu == NULLHANDLE) {
         ADD_FAILURE() << "no pull-down " << id;
         return NULLHANDLE;
     }
-    WinSendMsg(state->bar.client, WM_INITMENU, MPFROMSHORT(id), MPARAM(item->hwndSubMenu));
+    WinSendMsg(state->bar.windows.client, WM_INITMENU, MPFROMSHORT(id), MPARAM(item->hwndSubMenu));
     return item->hwndSubMenu;
 }
 
@@ -150,7 +152,7 @@ bool BarTest::runLoop() {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
         guarded = true;
-        WinPostMsg(state->bar.client, WM_QUIT, 0, 0);
+        WinPostMsg(state->bar.windows.client, WM_QUIT, 0, 0);
     });
     guard.start(5000);
     WinMessageLoop();

@@ -17,7 +17,8 @@
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
 #include "pm/shutdown.h"
-#include "state/state.h"
+#include "shell/program.h"
+#include "state/settings.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_desktop_background.h"
 #include "support/fake_launch.h"
@@ -54,21 +55,21 @@ class FakeShutdown : public pm::ShutdownService {
 };
 
 // A user menu for a test's configuration: item names, "" for a separator.
-void AddMenu(State& state, const std::string& name, const std::vector<std::string>& items);
+void AddMenu(Program& state, const std::string& name, const std::vector<std::string>& items);
 
 class BarTest : public ::testing::Test {
   protected:
     BarTest();
     ~BarTest() override;
 
-    // Start-up of a fresh State; the test fails when it is refused.
+    // Start-up of a fresh Program; the test fails when it is refused.
     void startBar();
     void stopBar();
     // Writes PENNANT.INI the program's own way: a bar comes up, `change`
     // edits its state, the bar saves and goes. Recorded calls are cleared.
-    void writeConfiguration(const std::function<void(State&)>& change);
+    void writeConfiguration(const std::function<void(Program&)>& change);
     // The state a fresh start-up loads from PENNANT.INI (the bar stops after).
-    std::unique_ptr<State> reloadConfiguration();
+    std::unique_ptr<Program> reloadConfiguration();
 
     MRESULT command(USHORT id);
     // Opens the bar menu's pull-down `id` (in `menu`, the bar by default) the
@@ -100,7 +101,7 @@ class BarTest : public ::testing::Test {
     FakeSound sound;
     FakeFileDialog fileDialog;
     FakeDesktopBackground background;
-    std::unique_ptr<State> state;
+    std::unique_ptr<Program> state;
 
   private:
     std::unique_ptr<pm::ScopedServices> scoped_;

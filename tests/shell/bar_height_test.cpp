@@ -5,6 +5,7 @@
 
 #include "bar/bar_operations.h"
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 
@@ -28,30 +29,30 @@ class BarHeight : public ::testing::TestWithParam<HeightCase> {
         services.hook = &hook_;
         services.systemValues = &systemValues_;
         scoped_ = std::make_unique<pm::ScopedServices>(services);
-        state_.bar = windows_.createStdWindow("Pennant", nullptr, 1);
-        state_.screenWidth = 1026;
-        state_.screenHeight = 768;
-        state_.barHeight = 22;
+        state_.bar.windows = windows_.createStdWindow("Pennant", nullptr, 1);
+        state_.bar.metrics.screenWidth = 1026;
+        state_.bar.metrics.screenHeight = 768;
+        state_.bar.metrics.barHeight = 22;
     }
     FakeWindows windows_;
     FakeHook hook_;
     FakeSystemValues systemValues_;  // SV_CYMENU 20
     std::unique_ptr<pm::ScopedServices> scoped_;
-    State state_;
+    Program state_;
 };
 
 TEST_P(BarHeight, FollowsTheFontAndThePlacementRule) {
     const HeightCase& c = GetParam();
-    windows_.window(state_.bar.menu)->fontMetrics = c.font;
-    state_.options.barAtTop = c.barAtTop;
-    state_.options.forceOnTop = 2;  // only 1 counts as on
+    windows_.window(state_.bar.windows.menu)->fontMetrics = c.font;
+    state_.settings.options.barAtTop = c.barAtTop;
+    state_.settings.options.forceOnTop = 2;  // only 1 counts as on
 
-    UpdateBarHeight(state_);
+    UpdateBarHeight(state_.settings.options, state_.bar);
 
-    EXPECT_EQ(state_.barHeight, c.height);
+    EXPECT_EQ(state_.bar.metrics.barHeight, c.height);
     ASSERT_EQ(windows_.windowPosCalls.size(), 1u);
     const WindowPosCall& call = windows_.windowPosCalls[0];
-    EXPECT_EQ(call.hwnd, state_.bar.frame);
+    EXPECT_EQ(call.hwnd, state_.bar.windows.frame);
     EXPECT_EQ(std::make_tuple(call.x, call.y, call.cx, call.cy, call.fl),
               std::make_tuple(0, c.y, 1026, c.height, SWP_MOVE | SWP_SIZE));
     ASSERT_EQ(hook_.calls.size(), 1u);

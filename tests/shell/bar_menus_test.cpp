@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "bar_fixture.h"
+#include "shell/program.h"
 
 namespace pennant::test {
 namespace {
@@ -29,7 +30,7 @@ class PennantPulldown : public BarTest, public ::testing::WithParamInterface<Pla
 
 TEST_P(PennantPulldown, ShowsTheOptionsAndThePlace) {
     startBar();
-    BarOptions& options = state->options;
+    BarOptions& options = state->settings.options;
     options.barAtTop = GetParam().barAtTop;
     options.launchStartupList = 1;
     options.bitmapEnabled = 0;
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(TopAndBottom, PennantPulldown,
                                            PlacementCase{0, "~Move to Top", true}));
 
 TEST_F(BarMenus, UserMenuIsRebuiltFromItsItemsWithSeparators) {
-    writeConfiguration([](State& s) { AddMenu(s, "~Apps", {"~Editor", "", "~Shell"}); });
+    writeConfiguration([](Program& s) { AddMenu(s, "~Apps", {"~Editor", "", "~Shell"}); });
     startBar();
 
     const HWND pulldown = openPulldown(100);
@@ -71,7 +72,7 @@ TEST_F(BarMenus, UserMenuIsRebuiltFromItsItemsWithSeparators) {
     EXPECT_TRUE(WinQueryMenuItem(pulldown, 102, 0)->afStyle & MIS_SEPARATOR);
     EXPECT_FALSE(WinQueryMenuItem(pulldown, 101, 0)->afStyle & MIS_SEPARATOR);
 
-    state->menus[0].itemCount = 0;
+    state->settings.menus[0].itemCount = 0;
     openPulldown(100);
     EXPECT_TRUE(itemIds(pulldown).empty());
 }
@@ -79,7 +80,7 @@ TEST_F(BarMenus, UserMenuIsRebuiltFromItsItemsWithSeparators) {
 // Qt menus hide separators that lead, trail or follow another; the user's
 // menu shows every separator it was given.
 TEST_F(BarMenus, UserMenuShowsEverySeparatorWhereverItStands) {
-    writeConfiguration([](State& s) { AddMenu(s, "~Apps", {"", "~Editor", "", "", "~Shell", ""}); });
+    writeConfiguration([](Program& s) { AddMenu(s, "~Apps", {"", "~Editor", "", "", "~Shell", ""}); });
     startBar();
 
     const HWND pulldown = openPulldown(100);
@@ -100,32 +101,32 @@ TEST_F(BarMenus, UserMenuShowsEverySeparatorWhereverItStands) {
 
 TEST_F(BarMenus, AlternateTitlesChangeTheBarButNotThePopup) {
     startBar();
-    const HWND bar = state->bar.menu;
+    const HWND bar = state->bar.windows.menu;
     command(19);
-    EXPECT_EQ(state->options.fullMenuTitles, 0);
+    EXPECT_EQ(state->settings.options.fullMenuTitles, 0);
     EXPECT_EQ(WinQueryMenuItemText(bar, 10), "\u2666");
     EXPECT_EQ(WinQueryMenuItemText(bar, 30), "~Tasks");
 
     command(9999);
-    ASSERT_NE(state->popupMenu, NULLHANDLE);
-    EXPECT_EQ(WinQueryMenuItemText(state->popupMenu, 10), "~Pennant");
-    EXPECT_EQ(WinQueryMenuItemText(state->popupMenu, 30), "~Task List");
+    ASSERT_NE(state->shell.popupMenu, NULLHANDLE);
+    EXPECT_EQ(WinQueryMenuItemText(state->shell.popupMenu, 10), "~Pennant");
+    EXPECT_EQ(WinQueryMenuItemText(state->shell.popupMenu, 30), "~Task List");
 
     command(19);
-    EXPECT_EQ(state->options.fullMenuTitles, 1);
+    EXPECT_EQ(state->settings.options.fullMenuTitles, 1);
     EXPECT_EQ(WinQueryMenuItemText(bar, 10), "~Pennant");
     EXPECT_EQ(WinQueryMenuItemText(bar, 30), "~Task List");
 }
 
 TEST_F(BarMenus, PopupShowsTheUserMenusInUseAndTheClock) {
-    writeConfiguration([](State& s) {
+    writeConfiguration([](Program& s) {
         AddMenu(s, "~Apps", {"~Editor"});
         AddMenu(s, "~Games", {});
     });
     startBar();
 
     command(9999);
-    const HWND first = state->popupMenu;
+    const HWND first = state->shell.popupMenu;
     EXPECT_EQ(WinQueryMenuItemText(first, 100), "~Apps");
     EXPECT_EQ(WinQueryMenuItemText(first, 200), "~Games");
     for (USHORT slot = 300; slot <= 700; slot += 100) EXPECT_FALSE(WinQueryMenuItem(first, slot, 1)) << slot;
@@ -137,12 +138,12 @@ TEST_F(BarMenus, PopupShowsTheUserMenusInUseAndTheClock) {
 
     // Each request builds a new pop-up in place of the last.
     command(9999);
-    EXPECT_NE(state->popupMenu, first);
+    EXPECT_NE(state->shell.popupMenu, first);
     EXPECT_FALSE(WinQueryMenuItem(first, 100, 1));
 }
 
 TEST_F(BarMenus, PopupRequestsLeaveNoMenusBehind) {
-    writeConfiguration([](State& s) { AddMenu(s, "~Apps", {"~Editor"}); });
+    writeConfiguration([](Program& s) { AddMenu(s, "~Apps", {"~Editor"}); });
     startBar();
     const auto widgetsNow = [] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,23 +168,23 @@ bool BarItemsFolded() {
 
 TEST_F(BarMenus, FontChangeResizesTheBar) {
     startBar();
-    const int before = state->barHeight;
-    WinSetPresParam(state->bar.menu, PP_FONTNAMESIZE, "48.Helvetica");
-    EXPECT_GT(state->barHeight, before);
-    EXPECT_EQ(WinQueryWindowPos(state->bar.frame).cy, state->barHeight);
-    EXPECT_EQ(hook.calls.back().barHeight, state->barHeight);
+    const int before = state->bar.metrics.barHeight;
+    WinSetPresParam(state->bar.windows.menu, PP_FONTNAMESIZE, "48.Helvetica");
+    EXPECT_GT(state->bar.metrics.barHeight, before);
+    EXPECT_EQ(WinQueryWindowPos(state->bar.windows.frame).cy, state->bar.metrics.barHeight);
+    EXPECT_EQ(hook.calls.back().barHeight, state->bar.metrics.barHeight);
 }
 
 // The bar rule leaves no room for Qt's padding of the items: a larger font,
 // saved or chosen, must still show them on the bar.
 TEST_F(BarMenus, LargerFontStillShowsEveryItem) {
-    writeConfiguration([](State& s) {
+    writeConfiguration([](Program& s) {
         AddMenu(s, "~Apps", {"~Editor"});
-        WinSetPresParam(s.bar.menu, PP_FONTNAMESIZE, "18.Helvetica");
+        WinSetPresParam(s.bar.windows.menu, PP_FONTNAMESIZE, "18.Helvetica");
     });
     startBar();
     EXPECT_FALSE(BarItemsFolded());
-    WinSetPresParam(state->bar.menu, PP_FONTNAMESIZE, "20.Helvetica");
+    WinSetPresParam(state->bar.windows.menu, PP_FONTNAMESIZE, "20.Helvetica");
     EXPECT_FALSE(BarItemsFolded());
 }
 

@@ -4,6 +4,7 @@
 
 #include "bar_fixture.h"
 #include "editor/popup_options_dialog.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/menu_editor_steps.h"
 
@@ -21,16 +22,16 @@ TEST_F(EditorCommands, EditPennantMenusMakesAMenuThatTheNextStartBrings) {
     command(12);
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(WinQueryMenuItemText(state->bar.menu, 100), "~Tools");
+    EXPECT_EQ(WinQueryMenuItemText(state->bar.windows.menu, 100), "~Tools");
 
     command(17);
     stopBar();
-    const std::unique_ptr<State> loaded = reloadConfiguration();
-    ASSERT_EQ(loaded->menuCount, 1);
-    EXPECT_EQ(loaded->menus[0].name, "~Tools");
-    ASSERT_NE(loaded->itemAt(0, 0), nullptr);
-    EXPECT_EQ(loaded->itemAt(0, 0)->name, "~Top");
-    EXPECT_EQ(loaded->itemAt(0, 0)->flags, ITEM_PM);
+    const std::unique_ptr<Program> loaded = reloadConfiguration();
+    ASSERT_EQ(loaded->settings.menuCount, 1);
+    EXPECT_EQ(loaded->settings.menus[0].name, "~Tools");
+    ASSERT_NE(loaded->settings.itemAt(0, 0), nullptr);
+    EXPECT_EQ(loaded->settings.itemAt(0, 0)->name, "~Top");
+    EXPECT_EQ(loaded->settings.itemAt(0, 0)->flags, ITEM_PM);
 }
 
 // With the bar hidden, the pop-up menu is the way to the menus, at once and
@@ -43,16 +44,16 @@ TEST_F(EditorCommands, AHiddenBarStaysHiddenAndThePopUpStillComes) {
     });
     command(26);
     EXPECT_EQ(driver.pending(), 0u);
-    EXPECT_TRUE(WinQueryWindowPos(state->bar.frame).fl & SWP_HIDE);
+    EXPECT_TRUE(WinQueryWindowPos(state->bar.windows.frame).fl & SWP_HIDE);
     command(17);
     stopBar();
 
     startBar();
-    EXPECT_EQ(state->options.hideBar, 1);
-    EXPECT_TRUE(WinQueryWindowPos(state->bar.frame).fl & SWP_HIDE);
+    EXPECT_EQ(state->settings.options.hideBar, 1);
+    EXPECT_TRUE(WinQueryWindowPos(state->bar.windows.frame).fl & SWP_HIDE);
     EXPECT_EQ(hook.calls.back().popupEnabled, 1);
     command(9999);
-    EXPECT_NE(state->popupMenu, NULLHANDLE);
+    EXPECT_NE(state->shell.popupMenu, NULLHANDLE);
 }
 
 }  // namespace

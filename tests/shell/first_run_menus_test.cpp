@@ -8,6 +8,7 @@
 
 #include "bar_fixture.h"
 #include "pm/gio/gio_applications.h"
+#include "shell/program.h"
 #include "support/installed_entries.h"
 
 namespace pennant::test {
@@ -62,7 +63,7 @@ class FirstRunTest : public BarTest {
         scoped = std::make_unique<pm::ScopedServices>(withApplications);
     }
     ~FirstRunTest() override {
-        if (state && state->bar.frame != NULLHANDLE) stopBar();
+        if (state && state->bar.windows.frame != NULLHANDLE) stopBar();
     }
 
     pm::gio::GioApplicationService gio;
@@ -71,14 +72,14 @@ class FirstRunTest : public BarTest {
 
 TEST_F(FirstRunTest, WithoutAFileTheBarOffersTheInstalledApplications) {
     startBar();
-    ASSERT_EQ(state->menuCount, 4);
+    ASSERT_EQ(state->settings.menuCount, 4);
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"~Internet", {"Web Browser"}},
         {"~Graphics", {"Paint"}},
         {"~System", {"Display Settings", "Terminal"}},
         {"~Utilities", {"My Calculator", "Text Editor"}}};
-    for (int m = 0; m < state->menuCount; ++m) {
-        const UserMenu& menu = state->menus[m];
+    for (int m = 0; m < state->settings.menuCount; ++m) {
+        const UserMenu& menu = state->settings.menus[m];
         EXPECT_EQ(menu.name.str(), expected[m].first);
         ASSERT_EQ(menu.itemCount, expected[m].second.size()) << m;
         for (int i = 0; i < menu.itemCount; ++i) {
@@ -92,26 +93,26 @@ TEST_F(FirstRunTest, WithoutAFileTheBarOffersTheInstalledApplications) {
 
     // Choosing an item opens its desktop entry by id.
     objects.known["calculator.desktop"] = 7;
-    state->taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
+    state->launch.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
     command(USHORT(MenuCommandId(3) + 1));
     EXPECT_EQ(objects.setups, (std::vector<std::pair<HOBJECT, std::string>>{{7, "OPEN=DEFAULT"}}));
 }
 
 TEST_F(FirstRunTest, AUserWhoRemovedEveryMenuIsNotAskedAgain) {
-    writeConfiguration([](State& s) {
-        for (int m = 0; m < s.menuCount; ++m) s.menus[m] = UserMenu{};
-        s.menuCount = 0;
+    writeConfiguration([](Program& s) {
+        for (int m = 0; m < s.settings.menuCount; ++m) s.settings.menus[m] = UserMenu{};
+        s.settings.menuCount = 0;
     });
     startBar();
-    EXPECT_EQ(state->menuCount, 0);
+    EXPECT_EQ(state->settings.menuCount, 0);
 }
 
 TEST_F(FirstRunTest, OfferedMenusAreKeptOnceSaved) {
-    writeConfiguration([](State&) {});
+    writeConfiguration([](Program&) {});
     const auto reloaded = reloadConfiguration();
-    ASSERT_EQ(reloaded->menuCount, 4);
-    EXPECT_EQ(reloaded->menus[3].items[0]->program.str(), "calculator.desktop");
-    EXPECT_EQ(reloaded->menus[3].items[0]->flags, ITEM_WPS_OBJECT);
+    ASSERT_EQ(reloaded->settings.menuCount, 4);
+    EXPECT_EQ(reloaded->settings.menus[3].items[0]->program.str(), "calculator.desktop");
+    EXPECT_EQ(reloaded->settings.menus[3].items[0]->flags, ITEM_WPS_OBJECT);
 }
 
 }  // namespace

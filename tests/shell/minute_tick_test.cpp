@@ -6,6 +6,7 @@
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
 #include "pm/services.h"
+#include "shell/program.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
 #include "support/recording_windows.h"
@@ -25,9 +26,9 @@ class ClockTimerTest : public testing::Test {
         services_.sound = &sound;
         services_.messageBox = &boxes;
         scoped_.emplace(services_);
-        state.bar.client = kClient;
-        state.bar.menu = kMenuBar;
-        state.options.chimePath = "/usr/share/pennant/CHIME.WAV";
+        state.bar.windows.client = kClient;
+        state.bar.windows.menu = kMenuBar;
+        state.settings.options.chimePath = "/usr/share/pennant/CHIME.WAV";
     }
 
     // A tick at hh:mm of 1 April 2024, as the timer delivers it.
@@ -42,7 +43,7 @@ class ClockTimerTest : public testing::Test {
     test::FakeMinuteTimer timer;
     test::FakeSound sound;
     test::FakeMessageBox boxes;
-    State state;
+    Program state;
 
   private:
     pm::Services services_;
@@ -57,25 +58,25 @@ TEST_F(ClockTimerTest, FirstTickIsAlignedToTheNextWholeMinute) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second);
         time.set(2024, 4, 1, 10, 15, c.second);
-        state.clockFirstTick = 1;
-        StartMinuteTimer(state);
+        state.clock.clockFirstTick = 1;
+        StartMinuteTimer(state.clock, state.bar.windows.client);
         ASSERT_FALSE(timer.starts.empty());
         EXPECT_EQ(timer.starts.back().hwnd, kClient);
         EXPECT_EQ(timer.starts.back().id, CLOCK_TIMER);
         EXPECT_EQ(timer.starts.back().firstMilliseconds, c.delay);
-        EXPECT_EQ(state.clockTimerId, CLOCK_TIMER);
-        EXPECT_EQ(state.clockFirstTick, 0);
+        EXPECT_EQ(state.clock.clockTimerId, CLOCK_TIMER);
+        EXPECT_EQ(state.clock.clockFirstTick, 0);
     }
 }
 
 TEST_F(ClockTimerTest, FirstTickSwitchesToTheMinutePeriodOnce) {
     time.set(2024, 4, 1, 10, 15, 42);
-    StartMinuteTimer(state);
+    StartMinuteTimer(state.clock, state.bar.windows.client);
     TickAt(10, 16);
     ASSERT_EQ(timer.starts.size(), 2u);
     EXPECT_EQ(timer.stops, std::vector<ULONG>{CLOCK_TIMER});
     EXPECT_EQ(timer.starts[1].firstMilliseconds, MINUTE_MS);
-    EXPECT_EQ(state.clockFirstTick, 1);
+    EXPECT_EQ(state.clock.clockFirstTick, 1);
 
     TickAt(10, 17);
     TickAt(10, 18);
@@ -109,14 +110,14 @@ TEST_F(ClockTimerTest, HourAfterAMissedHalfPastStaysSilent) {
 }
 
 TEST_F(ClockTimerTest, NoChimeWhenDisabled) {
-    state.options.chimeEnabled = 0;
+    state.settings.options.chimeEnabled = 0;
     TickAt(12, 0);
     EXPECT_TRUE(sound.played.empty());
-    EXPECT_EQ(state.chimePlayed, 0);
+    EXPECT_EQ(state.clock.chimePlayed, 0);
 }
 
 TEST_F(ClockTimerTest, EmptyChimePathSoundsTheAlarmOnTheHour) {
-    state.options.chimePath = "";
+    state.settings.options.chimePath = "";
     TickAt(12, 0);
     EXPECT_TRUE(sound.played.empty());
     EXPECT_EQ(boxes.alarms, std::vector<ULONG>{WA_NOTE});
@@ -132,7 +133,7 @@ TEST_F(ClockTimerTest, DateOnlyModesRefreshOnlyAtTheTopOfTheHour) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        state.options.clockMode = c.mode;
+        state.settings.options.clockMode = c.mode;
         windows.texts.clear();
         windows.textWrites = 0;
         TickAt(14, 37);

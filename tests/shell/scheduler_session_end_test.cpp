@@ -13,6 +13,7 @@
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_popup.h"
 #include "scheduler/scheduled_tasks_dialog.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 
 namespace pennant::test {
@@ -31,7 +32,7 @@ struct OpenDialogCase {
     const char* name;
     // Posts what opens the first dialog and queues the way to the one that
     // is open when the session ends.
-    std::function<void(State&, DialogDriver&)> open;
+    std::function<void(Program&, DialogDriver&)> open;
     int savedReminders;
 };
 
@@ -42,16 +43,16 @@ class SchedulerSessionEnd : public BarTest, public testing::WithParamInterface<O
     DialogDriver driver;
 };
 
-void OpenCalendar(State& state) {
-    WinPostMsg(state.bar.client, WM_COMMAND, MPFROMSHORT(999), MPFROM2SHORT(CMDSRC_MENU, 1));
+void OpenCalendar(Program& state) {
+    WinPostMsg(state.bar.windows.client, WM_COMMAND, MPFROMSHORT(999), MPFROM2SHORT(CMDSRC_MENU, 1));
 }
 
 // Calendar, then the Day Schedule of the shown month's 1st.
-void OpenFirstDay(State& state, DialogDriver& driver, const Driven& inDay) {
+void OpenFirstDay(Program& state, DialogDriver& driver, const Driven& inDay) {
     OpenCalendar(state);
     driver.onNextDialog([&state, &driver, inDay](Dialog& calendar) {
         driver.onNextDialog(inDay);
-        calendar.press(USHORT(IDC_FIRST_DAY_BUTTON + state.calendarFirstWeekday));
+        calendar.press(USHORT(IDC_FIRST_DAY_BUTTON + state.scheduler.calendarFirstWeekday));
     });
 }
 
@@ -61,12 +62,12 @@ void AddInDay(DialogDriver& driver, Dialog& day, const Driven& inEditor) {
 }
 
 TEST_P(SchedulerSessionEnd, WritesEveryReminder) {
-    writeConfiguration([](State& s) {
+    writeConfiguration([](Program& s) {
         for (const int year : {90, 250, 251}) {
             auto r = std::make_unique<Reminder>();
             r->year = std::uint8_t(year);
             r->text = "Reminder " + std::to_string(year);
-            s.reminders[s.reminderCount++] = std::move(r);
+            s.settings.reminders.entries[s.settings.reminders.count++] = std::move(r);
         }
     });
     startBar();
@@ -75,25 +76,26 @@ TEST_P(SchedulerSessionEnd, WritesEveryReminder) {
     EXPECT_EQ(driver.pending(), 0u);
     stopBar();
     const auto saved = reloadConfiguration();
-    EXPECT_EQ(saved->reminderCount, GetParam().savedReminders);
+    EXPECT_EQ(saved->settings.reminders.count, GetParam().savedReminders);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, SchedulerSessionEnd,
     testing::Values(OpenDialogCase{"Calendar",
-                                   [](State& s, DialogDriver& d) {
+                                   [](Program& s, DialogDriver& d) {
                                        OpenCalendar(s);
                                        d.onNextDialog(EndSession);
                                    },
                                    3},
-                    OpenDialogCase{"DaySchedule", [](State& s, DialogDriver& d) { OpenFirstDay(s, d, EndSession); }, 3},
+                    OpenDialogCase{"DaySchedule", [](Program& s, DialogDriver& d) { OpenFirstDay(s, d, EndSession); },
+                                   3},
                     OpenDialogCase{"EditorOfAnAddedReminder",
-                                   [](State& s, DialogDriver& d) {
+                                   [](Program& s, DialogDriver& d) {
                                        OpenFirstDay(s, d, [&d](Dialog& day) { AddInDay(d, day, EndSession); });
                                    },
                                    4},
                     OpenDialogCase{"LaunchItemChooser",
-                                   [](State& s, DialogDriver& d) {
+                                   [](Program& s, DialogDriver& d) {
                                        OpenFirstDay(s, d, [&d](Dialog& day) {
                                            AddInDay(d, day, [&d](Dialog& editor) {
                                                d.onNextDialog(EndSession);
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    4},
                     OpenDialogCase{"ScheduledTasksEditor",
-                                   [](State& s, DialogDriver& d) {
+                                   [](Program& s, DialogDriver& d) {
                                        OpenCalendar(s);
                                        d.onNextDialog([&d](Dialog& calendar) {
                                            d.onNextDialog([&d](Dialog& all) {
@@ -116,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    3},
                     OpenDialogCase{"PopupRevise",
-                                   [](State& s, DialogDriver& d) {
+                                   [](Program& s, DialogDriver& d) {
                                        // The minute tick finds the 1990 reminder due.
-                                       WinPostMsg(s.bar.client, WM_TIMER, MPFROMSHORT(1), 0);
+                                       WinPostMsg(s.bar.windows.client, WM_TIMER, MPFROMSHORT(1), 0);
                                        d.onNextDialog([&d](Dialog& popup) {
                                            d.onNextDialog(EndSession);
                                            popup.press(IDC_REVISE);

@@ -15,6 +15,7 @@
 #include "bar_fixture.h"
 #include "pm/dialog.h"
 #include "shell/product_information.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 
 namespace pennant::test {
@@ -24,34 +25,90 @@ class StartUpTest : public BarTest {};
 
 TEST_F(StartUpTest, WithoutAFileTheDefaultsComeFromTheDataFolder) {
     startBar();
-    EXPECT_EQ(state->options.chimePath, dataFolder() + "/CHIME.WAV");
-    EXPECT_EQ(state->options.bitmapPath, dataFolder() + "/PENNANT.BMP");
+    EXPECT_EQ(state->settings.options.chimePath, dataFolder() + "/CHIME.WAV");
+    EXPECT_EQ(state->settings.options.bitmapPath, dataFolder() + "/PENNANT.BMP");
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(configFolder));
-    EXPECT_EQ(state->startupQuiet, 0);
+    EXPECT_EQ(state->launch.startupQuiet, 0);
     // Every slot is blanked until a menu fills it.
     for (int k = 0; k < MAX_MENUS; ++k) {
-        EXPECT_EQ(WinQueryMenuItem(state->bar.menu, MenuCommandId(k), 1)->hwndSubMenu, NULLHANDLE) << k;
+        EXPECT_EQ(WinQueryMenuItem(state->bar.windows.menu, MenuCommandId(k), 1)->hwndSubMenu, NULLHANDLE) << k;
     }
-    EXPECT_EQ(hook.startedWith, (std::vector<HWND>{state->bar.frame}));
-    EXPECT_EQ(hook.calls.back(), CurrentHookOptions(*state));
+    EXPECT_EQ(hook.startedWith, (std::vector<HWND>{state->bar.windows.frame}));
+    EXPECT_EQ(hook.calls.back(), CurrentHookOptions(state->settings.options, state->bar.metrics));
+}
+
+// The shipped chime and picture are kept by name, so a PENNANT.INI written
+// by a bar run from its build tree names the installed files once the
+// package is installed and the build tree is gone.
+TEST_F(StartUpTest, DefaultFilesFollowTheProgramToWhereverItIsInstalled) {
+    const std::string buildTree = home / "build";
+    executable = buildTree + "/bin/pennant";
+    writeConfiguration([](Program&) {});
+    const std::string saved = ReadWholeFile(iniPath());
+    EXPECT_EQ(saved.find(buildTree), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\xFA"
+                         "CHIME.WAV\xFA"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("\xFA"
+                         "PENNANT.BMP\xFA"),
+              std::string::npos)
+        << saved;
+
+    executable = home / "prefix/bin/pennant";
+    startBar();
+    EXPECT_EQ(state->settings.options.chimePath, dataFolder() + "/CHIME.WAV");
+    EXPECT_EQ(state->settings.options.bitmapPath, dataFolder() + "/PENNANT.BMP");
+}
+
+// A file written before names the shipped files by their full path. One
+// that is no longer there gives way to the installed copy; any other path,
+// there or not, is the user's own and is kept.
+TEST_F(StartUpTest, AStoredDefaultThatIsGoneFallsBackToTheInstalledOne) {
+    const std::string mine = home / "mine.wav";
+    WriteWholeFile(mine, "RIFF");
+    const std::string otherInstall = home / "other/share/pennant/CHIME.WAV";
+    std::filesystem::create_directories(home / "other/share/pennant");
+    WriteWholeFile(otherInstall, "RIFF");
+    struct Case {
+        std::string stored;
+        std::string loaded;
+    } cases[] = {
+        {"/gone/build/share/pennant/CHIME.WAV", dataFolder() + "/CHIME.WAV"},
+        {"CHIME.WAV", dataFolder() + "/CHIME.WAV"},
+        {otherInstall, otherInstall},
+        {mine, mine},
+        {"/gone/mine.wav", "/gone/mine.wav"},
+        {"/gone/share/pennant/OTHER.WAV", "/gone/share/pennant/OTHER.WAV"},
+    };
+    writeConfiguration([](Program& s) { s.settings.options.chimePath = "/marker/chime.wav"; });
+    const std::string written = ReadWholeFile(iniPath());
+    for (const Case& c : cases) {
+        // The path as an older bar wrote it, byte for byte.
+        std::string old = written;
+        old.replace(old.find("/marker/chime.wav"), std::string("/marker/chime.wav").size(), c.stored);
+        WriteWholeFile(iniPath(), old);
+        const auto loaded = reloadConfiguration();
+        EXPECT_EQ(loaded->settings.options.chimePath, c.loaded) << c.stored;
+    }
 }
 
 TEST_F(StartUpTest, SecondBarOnTheSameFolderIsRefusedAndTouchesNothing) {
-    writeConfiguration([](State& s) { s.options.clockMode = CLOCK_TIME; });
+    writeConfiguration([](Program& s) { s.settings.options.clockMode = CLOCK_TIME; });
     const std::string before = ReadWholeFile(iniPath());
     pm::FlockInstanceLock firstBar;
     ASSERT_EQ(firstBar.acquire(configFolder).outcome, InstanceLockResult::TAKEN);
 
-    State second;
+    Program second;
     EXPECT_EQ(PennantMain(second, {executable}), 1);
-    EXPECT_EQ(second.bar.frame, NULLHANDLE);
+    EXPECT_EQ(second.bar.windows.frame, NULLHANDLE);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("already running"), std::string::npos);
     EXPECT_EQ(ReadWholeFile(iniPath()), before);
 
     firstBar.release();
     startBar();
-    EXPECT_EQ(state->options.clockMode, CLOCK_TIME);
+    EXPECT_EQ(state->settings.options.clockMode, CLOCK_TIME);
 }
 
 // A lock that cannot be taken proves nothing about other bars: this one
@@ -59,7 +116,7 @@ TEST_F(StartUpTest, SecondBarOnTheSameFolderIsRefusedAndTouchesNothing) {
 class UntakableLock : public StartUpTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UntakableLock, EndsWithoutTouchingTheConfiguration) {
-    writeConfiguration([](State& s) { s.options.clockMode = CLOCK_TIME; });
+    writeConfiguration([](Program& s) { s.settings.options.clockMode = CLOCK_TIME; });
     const std::string before = ReadWholeFile(iniPath());
     const std::string lockPath = configFolder + "/pennant.lock";
     const std::string kind = GetParam();
@@ -72,9 +129,9 @@ TEST_P(UntakableLock, EndsWithoutTouchingTheConfiguration) {
         ASSERT_EQ(symlink(target.c_str(), lockPath.c_str()), 0);
     }
 
-    State second;
+    Program second;
     EXPECT_EQ(PennantMain(second, {executable}), 1);
-    EXPECT_EQ(second.bar.frame, NULLHANDLE);
+    EXPECT_EQ(second.bar.windows.frame, NULLHANDLE);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find(lockPath), std::string::npos) << boxes.shown[0].text;
     EXPECT_NE(boxes.shown[0].text.find("ends without changing"), std::string::npos) << boxes.shown[0].text;
@@ -86,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(LockPaths, UntakableLock, ::testing::Values("folder", "
 // A save killed half-way leaves its temporary copy; the next start clears
 // those away and nothing else.
 TEST_F(StartUpTest, LeftoverSaveCopiesAreRemovedAndNothingElse) {
-    writeConfiguration([](State& s) { s.options.clockMode = CLOCK_TIME; });
+    writeConfiguration([](Program& s) { s.settings.options.clockMode = CLOCK_TIME; });
     const std::string before = ReadWholeFile(iniPath());
     const auto at = [&](const std::string& name) { return configFolder + "/" + name; };
     for (const char* name :
@@ -111,7 +168,7 @@ TEST_F(StartUpTest, LeftoverSaveCopiesAreRemovedAndNothingElse) {
     if (root) kept.insert(".PENNANT.INI.nobody");
     EXPECT_EQ(left, kept);
     EXPECT_EQ(ReadWholeFile(iniPath()), before);
-    EXPECT_EQ(state->options.clockMode, CLOCK_TIME);
+    EXPECT_EQ(state->settings.options.clockMode, CLOCK_TIME);
 }
 
 struct ResizeCase {
@@ -123,9 +180,9 @@ void PrintTo(const ResizeCase& c, std::ostream* out) { *out << (c.barAtTop ? "to
 class DesktopResize : public StartUpTest, public ::testing::WithParamInterface<ResizeCase> {};
 
 TEST_P(DesktopResize, SizesEveryDesktopBelowATopBar) {
-    writeConfiguration([](State& s) {
-        s.options.resizeDesktopOnBoot = 1;
-        s.options.barAtTop = GetParam().barAtTop;
+    writeConfiguration([](Program& s) {
+        s.settings.options.resizeDesktopOnBoot = 1;
+        s.settings.options.barAtTop = GetParam().barAtTop;
     });
     tasks.add(0x100, "Desktop");
     tasks.add(0x200, "desktop");
@@ -141,13 +198,13 @@ TEST_P(DesktopResize, SizesEveryDesktopBelowATopBar) {
 INSTANTIATE_TEST_SUITE_P(TopAndBottom, DesktopResize, ::testing::Values(ResizeCase{1, true}, ResizeCase{0, false}));
 
 TEST_F(StartUpTest, HiddenBarStillGoesToTheHookLibrary) {
-    writeConfiguration([](State& s) {
-        s.options.hideBar = 1;
-        s.options.popupTrigger = POPUP_BUTTON3;
+    writeConfiguration([](Program& s) {
+        s.settings.options.hideBar = 1;
+        s.settings.options.popupTrigger = POPUP_BUTTON3;
     });
     startBar();
-    EXPECT_TRUE(WinQueryWindowPos(state->bar.frame).fl & SWP_HIDE);
-    EXPECT_EQ(hook.startedWith, (std::vector<HWND>{state->bar.frame}));
+    EXPECT_TRUE(WinQueryWindowPos(state->bar.windows.frame).fl & SWP_HIDE);
+    EXPECT_EQ(hook.startedWith, (std::vector<HWND>{state->bar.windows.frame}));
     EXPECT_EQ(hook.calls.back().popupTrigger, POPUP_BUTTON3);
 }
 
@@ -170,13 +227,14 @@ TEST_F(StartUpTest, ProductInformationShowsTheVersionCentredAndEndsOnAnyCommand)
     EXPECT_EQ(title, "Product Information...");
     EXPECT_EQ(version, "Pennant - Version 1.84");
     EXPECT_TRUE(font.bold() && font.italic());
-    EXPECT_EQ(placed.x, (state->screenWidth - placed.cx) / 2);
-    EXPECT_EQ(placed.y, (state->screenHeight - placed.cy) / 2);
+    EXPECT_EQ(placed.x, (state->bar.metrics.screenWidth - placed.cx) / 2);
+    EXPECT_EQ(placed.y, (state->bar.metrics.screenHeight - placed.cy) / 2);
 
     // Esc is a command like any other: the result is still 1.
     driver.onNextDialog([](Dialog& dialog) { dialog.pressEsc(); });
-    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, state->bar.client, ProductInformationDlgProc, DLG_PRODUCT_INFORMATION, nullptr),
-              1u);
+    EXPECT_EQ(
+        WinDlgBox(HWND_DESKTOP, state->bar.windows.client, ProductInformationDlgProc, DLG_PRODUCT_INFORMATION, nullptr),
+        1u);
 }
 
 }  // namespace

@@ -15,14 +15,14 @@ namespace {
 class TaskList : public BarTest {
   protected:
     // Highlights task item `id` the way the menu reports it.
-    void highlight(USHORT id) { WinSendMsg(state->bar.menu, WM_MENUSELECT, MPFROM2SHORT(id, 0), 0); }
+    void highlight(USHORT id) { WinSendMsg(state->bar.windows.menu, WM_MENUSELECT, MPFROM2SHORT(id, 0), 0); }
 };
 
 TEST_F(TaskList, ListsShownTasksNewestFirstWithOneLineTitles) {
     startBar();
     tasks.add(0x100, "Desktop");
     tasks.add(0x200, "hidden", SWL_INVISIBLE);
-    tasks.add(state->bar.frame, "Pennant");
+    tasks.add(state->bar.windows.frame, "Pennant");
     tasks.add(0x400, "Editor\nnotes.txt", SWL_VISIBLE, 4242);
 
     const HWND pulldown = openPulldown(30);
@@ -35,8 +35,8 @@ TEST_F(TaskList, ListsShownTasksNewestFirstWithOneLineTitles) {
     EXPECT_FALSE(WinQueryMenuItem(pulldown, 33, 1));
     EXPECT_EQ(WinQueryMenuItemText(pulldown, 34), "Editor notes.txt");
     EXPECT_NE(WinQueryMenuItem(pulldown, 34, 0)->hwndSubMenu, NULLHANDLE);
-    EXPECT_EQ(state->taskWindows[3], 0x400u);
-    EXPECT_EQ(state->taskProcesses[3], 4242);
+    EXPECT_EQ(state->shell.tasks.taskWindows[3], 0x400u);
+    EXPECT_EQ(state->shell.tasks.taskProcesses[3], 4242);
 
     // Opening again replaces the tasks, and their action menus, rather
     // than adding to them.
@@ -82,7 +82,7 @@ TEST_F(TaskList, ListsTheNewest24Windows) {
     EXPECT_FALSE(WinQueryMenuItem(pulldown, 56, 1));
     EXPECT_EQ(WinQueryMenuItemText(pulldown, 31), "task 3");
     EXPECT_EQ(WinQueryMenuItemText(pulldown, 54), "task 26");
-    EXPECT_EQ(state->taskWindows[23], HWND(0x1000 + 26));
+    EXPECT_EQ(state->shell.tasks.taskWindows[23], HWND(0x1000 + 26));
 }
 
 // Action menus are kept from one opening to the next, so each must act as
@@ -109,7 +109,7 @@ TEST_F(TaskList, ReopenedActionMenusActAsFreshOnes) {
     EXPECT_FALSE(WinQueryMenuItem(pulldown, 32, 1));
 
     const HWND actions = WinQueryMenuItem(pulldown, 31, 0)->hwndSubMenu;
-    const HWND fresh = WinLoadMenu(state->bar.menu, MENU_TASK_ACTIONS);
+    const HWND fresh = WinLoadMenu(state->bar.windows.menu, MENU_TASK_ACTIONS);
     EXPECT_EQ(itemIds(actions), itemIds(fresh));
     WinDestroyWindow(fresh);
     highlight(31);
@@ -120,9 +120,9 @@ TEST_F(TaskList, ReopenedActionMenusActAsFreshOnes) {
 TEST_F(TaskList, RemembersOnlyTaskItemIds) {
     startBar();
     for (const USHORT id : {31, 30, 99}) highlight(id);
-    EXPECT_EQ(state->selectedTask, 31);
+    EXPECT_EQ(state->shell.tasks.selectedTask, 31);
     highlight(98);
-    EXPECT_EQ(state->selectedTask, 98);
+    EXPECT_EQ(state->shell.tasks.selectedTask, 98);
 }
 
 struct CloseCase {
@@ -138,7 +138,7 @@ class CloseTask : public TaskList, public ::testing::WithParamInterface<CloseCas
 
 TEST_P(CloseTask, AsksFirstWhenTold) {
     startBar();
-    state->options.confirmOnClose = GetParam().confirmOnClose;
+    state->settings.options.confirmOnClose = GetParam().confirmOnClose;
     tasks.add(0x100, "Desktop");
     tasks.add(0x400, "Editor", SWL_VISIBLE, 77);
     openPulldown(30);
@@ -207,7 +207,7 @@ TEST_F(TaskList, ShutdownCancelledChangesNothing) {
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_WARNING | MB_OKCANCEL | MB_DEFBUTTON2);
     EXPECT_EQ(shutdown.calls, 0);
     EXPECT_FALSE(std::filesystem::exists(iniPath()));
-    EXPECT_TRUE(WinQueryWindowPos(state->bar.frame).fl & SWP_SHOW);
+    EXPECT_TRUE(WinQueryWindowPos(state->bar.windows.frame).fl & SWP_SHOW);
 }
 
 TEST_F(TaskList, ShutdownSavesFirstThenEndsTheBar) {
@@ -216,7 +216,7 @@ TEST_F(TaskList, ShutdownSavesFirstThenEndsTheBar) {
     bool hiddenBefore = false;
     shutdown.onShutdown = [&] {
         savedBefore = std::filesystem::is_regular_file(iniPath());
-        hiddenBefore = (WinQueryWindowPos(state->bar.frame).fl & SWP_HIDE) != 0;
+        hiddenBefore = (WinQueryWindowPos(state->bar.windows.frame).fl & SWP_HIDE) != 0;
     };
     boxes.answerNext(MBID_OK);
     command(99);

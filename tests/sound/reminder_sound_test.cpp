@@ -18,6 +18,7 @@
 #include "pm/window.h"
 #include "scheduler/reminder_popup.h"
 #include "scheduler/reminders.h"
+#include "shell/program.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/sound_sink.h"
@@ -50,18 +51,19 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     test::FakeLocalTime clock;
     pm::Services services;
     const auto qt = pm::qt::InstallQtBackends(services);
+    qt->messageBox.shownOffscreen = true;  // the Erase question is answered
     services.sound = &player;
     services.localTime = &clock;
     const pm::ScopedServices scoped(services);
     clock.set(2026, 12, 20, 9, 30);
 
-    State state;
-    state.bar = WinCreateStdWindow("Pennant", BarClientProc, 1);
-    state.options.reminderRepeatSeconds = 1;
+    Program state;
+    state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+    state.settings.options.reminderRepeatSeconds = 1;
     auto r = test::MakeReminder(2026, 12, 20, 9, 30, REMIND_PLAY_SOUND, "Listen");
     r->soundFile = tone;
-    state.reminders[0] = std::move(r);
-    state.reminderCount = 1;
+    state.settings.reminders.entries[0] = std::move(r);
+    state.settings.reminders.count = 1;
 
     test::QuietStream keepAwake(own.name());
     test::MonitorRecorder monitor(own.name());
@@ -84,10 +86,10 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
         EXPECT_LT(monitor.loudSeconds() - atQuestion, 0.05) << "sound while the question was open";
         box.press(MBID_NO);
     });
-    CheckDueReminders(state, 9, 30, 11, 20, 126);
+    CheckDueReminders(state.scheduling(), 9, 30, 11, 20, 126);
     EXPECT_EQ(driver.pending(), 0u);
-    EXPECT_EQ(state.reminderCount, 0);
-    WinDestroyWindow(state.bar.frame);
+    EXPECT_EQ(state.settings.reminders.count, 0);
+    WinDestroyWindow(state.bar.windows.frame);
 }
 
 }  // namespace

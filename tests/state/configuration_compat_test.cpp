@@ -4,6 +4,7 @@
 
 #include "configuration_fixture.h"
 #include "shell/apply_configuration.h"
+#include "shell/save_configuration.h"
 #include "state/configuration.h"
 
 namespace pennant::test {
@@ -20,14 +21,14 @@ std::unique_ptr<Reminder> LaunchReminder(std::uint8_t menuIndex, std::uint8_t it
 }
 
 TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndTheEarlierRowsKeepTheirOldForm) {
-    state_->reminderCount = 4;
-    state_->reminders[0] = std::make_unique<Reminder>();
-    state_->reminders[0]->text = "Plain";
-    state_->reminders[1] = LaunchReminder(0, 5);
-    state_->reminders[2] = LaunchReminder(2, 0);
-    state_->reminders[3] = LaunchReminder(3, 4);
-    state_->options.popupTrigger = POPUP_BUTTON3;
-    ASSERT_TRUE(SaveConfiguration(*state_));
+    state_->settings.reminders.count = 4;
+    state_->settings.reminders.entries[0] = std::make_unique<Reminder>();
+    state_->settings.reminders.entries[0]->text = "Plain";
+    state_->settings.reminders.entries[1] = LaunchReminder(0, 5);
+    state_->settings.reminders.entries[2] = LaunchReminder(2, 0);
+    state_->settings.reminders.entries[3] = LaunchReminder(3, 4);
+    state_->settings.options.popupTrigger = POPUP_BUTTON3;
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
     const std::string file = readConfig();
 
     // The text row holds the pair as raw bytes up to the first NUL, as the
@@ -42,12 +43,12 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndTheEarlierRowsKeepTheirOldForm) {
 
     restart();
     LoadAndApplyConfiguration(*state_);
-    ASSERT_EQ(state_->reminderCount, 4);
-    EXPECT_EQ(state_->reminders[0]->text, "Plain");
+    ASSERT_EQ(state_->settings.reminders.count, 4);
+    EXPECT_EQ(state_->settings.reminders.entries[0]->text, "Plain");
     const std::vector<std::pair<int, int>> pairs = {{0, 5}, {2, 0}, {3, 4}};
     for (int k = 1; k < 4; ++k) {
-        EXPECT_EQ(state_->reminders[k]->menuIndex, pairs[k - 1].first) << k;
-        EXPECT_EQ(state_->reminders[k]->itemIndex, pairs[k - 1].second) << k;
+        EXPECT_EQ(state_->settings.reminders.entries[k]->menuIndex, pairs[k - 1].first) << k;
+        EXPECT_EQ(state_->settings.reminders.entries[k]->itemIndex, pairs[k - 1].second) << k;
     }
 
     // Without the section, as a reader of the earlier format sees it: only
@@ -55,36 +56,36 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndTheEarlierRowsKeepTheirOldForm) {
     restart();
     writeConfig(file.substr(0, file.size() - section.size()));
     LoadAndApplyConfiguration(*state_);
-    ASSERT_EQ(state_->reminderCount, 4);
-    EXPECT_EQ(state_->reminders[1]->itemIndex, 0);
-    EXPECT_EQ(state_->reminders[2]->menuIndex, 2);
-    EXPECT_EQ(state_->reminders[3]->itemIndex, 4);
-    EXPECT_EQ(state_->options.popupTrigger, POPUP_BUTTON3);
+    ASSERT_EQ(state_->settings.reminders.count, 4);
+    EXPECT_EQ(state_->settings.reminders.entries[1]->itemIndex, 0);
+    EXPECT_EQ(state_->settings.reminders.entries[2]->menuIndex, 2);
+    EXPECT_EQ(state_->settings.reminders.entries[3]->itemIndex, 4);
+    EXPECT_EQ(state_->settings.options.popupTrigger, POPUP_BUTTON3);
 }
 
 TEST_F(CompatTest, DelimiterByteInAStringDoesNotBreakTheFile) {
     // Bytes as an older file in code page 437 could leave them; 0xFA is its middle dot.
-    state_->menuCount = 1;
-    state_->menus[0].name =
+    state_->settings.menuCount = 1;
+    state_->settings.menus[0].name =
         "a\xFA"
         "b";
-    state_->reminderCount = 1;
-    state_->reminders[0] = std::make_unique<Reminder>();
-    state_->reminders[0]->text = "\xFA\xFA\xFA";
-    state_->reminders[0]->soundFile = "/s.wav";
-    state_->reminders[1] = LaunchReminder(250, 250);
-    state_->reminderCount = 2;
-    state_->options.popupTrigger = POPUP_BUTTON3;
-    ASSERT_TRUE(SaveConfiguration(*state_));
+    state_->settings.reminders.count = 1;
+    state_->settings.reminders.entries[0] = std::make_unique<Reminder>();
+    state_->settings.reminders.entries[0]->text = "\xFA\xFA\xFA";
+    state_->settings.reminders.entries[0]->soundFile = "/s.wav";
+    state_->settings.reminders.entries[1] = LaunchReminder(250, 250);
+    state_->settings.reminders.count = 2;
+    state_->settings.options.popupTrigger = POPUP_BUTTON3;
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
 
     restart();
     LoadAndApplyConfiguration(*state_);
-    EXPECT_EQ(state_->menus[0].name, "a\u00B7b");
-    ASSERT_EQ(state_->reminderCount, 2);
-    EXPECT_EQ(state_->reminders[0]->text, "\u00B7\u00B7\u00B7");
-    EXPECT_EQ(state_->reminders[0]->soundFile, "/s.wav");
-    EXPECT_EQ(state_->reminders[1]->menuIndex, 250);
-    EXPECT_EQ(state_->options.popupTrigger, POPUP_BUTTON3);
+    EXPECT_EQ(state_->settings.menus[0].name, "a\u00B7b");
+    ASSERT_EQ(state_->settings.reminders.count, 2);
+    EXPECT_EQ(state_->settings.reminders.entries[0]->text, "\u00B7\u00B7\u00B7");
+    EXPECT_EQ(state_->settings.reminders.entries[0]->soundFile, "/s.wav");
+    EXPECT_EQ(state_->settings.reminders.entries[1]->menuIndex, 250);
+    EXPECT_EQ(state_->settings.options.popupTrigger, POPUP_BUTTON3);
 }
 
 }  // namespace

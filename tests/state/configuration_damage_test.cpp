@@ -8,34 +8,37 @@
 
 #include "configuration_fixture.h"
 #include "shell/apply_configuration.h"
+#include "shell/program.h"
 #include "state/calendar.h"
 #include "state/configuration.h"
 
 namespace pennant::test {
 namespace {
 
-void ExpectTablesWithinLimits(const State& s) {
-    ASSERT_GE(s.menuCount, 0);
-    ASSERT_LE(s.menuCount, MAX_MENUS);
-    for (int m = 0; m < s.menuCount; ++m) {
-        ASSERT_LE(s.menus[m].itemCount, MAX_ITEMS);
-        for (int i = 0; i < MAX_ITEMS; ++i) ASSERT_EQ(s.menus[m].items[i] != nullptr, i < s.menus[m].itemCount);
+void ExpectTablesWithinLimits(const Program& s) {
+    ASSERT_GE(s.settings.menuCount, 0);
+    ASSERT_LE(s.settings.menuCount, MAX_MENUS);
+    for (int m = 0; m < s.settings.menuCount; ++m) {
+        ASSERT_LE(s.settings.menus[m].itemCount, MAX_ITEMS);
+        for (int i = 0; i < MAX_ITEMS; ++i)
+            ASSERT_EQ(s.settings.menus[m].items[i] != nullptr, i < s.settings.menus[m].itemCount);
     }
-    ASSERT_GE(s.startupCount, 0);
-    ASSERT_LE(s.startupCount, MAX_STARTUP);
-    ASSERT_GE(s.reminderCount, 0);
-    ASSERT_LE(s.reminderCount, MAX_REMINDERS);
-    for (int k = 0; k < MAX_REMINDERS; ++k) ASSERT_EQ(s.reminders[k] != nullptr, k < s.reminderCount);
+    ASSERT_GE(s.settings.startupCount, 0);
+    ASSERT_LE(s.settings.startupCount, MAX_STARTUP);
+    ASSERT_GE(s.settings.reminders.count, 0);
+    ASSERT_LE(s.settings.reminders.count, MAX_REMINDERS);
+    for (int k = 0; k < MAX_REMINDERS; ++k)
+        ASSERT_EQ(s.settings.reminders.entries[k] != nullptr, k < s.settings.reminders.count);
     // The due check and the dialogs index month tables with these.
-    for (int k = 0; k < s.reminderCount; ++k) {
-        const Reminder& r = *s.reminders[k];
+    for (int k = 0; k < s.settings.reminders.count; ++k) {
+        const Reminder& r = *s.settings.reminders.entries[k];
         ASSERT_LE(r.minute, 59);
         ASSERT_LE(r.hour, 23);
         ASSERT_LE(r.month, 11);
         ASSERT_LT(r.day, DaysInMonth(r.month, r.year));
     }
-    ASSERT_GE(s.options.reminderRepeatSeconds, 0);
-    ASSERT_LE(s.options.reminderRepeatSeconds, 32767);
+    ASSERT_GE(s.settings.options.reminderRepeatSeconds, 0);
+    ASSERT_LE(s.settings.options.reminderRepeatSeconds, 32767);
 }
 
 struct CountCase {
@@ -75,23 +78,23 @@ TEST_P(CountDamage, KeepsTheLimitAndStaysInStep) {
     LoadAndApplyConfiguration(*state_);
 
     ExpectTablesWithinLimits(*state_);
-    EXPECT_EQ(state_->menuCount, c.menusKept);
+    EXPECT_EQ(state_->settings.menuCount, c.menusKept);
     if (c.menusKept > 0) {
-        EXPECT_EQ(state_->menus[0].itemCount, c.itemsKept);
+        EXPECT_EQ(state_->settings.menus[0].itemCount, c.itemsKept);
     }
-    EXPECT_EQ(state_->startupCount, c.startupKept);
-    EXPECT_EQ(state_->reminderCount, c.remindersKept);
-    EXPECT_EQ(state_->options.menuFont, "9.Sentinel");
-    EXPECT_EQ(state_->options.chimePath, "SENTINEL.WAV");
-    EXPECT_EQ(state_->options.reminderRepeatSeconds, 45);
-    EXPECT_EQ(state_->options.hideBar, 1);
-    EXPECT_EQ(state_->options.popupTrigger, 1049);
+    EXPECT_EQ(state_->settings.startupCount, c.startupKept);
+    EXPECT_EQ(state_->settings.reminders.count, c.remindersKept);
+    EXPECT_EQ(state_->settings.options.menuFont, "9.Sentinel");
+    EXPECT_EQ(state_->settings.options.chimePath, "SENTINEL.WAV");
+    EXPECT_EQ(state_->settings.options.reminderRepeatSeconds, 45);
+    EXPECT_EQ(state_->settings.options.hideBar, 1);
+    EXPECT_EQ(state_->settings.options.popupTrigger, 1049);
     if (c.menusKept == MAX_MENUS) {
-        EXPECT_EQ(state_->menus[6].name, "M6");
-        EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 700), "M6");
+        EXPECT_EQ(state_->settings.menus[6].name, "M6");
+        EXPECT_EQ(windows_->queryMenuItemText(state_->bar.windows.menu, 700), "M6");
     }
     if (c.remindersKept == MAX_REMINDERS) {
-        EXPECT_EQ(state_->reminders[31]->text, "R31");
+        EXPECT_EQ(state_->settings.reminders.entries[31]->text, "R31");
     }
 }
 
@@ -112,7 +115,7 @@ TEST_F(ConfigurationTest, HugeCountsOverAShortFileEndAtOnce) {
     writeConfig(ini.bytes());
     LoadAndApplyConfiguration(*state_);
     ExpectTablesWithinLimits(*state_);
-    EXPECT_EQ(state_->menuCount, 1);
+    EXPECT_EQ(state_->settings.menuCount, 1);
 
     // Entries that are not numbers consume nothing: the count stops there.
     restart();
@@ -121,7 +124,7 @@ TEST_F(ConfigurationTest, HugeCountsOverAShortFileEndAtOnce) {
     writeConfig(garbage.bytes());
     LoadAndApplyConfiguration(*state_);
     ExpectTablesWithinLimits(*state_);
-    EXPECT_EQ(state_->startupCount, 0);
+    EXPECT_EQ(state_->settings.startupCount, 0);
 }
 
 // Fields past their range are carried the way a clock carries them, so a
@@ -142,14 +145,14 @@ TEST_P(ReminderFieldDamage, LoadsCarriedIntoRange) {
     ini.line("104 1").number(0).str("").line("1 1 0 67").str("").colors().number(0).number(0).number(1).str("C.WAV");
     ini.line("0 99999 1 1").line(c.numbers).str("Text").str("");
     writeConfig(ini.bytes());
-    LoadConfiguration(*state_);
+    LoadConfiguration(state_->settings);
     ExpectTablesWithinLimits(*state_);
-    ASSERT_EQ(state_->reminderCount, 1);
-    const Reminder& r = *state_->reminders[0];
+    ASSERT_EQ(state_->settings.reminders.count, 1);
+    const Reminder& r = *state_->settings.reminders.entries[0];
     EXPECT_EQ((std::vector<int>{r.hour, r.minute, r.month, r.day, r.year}),
               (std::vector<int>{c.hour, c.minute, c.month, c.day, c.year}));
     EXPECT_EQ(r.text, "Text");
-    EXPECT_EQ(state_->options.reminderRepeatSeconds, 32767);
+    EXPECT_EQ(state_->settings.options.reminderRepeatSeconds, 32767);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,8 +173,8 @@ TEST_F(ConfigurationTest, RepeatSecondsBelowZeroLoadAsZero) {
     ini.line("104 1").number(0).str("").line("1 1 0 67").str("").colors().number(0).number(0).number(1).str("C.WAV");
     ini.line("0 -5 1 0");
     writeConfig(ini.bytes());
-    LoadConfiguration(*state_);
-    EXPECT_EQ(state_->options.reminderRepeatSeconds, 0);
+    LoadConfiguration(state_->settings);
+    EXPECT_EQ(state_->settings.options.reminderRepeatSeconds, 0);
 }
 
 TEST_F(ConfigurationTest, OverlongStringsAreCutAtACharacterAndTheRestReadPast) {
@@ -188,17 +191,18 @@ TEST_F(ConfigurationTest, OverlongStringsAreCutAtACharacterAndTheRestReadPast) {
 
     LoadAndApplyConfiguration(*state_);
 
-    EXPECT_EQ(state_->menus[0].name, std::string(twoByte, 0, 18));
-    const MenuItem& item = *state_->itemAt(0, 0);
+    // Fields hold their number of characters: 19 two-byte letters in a title.
+    EXPECT_EQ(state_->settings.menus[0].name, std::string(twoByte, 0, 19 * 2));
+    const MenuItem& item = *state_->settings.itemAt(0, 0);
     EXPECT_EQ(item.name.size(), 23u);
     EXPECT_EQ(item.program.size(), 260u);
     EXPECT_EQ(item.arguments.size(), 31u);
     EXPECT_EQ(item.flags, 4);
-    EXPECT_EQ(state_->options.menuFont.size(), 260u);
-    EXPECT_EQ(state_->options.bitmapPath, std::string(twoByte, 0, 260));
-    EXPECT_EQ(state_->options.chimePath, "SENTINEL.WAV");
-    EXPECT_EQ(state_->reminders[0]->text.size(), 260u);
-    EXPECT_EQ(state_->options.popupTrigger, 1049);
+    EXPECT_EQ(state_->settings.options.menuFont.size(), 260u);
+    EXPECT_EQ(state_->settings.options.bitmapPath, std::string(twoByte, 0, 260 * 2));
+    EXPECT_EQ(state_->settings.options.chimePath, "SENTINEL.WAV");
+    EXPECT_EQ(state_->settings.reminders.entries[0]->text.size(), 260u);
+    EXPECT_EQ(state_->settings.options.popupTrigger, 1049);
 }
 
 // A full file cut after every byte: in the middle of each string and each
@@ -222,9 +226,9 @@ TEST_F(ConfigurationTest, FileCutAnywhereLoadsWithoutFault) {
         if (HasFatalFailure()) FAIL() << "cut after " << length << " bytes";
     }
     // The whole file: both menus, both reminders, the launch pair from the launch reminders' items.
-    EXPECT_EQ(state_->menuCount, 2);
-    EXPECT_EQ(state_->reminderCount, 2);
-    EXPECT_EQ(state_->reminders[0]->itemIndex, 1);
+    EXPECT_EQ(state_->settings.menuCount, 2);
+    EXPECT_EQ(state_->settings.reminders.count, 2);
+    EXPECT_EQ(state_->settings.reminders.entries[0]->itemIndex, 1);
 }
 
 TEST_F(ConfigurationTest, GarbageLoadsWithoutFault) {

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "shell/program.h"
+
 namespace pennant::test {
 
 FakeBar::FakeBar(FakeWindows& w) : windows(w) {
@@ -19,14 +21,14 @@ FakeBar::FakeBar(FakeWindows& w) : windows(w) {
     windows.addMenuEntry(menu, 999, "", MIS_BUTTONSEPARATOR);
 }
 
-void FakeBar::prepare(State& state) {
-    state.screenWidth = 1024 + 2;
-    state.screenHeight = 768;
-    state.barHeight = state.defaultBarHeight = 20 + 2;
-    state.bar = handles;
+void FakeBar::prepare(Program& state) {
+    state.bar.metrics.screenWidth = 1024 + 2;
+    state.bar.metrics.screenHeight = 768;
+    state.bar.metrics.barHeight = state.bar.metrics.defaultBarHeight = 20 + 2;
+    state.bar.windows = handles;
     for (int m = 0; m < MAX_MENUS; ++m) {
         const auto definition = windows.queryMenuItem(handles.menu, MenuCommandId(m), true);
-        state.slotDefinitions[m] = *definition;
+        state.bar.slotDefinitions[m] = *definition;
         MENUITEM blank = *definition;
         blank.afStyle = MIS_STATIC;
         blank.afAttribute = MIA_DISABLED;
@@ -65,7 +67,7 @@ void ConfigurationTest::restart() {
     services.messageBox = &boxes_;
     services.files = &files_;
     services_ = std::make_unique<pm::ScopedServices>(services);
-    state_ = std::make_unique<State>();
+    state_ = std::make_unique<Program>();
     FakeBar bar(*windows_);
     bar.prepare(*state_);
 }

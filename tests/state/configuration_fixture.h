@@ -10,7 +10,8 @@
 
 #include "pm/posix/posix_files.h"
 #include "pm/services.h"
-#include "state/state.h"
+#include "shell/program.h"
+#include "state/settings.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 #include "support/temp_folder.h"
@@ -21,7 +22,7 @@ namespace pennant::test {
 // seven user-menu slots (saved, then blanked) and the clock item 999.
 struct FakeBar {
     explicit FakeBar(FakeWindows& windows);
-    void prepare(State& state);  // screen metrics, windows, slot definitions
+    void prepare(Program& state);  // screen metrics, windows, slot definitions
     FakeWindows& windows;
     FrameWindows handles;
 };
@@ -62,7 +63,7 @@ class ConfigurationTest : public ::testing::Test {
 
     // A fresh state and bar, as the next start of the program has them.
     void restart();
-    FakeWindow& menuWindow() { return *windows_->window(state_->bar.menu); }
+    FakeWindow& menuWindow() { return *windows_->window(state_->bar.windows.menu); }
 
     TempFolder temp_;
     std::unique_ptr<FakeWindows> windows_;
@@ -71,7 +72,7 @@ class ConfigurationTest : public ::testing::Test {
     FakeMessageBox boxes_;
     pm::PosixFileService files_;
     std::unique_ptr<pm::ScopedServices> services_;
-    std::unique_ptr<State> state_;
+    std::unique_ptr<Program> state_;
 
   private:
     std::string savedConfigHome_;

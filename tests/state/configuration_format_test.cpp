@@ -10,6 +10,7 @@
 
 #include "configuration_fixture.h"
 #include "shell/apply_configuration.h"
+#include "shell/program.h"
 #include "state/configuration.h"
 
 namespace pennant::test {
@@ -41,31 +42,31 @@ TEST_F(FormatTest, EarlierDoubleQuoteFormatWithCrLfLoadsCompletely) {
 
     LoadAndApplyConfiguration(*state_);
 
-    const State& s = *state_;
-    EXPECT_EQ(s.options.clockMode, 102);
-    ASSERT_EQ(s.menuCount, 1);
-    EXPECT_EQ(s.menus[0].name, "~Apps");
-    ASSERT_EQ(s.menus[0].itemCount, 2);
-    EXPECT_EQ(s.itemAt(0, 0)->name, "~Editor");
-    EXPECT_EQ(s.itemAt(0, 0)->arguments, "[File]");
-    EXPECT_EQ(s.itemAt(0, 0)->directory, "C:\\");
-    EXPECT_TRUE(s.itemAt(0, 1)->isSeparator());
-    EXPECT_TRUE(s.options.menuFont.empty());
-    EXPECT_EQ(s.options.bitmapStyle, 130);
-    EXPECT_EQ(s.options.bitmapPath, "C:\\PENNANT\\WALL.BMP");
-    EXPECT_EQ(s.options.menuColors[0], 0x00FF00);
-    EXPECT_EQ(s.options.launchStartupList, 1);
-    ASSERT_EQ(s.startupCount, 1);
-    EXPECT_EQ(s.startupList[0].itemIndex, 1);
-    EXPECT_EQ(s.options.chimeEnabled, 0);
-    EXPECT_EQ(s.options.chimePath, "C:\\PENNANT\\BELL.WAV");
-    EXPECT_EQ(s.options.reminderRepeatSeconds, 30);
-    ASSERT_EQ(s.reminderCount, 1);
-    EXPECT_EQ(s.reminders[0]->text, "Dentist");
-    EXPECT_EQ(s.reminders[0]->flags, 34);
-    EXPECT_EQ(s.reminders[0]->year, 126);
-    EXPECT_EQ(s.options.popupEnabled, 1);
-    EXPECT_EQ(s.options.popupTrigger, 1049);
+    const Program& s = *state_;
+    EXPECT_EQ(s.settings.options.clockMode, 102);
+    ASSERT_EQ(s.settings.menuCount, 1);
+    EXPECT_EQ(s.settings.menus[0].name, "~Apps");
+    ASSERT_EQ(s.settings.menus[0].itemCount, 2);
+    EXPECT_EQ(s.settings.itemAt(0, 0)->name, "~Editor");
+    EXPECT_EQ(s.settings.itemAt(0, 0)->arguments, "[File]");
+    EXPECT_EQ(s.settings.itemAt(0, 0)->directory, "C:\\");
+    EXPECT_TRUE(s.settings.itemAt(0, 1)->isSeparator());
+    EXPECT_TRUE(s.settings.options.menuFont.empty());
+    EXPECT_EQ(s.settings.options.bitmapStyle, 130);
+    EXPECT_EQ(s.settings.options.bitmapPath, "C:\\PENNANT\\WALL.BMP");
+    EXPECT_EQ(s.settings.options.menuColors[0], 0x00FF00);
+    EXPECT_EQ(s.settings.options.launchStartupList, 1);
+    ASSERT_EQ(s.settings.startupCount, 1);
+    EXPECT_EQ(s.settings.startupList[0].itemIndex, 1);
+    EXPECT_EQ(s.settings.options.chimeEnabled, 0);
+    EXPECT_EQ(s.settings.options.chimePath, "C:\\PENNANT\\BELL.WAV");
+    EXPECT_EQ(s.settings.options.reminderRepeatSeconds, 30);
+    ASSERT_EQ(s.settings.reminders.count, 1);
+    EXPECT_EQ(s.settings.reminders.entries[0]->text, "Dentist");
+    EXPECT_EQ(s.settings.reminders.entries[0]->flags, 34);
+    EXPECT_EQ(s.settings.reminders.entries[0]->year, 126);
+    EXPECT_EQ(s.settings.options.popupEnabled, 1);
+    EXPECT_EQ(s.settings.options.popupTrigger, 1049);
 }
 
 // Ours and the earlier double-quote form with CR LF line ends.
@@ -73,21 +74,21 @@ TEST_F(FormatTest, FileEndingAfterTheColoursKeepsTheDefaultsOfTheRest) {
     for (const auto& [delimiter, lineEnd] : {std::pair{'\xFA', "\n"}, std::pair{'"', "\r\n"}}) {
         SCOPED_TRACE(delimiter == '"' ? "double quotes" : "0xFA");
         restart();
-        state_->options.chimePath = "/usr/share/pennant/CHIME.WAV";
+        state_->settings.options.chimePath = "/usr/share/pennant/CHIME.WAV";
         writeConfig(RowsToTheColours(delimiter, lineEnd, "").bytes());
 
         LoadAndApplyConfiguration(*state_);
 
-        const BarOptions& o = state_->options;
-        EXPECT_EQ(state_->menus[0].itemCount, 2);
-        EXPECT_EQ(state_->itemAt(0, 0)->directory, "C:\\");
+        const BarOptions& o = state_->settings.options;
+        EXPECT_EQ(state_->settings.menus[0].itemCount, 2);
+        EXPECT_EQ(state_->settings.itemAt(0, 0)->directory, "C:\\");
         EXPECT_EQ(o.bitmapPath, "C:\\PENNANT\\WALL.BMP");
         EXPECT_EQ(o.menuColors[0], 0x00FF00);
         EXPECT_EQ(o.launchStartupList, 0);
-        EXPECT_EQ(state_->startupCount, 0);
+        EXPECT_EQ(state_->settings.startupCount, 0);
         EXPECT_EQ(o.chimeEnabled, 1);
         EXPECT_EQ(o.chimePath, "/usr/share/pennant/CHIME.WAV");
-        EXPECT_EQ(state_->reminderCount, 0);
+        EXPECT_EQ(state_->settings.reminders.count, 0);
         EXPECT_EQ(o.hideBar, 0);
         EXPECT_EQ(o.popupEnabled, 1);
         EXPECT_EQ(o.popupTrigger, 1040);
@@ -114,14 +115,14 @@ TEST_F(FormatTest, PathsAfterTheEndKeepTheirDefaults) {
                  {endsAfterChimeEnabled.bytes(), "C:\\PENNANT\\WALL.BMP", 0}};
     for (const auto& c : cases) {
         restart();
-        state_->options.bitmapPath = bitmap;
-        state_->options.chimePath = chime;
+        state_->settings.options.bitmapPath = bitmap;
+        state_->settings.options.chimePath = chime;
         writeConfig(c.bytes);
         LoadAndApplyConfiguration(*state_);
-        EXPECT_EQ(state_->options.bitmapEnabled, 1);
-        EXPECT_EQ(state_->options.bitmapPath, c.bitmapPath);
-        EXPECT_EQ(state_->options.chimeEnabled, c.chimeEnabled);
-        EXPECT_EQ(state_->options.chimePath, chime);
+        EXPECT_EQ(state_->settings.options.bitmapEnabled, 1);
+        EXPECT_EQ(state_->settings.options.bitmapPath, c.bitmapPath);
+        EXPECT_EQ(state_->settings.options.chimeEnabled, c.chimeEnabled);
+        EXPECT_EQ(state_->settings.options.chimePath, chime);
     }
 }
 
@@ -129,12 +130,12 @@ TEST_F(FormatTest, FileEndingBeforeTheMenuTitlesLeavesThemAlone) {
     IniText ini;
     ini.line("104 1").number(0).str("").number(1);
     writeConfig(ini.bytes());
-    windows_->setMenuItemText(state_->bar.menu, 10, "untouched");
+    windows_->setMenuItemText(state_->bar.windows.menu, 10, "untouched");
 
     LoadAndApplyConfiguration(*state_);
 
-    EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 10), "untouched");
-    EXPECT_EQ(state_->options.bitmapStyle, 67);
+    EXPECT_EQ(windows_->queryMenuItemText(state_->bar.windows.menu, 10), "untouched");
+    EXPECT_EQ(state_->settings.options.bitmapStyle, 67);
 }
 
 TEST_F(FormatTest, ValuesAreKeptModuloTheirWidth) {
@@ -150,9 +151,9 @@ TEST_F(FormatTest, ValuesAreKeptModuloTheirWidth) {
 
     LoadAndApplyConfiguration(*state_);
 
-    ASSERT_EQ(state_->menus[0].itemCount, 1);
-    EXPECT_EQ(state_->itemAt(0, 0)->flags, 6);
-    const Reminder& r = *state_->reminders[0];
+    ASSERT_EQ(state_->settings.menus[0].itemCount, 1);
+    EXPECT_EQ(state_->settings.itemAt(0, 0)->flags, 6);
+    const Reminder& r = *state_->settings.reminders.entries[0];
     // Hour 300 is 44 and minute -1 is 255, which then carry past 31 December
     // 2025 into 00:15 on 2 January 2026.
     EXPECT_EQ((std::vector<int>{r.year, r.month, r.day, r.hour, r.minute}), (std::vector<int>{126, 0, 1, 0, 15}));
@@ -161,7 +162,7 @@ TEST_F(FormatTest, ValuesAreKeptModuloTheirWidth) {
     const auto& params = menuWindow().presParams;
     EXPECT_FALSE(params.count(PP_FOREGROUNDCOLOR));
     EXPECT_EQ(params.at(PP_BACKGROUNDCOLOR), std::string(4, '\0'));
-    EXPECT_EQ(state_->options.menuColors[2], -1);
+    EXPECT_EQ(state_->settings.options.menuColors[2], -1);
     EXPECT_EQ(params.at(PP_HILITEFOREGROUNDCOLOR), std::string("\xFF\xFF\xFF\x00", 4));
 }
 
@@ -172,8 +173,8 @@ TEST_F(FormatTest, AlternateTitlesApplyAtOnce) {
         ini.line("104 1").number(0).str("").number(1).number(full);
         writeConfig(ini.bytes());
         LoadAndApplyConfiguration(*state_);
-        EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 10), full ? "~Pennant" : "\u2666") << full;
-        EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 30), full ? "~Task List" : "~Tasks") << full;
+        EXPECT_EQ(windows_->queryMenuItemText(state_->bar.windows.menu, 10), full ? "~Pennant" : "\u2666") << full;
+        EXPECT_EQ(windows_->queryMenuItemText(state_->bar.windows.menu, 30), full ? "~Task List" : "~Tasks") << full;
     }
 }
 
@@ -198,18 +199,18 @@ TEST_F(FormatTest, StringsOfAnOlderFileInCodePage437AreConverted) {
 
     LoadAndApplyConfiguration(*state_);
 
-    EXPECT_EQ(state_->menus[0].name, "Men\u00FC");
-    EXPECT_EQ(state_->itemAt(0, 0)->name, "\u2500\u2500 Stra\u00DFe");
-    ASSERT_EQ(state_->reminderCount, 2);
-    EXPECT_EQ(state_->reminders[0]->menuIndex, 2);
-    EXPECT_EQ(state_->reminders[0]->itemIndex, 5);
-    EXPECT_TRUE(state_->reminders[0]->text.empty());
-    EXPECT_EQ(state_->reminders[1]->menuIndex, 3);
-    EXPECT_EQ(state_->reminders[1]->itemIndex, 10);
+    EXPECT_EQ(state_->settings.menus[0].name, "Men\u00FC");
+    EXPECT_EQ(state_->settings.itemAt(0, 0)->name, "\u2500\u2500 Stra\u00DFe");
+    ASSERT_EQ(state_->settings.reminders.count, 2);
+    EXPECT_EQ(state_->settings.reminders.entries[0]->menuIndex, 2);
+    EXPECT_EQ(state_->settings.reminders.entries[0]->itemIndex, 5);
+    EXPECT_TRUE(state_->settings.reminders.entries[0]->text.empty());
+    EXPECT_EQ(state_->settings.reminders.entries[1]->menuIndex, 3);
+    EXPECT_EQ(state_->settings.reminders.entries[1]->itemIndex, 10);
 }
 
 TEST_F(FormatTest, HookIsToldAfterPlacementAfterTheFontAfterTheDesktopOptionsAndAtTheEnd) {
-    windows_->window(state_->bar.menu)->fontMetrics = FONTMETRICS{20, 6, 11, 5, 26};  // 20 + 5 + 4 = 29
+    windows_->window(state_->bar.windows.menu)->fontMetrics = FONTMETRICS{20, 6, 11, 5, 26};  // 20 + 5 + 4 = 29
     IniText ini;
     ini.line("104 1").number(0).str("14.Helv").number(1).number(1).number(0).number(67).str("");
     ini.colors().line("0").line("0").line("1").str("");
@@ -223,7 +224,7 @@ TEST_F(FormatTest, HookIsToldAfterPlacementAfterTheFontAfterTheDesktopOptionsAnd
     EXPECT_EQ(hook_.calls, expected);
     EXPECT_EQ(menuWindow().presParams.at(PP_FONTNAMESIZE), "14.Helv");
 
-    const auto calls = windows_->windowPosCallsFor(state_->bar.frame);
+    const auto calls = windows_->windowPosCallsFor(state_->bar.windows.frame);
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(std::tie(calls[0].x, calls[0].y, calls[0].cx, calls[0].cy, calls[0].fl),
               std::make_tuple(0, 768 - 22 + 1, 1026, 22, SWP_MOVE | SWP_SIZE));
@@ -251,7 +252,7 @@ TEST_F(FormatTest, ReaderReportsTheGroupsItReachedAndLeavesTheBarAlone) {
         SCOPED_TRACE(c.name);
         restart();
         writeConfig(c.bytes);
-        const LoadedGroups loaded = LoadConfiguration(*state_);
+        const LoadedGroups loaded = LoadConfiguration(state_->settings);
         EXPECT_TRUE(loaded.fileRead);
         EXPECT_EQ(loaded.menuFont, c.menuFont);
         EXPECT_EQ(loaded.menuTitles, c.menuTitles);
@@ -270,7 +271,7 @@ TEST_F(FormatTest, BarAtTheBottomIsRestoredPlacedAndMinimisedAgain) {
 
     LoadAndApplyConfiguration(*state_);
 
-    const auto calls = windows_->windowPosCallsFor(state_->bar.frame);
+    const auto calls = windows_->windowPosCallsFor(state_->bar.windows.frame);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(std::tie(calls[0].x, calls[0].y, calls[0].cx, calls[0].cy, calls[0].fl),
               std::make_tuple(0, -1, 1026, 22, SWP_RESTORE | SWP_MOVE | SWP_SIZE));
@@ -289,8 +290,8 @@ TEST_F(FormatTest, MissingOrUnreadableFileLeavesEverythingAsItWas) {
         LoadAndApplyConfiguration(*state_);
         EXPECT_TRUE(hook_.calls.empty());
         EXPECT_TRUE(windows_->windowPosCalls.empty());
-        EXPECT_EQ(state_->options.clockMode, CLOCK_TIME_DATE);
-        EXPECT_EQ(state_->menuCount, 0);
+        EXPECT_EQ(state_->settings.options.clockMode, CLOCK_TIME_DATE);
+        EXPECT_EQ(state_->settings.menuCount, 0);
     }
 }
 
@@ -315,10 +316,10 @@ TEST_F(FormatTest, FileThatIsADeviceOrAFifoCountsAsMissing) {
         std::filesystem::remove(configPath());
         c.make(configPath());
         testing::internal::CaptureStderr();
-        const LoadedGroups loaded = LoadConfiguration(*state_);
+        const LoadedGroups loaded = LoadConfiguration(state_->settings);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(loaded.fileRead);
-        EXPECT_EQ(state_->menuCount, 0);
+        EXPECT_EQ(state_->settings.menuCount, 0);
         EXPECT_NE(said.find(configPath()), std::string::npos) << said;
         EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
     }

@@ -4,6 +4,8 @@
 
 #include "configuration_fixture.h"
 #include "shell/apply_configuration.h"
+#include "shell/program.h"
+#include "shell/save_configuration.h"
 #include "state/configuration.h"
 #include "state/menu_appearance.h"
 
@@ -39,8 +41,8 @@ std::unique_ptr<Reminder> MakeReminder(std::uint8_t flags, std::string_view text
 
 // Every option away from its default, names with a double quote, a
 // separator, UTF-8 text, and launch reminders naming menu 0.
-void FillState(State& s) {
-    BarOptions& o = s.options;
+void FillState(Program& s) {
+    BarOptions& o = s.settings.options;
     o.barAtTop = 0;
     o.clockMode = CLOCK_INTL_TIME_DATE;
     o.confirmOnClose = 0;
@@ -58,28 +60,31 @@ void FillState(State& s) {
     o.popupEnabled = 0;
     o.popupTrigger = POPUP_BUTTON3;
 
-    s.menuCount = 3;
-    s.menus[0].name = "~Tools \"A\"";
-    s.menus[0].items[0] = Item("~Editor", "/usr/bin/gedit", "[File name]", "/home/user", ITEM_PM | ITEM_MAXIMIZED);
-    s.menus[0].items[1] = Item("", "", "", "", 0);
-    s.menus[0].items[2] = Item("Caf\xC3\xA9 \"menu\"", "C:\\OS2\\E.EXE", "-x", "C:\\", ITEM_OS2 | ITEM_WINDOWED);
-    s.menus[0].itemCount = 3;
-    s.menus[1].name = "Empty";
-    s.menus[2].name =
+    s.settings.menuCount = 3;
+    s.settings.menus[0].name = "~Tools \"A\"";
+    s.settings.menus[0].items[0] =
+        Item("~Editor", "/usr/bin/gedit", "[File name]", "/home/user", ITEM_PM | ITEM_MAXIMIZED);
+    s.settings.menus[0].items[1] = Item("", "", "", "", 0);
+    s.settings.menus[0].items[2] =
+        Item("Caf\xC3\xA9 \"menu\"", "C:\\OS2\\E.EXE", "-x", "C:\\", ITEM_OS2 | ITEM_WINDOWED);
+    s.settings.menus[0].itemCount = 3;
+    s.settings.menus[1].name = "Empty";
+    s.settings.menus[2].name =
         "Gr\xC3\xBC\xC3\x9F"
         "e";
-    s.menus[2].items[0] = Item("Folder", "Desktop", "", "/home/user/", ITEM_WPS_OBJECT | ITEM_WPS_SETTINGS);
-    s.menus[2].itemCount = 1;
+    s.settings.menus[2].items[0] = Item("Folder", "Desktop", "", "/home/user/", ITEM_WPS_OBJECT | ITEM_WPS_SETTINGS);
+    s.settings.menus[2].itemCount = 1;
 
-    s.startupCount = 2;
-    s.startupList[0] = {2, 0};
-    s.startupList[1] = {0, 2};
+    s.settings.startupCount = 2;
+    s.settings.startupList[0] = {2, 0};
+    s.settings.startupList[1] = {0, 2};
 
-    s.reminderCount = 4;
-    s.reminders[0] = MakeReminder(REMIND_NEXT_WEEK | REMIND_PLAY_SOUND, "Call \"Bob\"", "/snd/ring.wav");
-    s.reminders[1] = MakeReminder(REMIND_LAUNCH | REMIND_NEXT_DAY, "", "", 0, 2);
-    s.reminders[2] = MakeReminder(REMIND_LAUNCH, "", "", 2, 0);
-    s.reminders[3] = MakeReminder(REMIND_SOUND_ONLY, "", "/snd/only.wav");
+    s.settings.reminders.count = 4;
+    s.settings.reminders.entries[0] =
+        MakeReminder(REMIND_NEXT_WEEK | REMIND_PLAY_SOUND, "Call \"Bob\"", "/snd/ring.wav");
+    s.settings.reminders.entries[1] = MakeReminder(REMIND_LAUNCH | REMIND_NEXT_DAY, "", "", 0, 2);
+    s.settings.reminders.entries[2] = MakeReminder(REMIND_LAUNCH, "", "", 2, 0);
+    s.settings.reminders.entries[3] = MakeReminder(REMIND_SOUND_ONLY, "", "/snd/only.wav");
 }
 
 void ExpectSameItem(const MenuItem* a, const MenuItem* b) {
@@ -91,9 +96,9 @@ void ExpectSameItem(const MenuItem* a, const MenuItem* b) {
     EXPECT_EQ(a->flags, b->flags);
 }
 
-void ExpectSameState(const State& a, const State& b) {
-    const BarOptions& x = a.options;
-    const BarOptions& y = b.options;
+void ExpectSameState(const Program& a, const Program& b) {
+    const BarOptions& x = a.settings.options;
+    const BarOptions& y = b.settings.options;
     EXPECT_EQ(x.barAtTop, y.barAtTop);
     EXPECT_EQ(x.clockMode, y.clockMode);
     EXPECT_EQ(x.confirmOnClose, y.confirmOnClose);
@@ -113,21 +118,22 @@ void ExpectSameState(const State& a, const State& b) {
     EXPECT_EQ(x.popupEnabled, y.popupEnabled);
     EXPECT_EQ(x.popupTrigger, y.popupTrigger);
 
-    ASSERT_EQ(a.menuCount, b.menuCount);
-    for (int m = 0; m < a.menuCount; ++m) {
-        EXPECT_EQ(a.menus[m].name, b.menus[m].name);
-        ASSERT_EQ(a.menus[m].itemCount, b.menus[m].itemCount) << "menu " << m;
-        for (int i = 0; i < a.menus[m].itemCount; ++i) ExpectSameItem(a.itemAt(m, i), b.itemAt(m, i));
+    ASSERT_EQ(a.settings.menuCount, b.settings.menuCount);
+    for (int m = 0; m < a.settings.menuCount; ++m) {
+        EXPECT_EQ(a.settings.menus[m].name, b.settings.menus[m].name);
+        ASSERT_EQ(a.settings.menus[m].itemCount, b.settings.menus[m].itemCount) << "menu " << m;
+        for (int i = 0; i < a.settings.menus[m].itemCount; ++i)
+            ExpectSameItem(a.settings.itemAt(m, i), b.settings.itemAt(m, i));
     }
-    ASSERT_EQ(a.startupCount, b.startupCount);
-    for (int k = 0; k < a.startupCount; ++k) {
-        EXPECT_EQ(a.startupList[k].menuIndex, b.startupList[k].menuIndex);
-        EXPECT_EQ(a.startupList[k].itemIndex, b.startupList[k].itemIndex);
+    ASSERT_EQ(a.settings.startupCount, b.settings.startupCount);
+    for (int k = 0; k < a.settings.startupCount; ++k) {
+        EXPECT_EQ(a.settings.startupList[k].menuIndex, b.settings.startupList[k].menuIndex);
+        EXPECT_EQ(a.settings.startupList[k].itemIndex, b.settings.startupList[k].itemIndex);
     }
-    ASSERT_EQ(a.reminderCount, b.reminderCount);
-    for (int k = 0; k < a.reminderCount; ++k) {
-        const Reminder& r = *a.reminders[k];
-        const Reminder& q = *b.reminders[k];
+    ASSERT_EQ(a.settings.reminders.count, b.settings.reminders.count);
+    for (int k = 0; k < a.settings.reminders.count; ++k) {
+        const Reminder& r = *a.settings.reminders.entries[k];
+        const Reminder& q = *b.settings.reminders.entries[k];
         EXPECT_EQ(std::tie(r.year, r.month, r.day, r.hour, r.minute, r.flags),
                   std::tie(q.year, q.month, q.day, q.hour, q.minute, q.flags));
         EXPECT_EQ(r.text, q.text) << "reminder " << k;
@@ -143,13 +149,14 @@ class RoundTrip : public ConfigurationTest {
   protected:
     // Saves the state with this font and these colours on the menu, starts
     // again and loads.
-    std::unique_ptr<State> saveAndLoad(const std::string& font, const std::map<ULONG, std::int32_t>& colors) {
+    std::unique_ptr<Program> saveAndLoad(const std::string& font, const std::map<ULONG, std::int32_t>& colors) {
         FillState(*state_);
-        if (!font.empty()) windows_->setPresParam(state_->bar.menu, PP_FONTNAMESIZE, font);
-        for (const auto& [id, rgb] : colors) windows_->setPresParam(state_->bar.menu, id, ColorToPresParam(rgb));
-        EXPECT_TRUE(SaveConfiguration(*state_));
+        if (!font.empty()) windows_->setPresParam(state_->bar.windows.menu, PP_FONTNAMESIZE, font);
+        for (const auto& [id, rgb] : colors)
+            windows_->setPresParam(state_->bar.windows.menu, id, ColorToPresParam(rgb));
+        EXPECT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
         EXPECT_TRUE(boxes_.shown.empty());
-        std::unique_ptr<State> saved = std::move(state_);
+        std::unique_ptr<Program> saved = std::move(state_);
         restart();
         LoadAndApplyConfiguration(*state_);
         return saved;
@@ -161,24 +168,24 @@ TEST_F(RoundTrip, ReproducesEveryValueAndDressesTheBar) {
         {PP_FOREGROUNDCOLOR, 0x123456}, {PP_MENUBACKGROUNDCOLOR, 0}, {PP_MENUDISABLEDBGNDCOLOR, 0xFFFFFF}};
     const auto saved = saveAndLoad("9.WarpSans Bold", colors);
 
-    EXPECT_EQ(saved->options.menuFont, "9.WarpSans Bold");  // read back from the menu on save
+    EXPECT_EQ(saved->settings.options.menuFont, "9.WarpSans Bold");  // read back from the menu on save
     ExpectSameState(*saved, *state_);
 
     // Menu slots are back with their pull-downs and named; the others stay blank.
     for (int m = 0; m < MAX_MENUS; ++m) {
-        const FakeMenuEntry* slot = windows_->findEntry(state_->bar.menu, MenuCommandId(m));
+        const FakeMenuEntry* slot = windows_->findEntry(state_->bar.windows.menu, MenuCommandId(m));
         ASSERT_TRUE(slot);
         if (m < 3) {
-            EXPECT_EQ(slot->text, state_->menus[m].name.str());
-            EXPECT_EQ(slot->item.hwndSubMenu, state_->slotDefinitions[m].hwndSubMenu);
-            EXPECT_EQ(slot->item.afAttribute, state_->slotDefinitions[m].afAttribute);
+            EXPECT_EQ(slot->text, state_->settings.menus[m].name.str());
+            EXPECT_EQ(slot->item.hwndSubMenu, state_->bar.slotDefinitions[m].hwndSubMenu);
+            EXPECT_EQ(slot->item.afAttribute, state_->bar.slotDefinitions[m].afAttribute);
         } else {
             EXPECT_EQ(slot->text, "");
             EXPECT_EQ(slot->item.hwndSubMenu, NULLHANDLE);
         }
     }
-    EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 10), "\u2666");
-    EXPECT_EQ(windows_->queryMenuItemText(state_->bar.menu, 30), "~Tasks");
+    EXPECT_EQ(windows_->queryMenuItemText(state_->bar.windows.menu, 10), "\u2666");
+    EXPECT_EQ(windows_->queryMenuItemText(state_->bar.windows.menu, 30), "~Tasks");
 
     // Font and colours exactly as saved; unset colours stay unset.
     const auto& params = menuWindow().presParams;
@@ -187,24 +194,62 @@ TEST_F(RoundTrip, ReproducesEveryValueAndDressesTheBar) {
     EXPECT_EQ(params.at(PP_MENUBACKGROUNDCOLOR), std::string(4, '\0'));
     EXPECT_EQ(params.at(PP_MENUDISABLEDBGNDCOLOR), std::string("\xFF\xFF\xFF\x00", 4));
     EXPECT_EQ(params.size(), 4u);
-    EXPECT_EQ(state_->options.menuColors[15], 0);
-    EXPECT_EQ(state_->options.menuColors[1], COLOR_NOT_SET);
+    EXPECT_EQ(state_->settings.options.menuColors[15], 0);
+    EXPECT_EQ(state_->settings.options.menuColors[1], COLOR_NOT_SET);
 }
 
 TEST_F(RoundTrip, EmptyFontIsTwoDelimitersAndSetsNothing) {
     const auto saved = saveAndLoad("", {});
     ExpectSameState(*saved, *state_);
-    EXPECT_TRUE(state_->options.menuFont.empty());
+    EXPECT_TRUE(state_->settings.options.menuFont.empty());
     EXPECT_TRUE(menuWindow().presParams.empty());
     // No font: UpdateBarHeight did not run, the bar keeps the system height.
-    EXPECT_EQ(state_->barHeight, 22);
+    EXPECT_EQ(state_->bar.metrics.barHeight, 22);
 }
 
 TEST_F(RoundTrip, SecondSaveWritesTheSameBytes) {
     saveAndLoad("12.Helv", {{PP_BORDERCOLOR, 0x010203}});
     const std::string first = readConfig();
-    ASSERT_TRUE(SaveConfiguration(*state_));
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
     EXPECT_EQ(readConfig(), first);
+}
+
+// Every text field full to its number of characters in letters of two,
+// three and four bytes comes back whole: the file holds their UTF-8.
+TEST_F(RoundTrip, FieldsFullOfLettersOfAnyScriptComeBackWhole) {
+    const auto repeat = [](std::string_view letter, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += letter;
+        return text;
+    };
+    const std::string title = repeat("\u0416", 19);
+    const std::string name = repeat("\u042f", 23);
+    const std::string program = repeat("\u2500", 260);
+    const std::string arguments = repeat("\U0001F600", 31);
+    const std::string text = repeat("\u00e7", 260);
+    state_->settings.menuCount = 1;
+    state_->settings.menus[0].name = title;
+    state_->settings.menus[0].items[0] = Item(name, program, arguments, program, ITEM_PM);
+    state_->settings.menus[0].itemCount = 1;
+    state_->settings.options.chimePath = program;
+    state_->settings.reminders.count = 1;
+    state_->settings.reminders.entries[0] = MakeReminder(REMIND_NEXT_DAY, text, program);
+    EXPECT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
+    restart();
+    LoadAndApplyConfiguration(*state_);
+
+    ASSERT_EQ(state_->settings.menuCount, 1);
+    EXPECT_EQ(state_->settings.menus[0].name, title);
+    const MenuItem* item = state_->settings.itemAt(0, 0);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->name, name);
+    EXPECT_EQ(item->program, program);
+    EXPECT_EQ(item->arguments, arguments);
+    EXPECT_EQ(item->directory, program);
+    EXPECT_EQ(state_->settings.options.chimePath, program);
+    ASSERT_EQ(state_->settings.reminders.count, 1);
+    EXPECT_EQ(state_->settings.reminders.entries[0]->text, text);
+    EXPECT_EQ(state_->settings.reminders.entries[0]->soundFile, program);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "configuration_fixture.h"
+#include "shell/save_configuration.h"
 #include "state/configuration.h"
 
 namespace pennant::test {
@@ -43,14 +44,14 @@ class SaveTest : public ConfigurationTest {
         const ShownBox& box = boxes_.shown[0];
         EXPECT_EQ(box.text, "Error writing Pennant configuration file!  Application data was NOT saved!");
         EXPECT_EQ(box.title, "");
-        EXPECT_EQ(box.owner, state_->bar.client);
+        EXPECT_EQ(box.owner, state_->bar.windows.client);
         EXPECT_EQ(box.style, MB_ERROR | MB_OK | MB_MOVEABLE);
     }
     // Something worth saving, so that a failure would show in the file.
     void fillState() {
-        state_->menuCount = 1;
-        state_->menus[0].name = "Tools";
-        windows_->setPresParam(state_->bar.menu, PP_FONTNAMESIZE, "10.Helv");
+        state_->settings.menuCount = 1;
+        state_->settings.menus[0].name = "Tools";
+        windows_->setPresParam(state_->bar.windows.menu, PP_FONTNAMESIZE, "10.Helv");
     }
 };
 
@@ -93,7 +94,7 @@ class SaveFailureTest : public SaveTest, public ::testing::WithParamInterface<Sa
     using SaveTest::temp_;
 };
 
-bool PlainSave(SaveFailureTest& t) { return SaveConfiguration(*t.state_); }
+bool PlainSave(SaveFailureTest& t) { return SaveConfiguration(t.state_->settings, t.state_->bar.windows); }
 
 bool UnprivilegedSave(SaveFailureTest& t) {
     bool saved = true;
@@ -132,7 +133,7 @@ TEST_P(SaveFailureTest, ShowsTheBoxReturnsFalseAndKeepsTheOldFile) {
     expectFailureBox();
     if (c.oldFile) {
         EXPECT_EQ(readConfig(), kOldFile);
-        EXPECT_TRUE(state_->options.menuFont.empty());  // the state is unchanged
+        EXPECT_TRUE(state_->settings.options.menuFont.empty());  // the state is unchanged
     }
     if (c.onlyTheFileRemains) {
         EXPECT_EQ(FolderEntries(configFolder()), std::set<std::string>{"PENNANT.INI"});
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SaveFailure>& info) { return std::string(info.param.what); });
 
 TEST_F(SaveTest, NewFileIsPrivateInAPrivateFolder) {
-    ASSERT_TRUE(SaveConfiguration(*state_));
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
     EXPECT_EQ(ModeOf(configFolder()), 0700u);
     EXPECT_EQ(ModeOf(configPath()), 0600u);
     EXPECT_TRUE(boxes_.shown.empty());
@@ -180,7 +181,7 @@ TEST_F(SaveTest, NewFileIsPrivateInAPrivateFolder) {
 TEST_F(SaveTest, ExistingFileKeepsItsPermissions) {
     writeConfig(kOldFile);
     chmod(configPath().c_str(), 0640);
-    ASSERT_TRUE(SaveConfiguration(*state_));
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
     EXPECT_EQ(ModeOf(configPath()), 0640u);
     EXPECT_NE(readConfig(), kOldFile);
 }
@@ -194,7 +195,7 @@ TEST_F(SaveTest, SymbolicLinkStaysALinkAndItsTargetIsReplaced) {
     ASSERT_EQ(symlink("../elsewhere/pennant.ini", configPath().c_str()), 0);
     fillState();
 
-    ASSERT_TRUE(SaveConfiguration(*state_));
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
 
     char target[256] = {};
     ASSERT_GT(readlink(configPath().c_str(), target, sizeof target - 1), 0);
@@ -210,7 +211,7 @@ TEST_F(SaveTest, DanglingLinkGetsItsTargetMade) {
     mkdir(configFolder().c_str(), 0700);
     const std::string target = temp_ / "made.ini";
     ASSERT_EQ(symlink(target.c_str(), configPath().c_str()), 0);
-    ASSERT_TRUE(SaveConfiguration(*state_));
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
     EXPECT_TRUE(S_ISLNK([&] {
         struct stat st {};
         lstat(configPath().c_str(), &st);

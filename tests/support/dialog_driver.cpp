@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -114,6 +115,14 @@ void Dialog::type(USHORT id, std::string_view text) {
             SendKey(widget, KeyOf(c), QString(c));
         }
     }
+}
+
+void Dialog::paste(USHORT id, std::string_view text) {
+    QWidget* widget = control(id);
+    if (!widget) return;
+    widget->setFocus(Qt::MouseFocusReason);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    SendKey(widget, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
 }
 
 void Dialog::clear(USHORT id) {

@@ -41,6 +41,8 @@ class Dialog {
     void click(USHORT id) { press(id); }
     // Keystrokes into an entry field (it gets the focus first).
     void type(USHORT id, std::string_view text);
+    // Puts `text` on the clipboard and pastes it into the field with Ctrl+V.
+    void paste(USHORT id, std::string_view text);
     // Selects everything in the field and deletes it.
     void clear(USHORT id);
     void replace(USHORT id, std::string_view text);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant::test {
 

@@ -13,6 +13,7 @@
 #include "background/apply_background.h"
 #include "pm/services.h"
 #include "pm/x11/x11_desktop_background.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
 #include "x11_probe.h"
@@ -171,13 +172,13 @@ class DesktopBackgroundTest : public testing::Test {
 };
 
 TEST_F(DesktopBackgroundTest, ChosenStyleReachesTheRootPixmapAndThePreviousOneIsFreed) {
-    State state;
-    state.options.bitmapEnabled = 1;
-    state.options.bitmapPath = save(Quadrants(100, 50), "sky.bmp");
+    Program state;
+    state.settings.options.bitmapEnabled = 1;
+    state.settings.options.bitmapPath = save(Quadrants(100, 50), "sky.bmp");
     const int midX = width / 2, midY = height / 2;
 
-    state.options.bitmapStyle = 0x05;  // centred
-    ApplyBackground(state);
+    state.settings.options.bitmapStyle = 0x05;  // centred
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
     expectRootShows({{midX - 51, midY, kBlack},
                      {midX - 50, midY - 25, kRed},
                      {midX + 49, midY - 25, kGreen},
@@ -189,8 +190,8 @@ TEST_F(DesktopBackgroundTest, ChosenStyleReachesTheRootPixmapAndThePreviousOneIs
     const xcb_pixmap_t centred = named(rootPixmap);
     EXPECT_EQ(named(setRootPixmap), centred);
 
-    state.options.bitmapStyle = 0x80 + 3;  // scaled
-    ApplyBackground(state);
+    state.settings.options.bitmapStyle = 0x80 + 3;  // scaled
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
     expectRootShows({{0, 0, kRed},
                      {width - 1, 0, kGreen},
                      {0, height - 1, kBlue},
@@ -199,8 +200,8 @@ TEST_F(DesktopBackgroundTest, ChosenStyleReachesTheRootPixmapAndThePreviousOneIs
                      {midX + 20, midY + 20, kWhite}});
     EXPECT_FALSE(exists(centred));
 
-    state.options.bitmapStyle = 0x43;  // tiled 3 x 3
-    ApplyBackground(state);
+    state.settings.options.bitmapStyle = 0x43;  // tiled 3 x 3
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
     const int columns[] = {0, width / 3, 2 * width / 3, width};
     const int rows[] = {0, height / 3, 2 * height / 3, height};
     for (int i = 0; i < 3; ++i) {
@@ -213,7 +214,7 @@ TEST_F(DesktopBackgroundTest, ChosenStyleReachesTheRootPixmapAndThePreviousOneIs
         }
     }
     EXPECT_EQ(named(setRootPixmap), named(rootPixmap));
-    EXPECT_EQ(state.bitmapApplied, 1);
+    EXPECT_EQ(state.background.bitmapApplied, 1);
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -20,6 +20,7 @@
 #include "pm/qt/qt_window_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/x11/x11_switch_list.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
@@ -68,12 +69,12 @@ class EditorEndToEnd : public ::testing::Test {
     }
 
     void start() {
-        state = std::make_unique<State>();
+        state = std::make_unique<Program>();
         ASSERT_TRUE(StartUp(*state, {home / "prefix/bin/pennant"}));
-        state->taskWaitMilliseconds = 200;
+        state->launch.taskWaitMilliseconds = 200;
     }
     MRESULT command(USHORT id) {
-        return WinSendMsg(state->bar.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
+        return WinSendMsg(state->bar.windows.client, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, 1));
     }
     // A click with the first button at `at` on the widget.
     void click(QWidget* widget, QPoint at) {
@@ -112,7 +113,7 @@ class EditorEndToEnd : public ::testing::Test {
     FakeFileDialog fileDialog;
     pm::posix::PosixAppTypeService appTypes;
     DialogDriver driver;
-    std::unique_ptr<State> state;
+    std::unique_ptr<Program> state;
 
   private:
     std::unique_ptr<pm::qt::QtBackends> qt_;
@@ -135,9 +136,9 @@ TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
     ShutDown(*state);
 
     start();
-    ASSERT_EQ(state->menuCount, 1);
+    ASSERT_EQ(state->settings.menuCount, 1);
     auto* windows = pm::qt::QtWindowService::wired();
-    auto* bar = qobject_cast<QMenuBar*>(windows->widgetOf(state->bar.menu));
+    auto* bar = qobject_cast<QMenuBar*>(windows->widgetOf(state->bar.windows.menu));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && probe.mapped(xcb_window_t(bar->window()->winId())); }));
     pm::qt::PmMenuAction* slot = ActionWithId(bar, 100);
@@ -158,6 +159,50 @@ TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
     EXPECT_NE(record.find("arg=from-the-bar\n"), std::string::npos);
     EXPECT_NE(record.find("cwd=" + bin + "\n"), std::string::npos);
     EXPECT_TRUE(boxes.shown.size() == 1 && boxes.shown[0].title == "Pennant - Save Menu Configuration");
+    ShutDown(*state);
+}
+
+// Cyrillic names as long as their fields allow, typed and pasted, are
+// shown whole by the bar that starts next; what is pasted beyond the name's
+// 23 letters is left out.
+TEST_F(EditorEndToEnd, CyrillicNamesTypedAndPastedKeepEveryLetterAfterARestart) {
+    PENNANT_REQUIRE_X11();
+    const auto letters = [](int from, int count) {
+        QString text;
+        for (int i = 0; i < count; ++i) text += QChar(0x0410 + from + i);
+        return text.toStdString();
+    };
+    const std::string title = letters(0, 19);
+    const std::string typed = letters(0, 12);
+    const std::string pasted = letters(12, 11);
+    start();
+    MakeMenuWithItem(driver, title, typed, [&](Dialog& data) {
+        data.paste(ID_ITEM_NAME, pasted + letters(23, 4));
+        data.press(DID_OK);
+    });
+    command(12);
+    ASSERT_EQ(driver.pending(), 0u);
+    command(17);
+    ShutDown(*state);
+
+    start();
+    ASSERT_EQ(state->settings.menuCount, 1);
+    EXPECT_EQ(state->settings.menus[0].name, title);
+    const MenuItem* item = state->settings.itemAt(0, 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->name, typed + pasted);
+    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state->bar.windows.menu));
+    ASSERT_NE(bar, nullptr);
+    pm::qt::PmMenuAction* slot = ActionWithId(bar, 100);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->text, title);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && probe.mapped(xcb_window_t(bar->window()->winId())); }));
+    click(bar, bar->actionGeometry(slot).center());
+    QMenu* menu = slot->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return menu->isVisible() && ActionWithId(menu, 101) != nullptr; }));
+    EXPECT_EQ(ActionWithId(menu, 101)->text, typed + pasted);
+    menu->close();
     ShutDown(*state);
 }
 

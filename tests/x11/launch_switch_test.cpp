@@ -16,6 +16,7 @@
 #include "pm/services.h"
 #include "pm/window.h"
 #include "pm/x11/x11_switch_list.h"
+#include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/test_environment.h"
 #include "x11/x11_probe.h"
@@ -71,7 +72,7 @@ class LaunchSwitchTest : public ::testing::Test {
         services.sleep = &sleep;
         services.messageBox = &boxes;
         scoped_.emplace(services);
-        state.startupQuiet = 0;
+        state.launch.startupQuiet = 0;
     }
     ~LaunchSwitchTest() override {
         for (pid_t pid : started_) {
@@ -81,8 +82,8 @@ class LaunchSwitchTest : public ::testing::Test {
     }
 
     ItemPosition addItem(const std::string& program, const std::string& arguments, std::int16_t flags = ITEM_PM) {
-        state.menuCount = 1;
-        UserMenu& menu = state.menus[0];
+        state.settings.menuCount = 1;
+        UserMenu& menu = state.settings.menus[0];
         auto item = std::make_unique<MenuItem>();
         item->name = "Item";
         item->program = program;
@@ -111,7 +112,7 @@ class LaunchSwitchTest : public ::testing::Test {
     pm::posix::PosixSessionService sessions{starter};
     pm::qt::QtSleepService sleep;
     FakeMessageBox boxes;
-    State state;
+    Program state;
 
   private:
     std::optional<pm::ScopedServices> scoped_;
@@ -125,7 +126,7 @@ TEST_F(LaunchSwitchTest, NewXtermComesToTheFront) {
         const std::string title = "pl" + std::to_string(getpid()) + "-" + std::to_string(attempt);
         switchList.switched.clear();
         const auto at = addItem("/usr/bin/xterm", "-title " + title);
-        LaunchItem(state, at.menuIndex, at.itemIndex);
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
         ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].title;
 
         std::optional<SWENTRY> xterm;
@@ -140,14 +141,14 @@ TEST_F(LaunchSwitchTest, NewXtermComesToTheFront) {
 
 TEST_F(LaunchSwitchTest, LaunchWithoutAWindowGivesUpAfterItsBound) {
     PENNANT_REQUIRE_X11();
-    state.taskWaitMilliseconds = 600;
+    state.launch.taskWaitMilliseconds = 600;
     bool gaveUp = false;
     for (int attempt = 1; attempt <= 3 && !gaveUp; ++attempt) {
         switchList.switched.clear();
         switchList.queries = 0;
         const auto at = addItem("/bin/true", "");
         const auto begun = std::chrono::steady_clock::now();
-        LaunchItem(state, at.menuIndex, at.itemIndex);
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
         const auto waited = std::chrono::steady_clock::now() - begun;
         // A window of another test ends the wait early and is switched to.
         gaveUp = switchList.switched.empty();
@@ -177,7 +178,7 @@ bool Iconic(XProbe& probe, xcb_window_t w) {
 // window once it is listed (XCB_WINDOW_NONE, with a failure, when not).
 xcb_window_t LaunchSwitchTest::launchXterm(const std::string& title, std::int16_t flags) {
     const auto at = addItem("/usr/bin/xterm", "-title " + title, flags);
-    LaunchItem(state, at.menuIndex, at.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     std::optional<SWENTRY> xterm;
     if (!WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) {
         ADD_FAILURE() << "no xterm window";
@@ -236,14 +237,14 @@ TEST_F(LaunchSwitchTest, BarWindowJoiningTheListIsNoNewTask) {
     bool fronted = false;
     for (int attempt = 1; attempt <= 3 && !fronted; ++attempt) {
         const FrameWindows bar = WinCreateStdWindow("Pennant", WinDefWindowProc, 1);
-        barFrame = state.bar.frame = bar.frame;
+        barFrame = state.bar.windows.frame = bar.frame;
         BarShownFirst startAfterBar(sessions, bar.frame);
         services.sessions = &startAfterBar;
         pm::ScopedServices withStart(services);
         const std::string title = "pb" + std::to_string(getpid()) + "-" + std::to_string(attempt);
         switchList.switched.clear();
         const auto at = addItem("/usr/bin/xterm", "-title " + title);
-        LaunchItem(state, at.menuIndex, at.itemIndex);
+        LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
 
         std::optional<SWENTRY> xterm;
         ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
@@ -253,7 +254,7 @@ TEST_F(LaunchSwitchTest, BarWindowJoiningTheListIsNoNewTask) {
         fronted = std::find(switchList.switched.begin(), switchList.switched.end(), xterm->hswitch) !=
                   switchList.switched.end();
         WinDestroyWindow(bar.frame);
-        barFrame = state.bar.frame = NULLHANDLE;
+        barFrame = state.bar.windows.frame = NULLHANDLE;
     }
     EXPECT_TRUE(fronted);
 }

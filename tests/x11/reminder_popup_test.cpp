@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "running_bar.h"
+#include "shell/program.h"
 #include "state/config_writer.h"
 #include "state/menu_appearance.h"
 #include "support/fake_time.h"
@@ -64,15 +65,15 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
         return at;
     };
     {
-        State state;
-        state.reminders[0] = ReminderAt(later(60s), 0, "Due at the coming minute");
-        state.reminders[1] = ReminderAt(later(24h), 0, "Tomorrow");
-        state.reminders[2] = ReminderAt(later(48h), 0, "The day after");
-        state.reminderCount = 3;
+        Program state;
+        state.settings.reminders.entries[0] = ReminderAt(later(60s), 0, "Due at the coming minute");
+        state.settings.reminders.entries[1] = ReminderAt(later(24h), 0, "Tomorrow");
+        state.settings.reminders.entries[2] = ReminderAt(later(48h), 0, "The day after");
+        state.settings.reminders.count = 3;
         MenuAppearance appearance;
         appearance.colors.fill(COLOR_NOT_SET);
         std::filesystem::create_directories(home / "pennant");
-        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state, appearance));
+        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state.settings, appearance));
     }
 
     XProbe probe;

@@ -21,6 +21,7 @@
 #include "scheduler/item_scheduler_dialog.h"
 #include "scheduler/reminder_editor.h"
 #include "scheduler/reminder_popup.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
@@ -93,9 +94,9 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
     pm::ScopedServices scoped(wired);
 
     clock.set(2026, 12, 20, 9, 29, 30);
-    State state;
+    Program state;
     ASSERT_TRUE(StartUp(state, {home / "prefix/bin/pennant"}));
-    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state.bar.menu));
+    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state.bar.windows.menu));
     ASSERT_NE(bar, nullptr);
     QWidget* clockItem = bar->cornerWidget(Qt::TopRightCorner);
     ASSERT_NE(clockItem, nullptr);
@@ -117,7 +118,7 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
             EXPECT_EQ(day.lines(IDC_DAY_EVENTS), std::vector<std::string>{" 9:30am ( 9:30) -- Stand-up meeting"});
             day.press(IDC_DAY_SCHEDULE_OK);
         });
-        calendar.press(USHORT(IDC_FIRST_DAY_BUTTON + state.calendarFirstWeekday + 19));
+        calendar.press(USHORT(IDC_FIRST_DAY_BUTTON + state.scheduler.calendarFirstWeekday + 19));
         calendar.press(IDC_SCHEDULER_DONE);
         added = true;
     });
@@ -127,10 +128,10 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
     probe.button(1, false);
     probe.sync();
     ASSERT_TRUE(WaitUntil([&] { return added; }, 10s)) << "the clock's click opened no Item Scheduler";
-    ASSERT_EQ(state.reminderCount, 1);
+    ASSERT_EQ(state.settings.reminders.count, 1);
 
     // Nothing at 09:29; the tick of 09:30 pops it up.
-    WinPostMsg(state.bar.client, WM_TIMER, MPFROMSHORT(1), 0);
+    WinPostMsg(state.bar.windows.client, WM_TIMER, MPFROMSHORT(1), 0);
     RunEventsFor(200ms);
     EXPECT_EQ(driver.pending(), 0u);
     bool seen = false;
@@ -143,11 +144,11 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
         popup.press(IDC_REMINDER_OK);
     });
     clock.set(2026, 12, 20, 9, 30, 0);
-    WinPostMsg(state.bar.client, WM_TIMER, MPFROMSHORT(1), 0);
+    WinPostMsg(state.bar.windows.client, WM_TIMER, MPFROMSHORT(1), 0);
     EXPECT_TRUE(WaitUntil([&] { return seen; }, 10s)) << "the reminder did not pop up";
     RunEventsFor(100ms);
     // Delete When Done: gone once answered.
-    EXPECT_EQ(state.reminderCount, 0);
+    EXPECT_EQ(state.settings.reminders.count, 0);
     ShutDown(state);
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "running_bar.h"
+#include "shell/program.h"
 #include "state/config_writer.h"
 #include "state/menu_appearance.h"
 #include "support/temp_folder.h"
@@ -38,14 +39,14 @@ TEST(StartUpBoxOnX11, TheBarAtTheBottomIsShownAfterTheMissingBitmapBoxIsAnswered
     PENNANT_REQUIRE_X11();
     TempFolder home;
     {
-        State state;
-        state.options.barAtTop = 0;
-        state.options.bitmapEnabled = 1;
-        state.options.bitmapPath = (home / "gone.bmp").c_str();
+        Program state;
+        state.settings.options.barAtTop = 0;
+        state.settings.options.bitmapEnabled = 1;
+        state.settings.options.bitmapPath = (home / "gone.bmp").c_str();
         MenuAppearance appearance;
         appearance.colors.fill(COLOR_NOT_SET);
         std::filesystem::create_directories(home / "pennant");
-        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state, appearance));
+        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state.settings, appearance));
     }
     XProbe probe;
     // It went wrong in about one start of four.

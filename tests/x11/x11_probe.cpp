@@ -31,6 +31,15 @@ XProbe::XProbe() {
     xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(c, &ewmh), nullptr);
 }
 
+XProbe::XProbe(const std::string& display) {
+    c = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        ADD_FAILURE() << "the probe cannot reach the X server " << display;
+        return;
+    }
+    xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(c, &ewmh), nullptr);
+}
+
 XProbe::~XProbe() {
     if (ewmh.connection) xcb_ewmh_connection_wipe(&ewmh);
     xcb_disconnect(c);

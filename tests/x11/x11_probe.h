@@ -21,6 +21,8 @@ struct XRect {
 class XProbe {
   public:
     XProbe();
+    // On the X server `display` names (":N"), not $DISPLAY's.
+    explicit XProbe(const std::string& display);
     ~XProbe();
     XProbe(const XProbe&) = delete;
     XProbe& operator=(const XProbe&) = delete;

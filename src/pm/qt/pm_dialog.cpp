@@ -16,12 +16,12 @@
 #include <QRadioButton>
 
 #include "pm/dialog.h"
+#include "pm/qt/character_limit.h"
 #include "pm/qt/control_text.h"
 #include "pm/qt/dragged_files.h"
 #include "pm/qt/font_string.h"
 #include "pm/qt/pm_text.h"
 #include "pm/qt/program_icon.h"
-#include "pm/qt/utf8_limit.h"
 
 namespace pm::qt {
 
@@ -45,9 +45,10 @@ bool IsDragEvent(QEvent::Type type) {
 // A multi-line entry has no built-in limit: cut what goes past it.
 void KeepWithinLimit(QPlainTextEdit* edit) {
     const int limit = edit->property(kTextLimitProperty).toInt();
-    if (limit <= 0 || edit->document()->characterCount() - 1 <= limit) return;
+    const QString text = edit->toPlainText();
+    if (limit <= 0 || CharacterCount(text) <= limit) return;
     QTextCursor cursor(edit->document());
-    cursor.setPosition(limit);
+    cursor.setPosition(CharacterPrefixLength(text, limit));
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     edit->moveCursor(QTextCursor::End);
@@ -161,8 +162,8 @@ QWidget* PmDialog::buildStatic(const ControlTemplate& source) {
 QWidget* PmDialog::buildEntry(const ControlTemplate& source) {
     auto* entry = new QLineEdit(this);
     const int limit = source.textLimit ? source.textLimit : kDefaultEntryLimit;
-    entry->setMaxLength(limit);
-    entry->setValidator(new Utf8Limit(limit, entry));
+    entry->setMaxLength(CharacterLimit::Utf16Room(limit));
+    entry->setValidator(new CharacterLimit(limit, entry));
     entry->setText(ToQt(source.text));
     entry->setReadOnly(source.readOnly);
     ApplyEntryColors(entry, source);
@@ -294,8 +295,10 @@ void PmDialog::dismiss(ULONG result) {
 void PmDialog::setTextLimit(USHORT id, USHORT limit) {
     QWidget* widget = control(id);
     if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
-        entry->setMaxLength(limit);
-        if (auto* bytes = entry->findChild<Utf8Limit*>()) bytes->setBytes(limit);
+        if (auto* characters = entry->findChild<CharacterLimit*>()) characters->setCharacters(limit);
+        entry->setMaxLength(CharacterLimit::Utf16Room(limit));
+        const QString text = entry->text();
+        if (CharacterCount(text) > limit) entry->setText(text.left(CharacterPrefixLength(text, limit)));
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
         multi->setProperty(kTextLimitProperty, int(limit));
         KeepWithinLimit(multi);

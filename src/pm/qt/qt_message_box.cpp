@@ -84,6 +84,12 @@ ULONG DefaultAnswerOf(ULONG style) {
     return buttons[std::min<size_t>(size_t(DefaultIndexOf(style)), buttons.size() - 1)].answer;
 }
 
+// Platforms whose windows nobody sees.
+bool OnUnseenPlatform() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
 void SayOnStderr(const std::string& title, const std::string& text) {
     const std::string line = "pennant: " + (title.empty() ? std::string() : title + ": ") + text + "\n";
     std::fputs(line.c_str(), stderr);
@@ -93,7 +99,7 @@ void SayOnStderr(const std::string& title, const std::string& text) {
 
 ULONG QtMessageBox::messageBox(HWND, HWND, const std::string& text, const std::string& title, USHORT, ULONG style) {
     if (quitting && quitting()) return EscapeAnswerOf(style);
-    if (unseen) {
+    if (unseen || (OnUnseenPlatform() && !shownOffscreen)) {
         SayOnStderr(title, text);
         return DefaultAnswerOf(style);
     }

@@ -18,10 +18,13 @@ class QtMessageBox final : public pm::MessageBoxService {
 
     // While it says yes, boxes are not shown and answer as Esc would.
     std::function<bool()> quitting;
-    // Set when the bar fell back to the offscreen platform for want of a
-    // display: no one could see a box, so each says its title and text on
-    // stderr and takes its default answer at once.
+    // Set when no one can see a box (the bar runs without a display, or lost
+    // it): each says its title and text on stderr and takes its default
+    // answer at once. So it is on a platform that shows nothing (offscreen,
+    // however chosen) unless `shownOffscreen` asks for real boxes there, as
+    // tests that drive them do.
     bool unseen = false;
+    bool shownOffscreen = false;
 };
 
 }  // namespace pm::qt

@@ -1,6 +1,7 @@
-// Every record of the program: options, user menus and their items, the
-// startup list, the reminder table and the run-time values. The program has
-// one State; each test makes a fresh one.
+// The stored settings: every record PENNANT.INI holds (options, user menus
+// and their items, the startup list, the reminder table). The configuration
+// reader fills one Settings and the writer reads it; each part keeps its
+// run-time values in a record of its own.
 #pragma once
 
 #include <array>
@@ -9,9 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "pm/file_dialog.h"
 #include "pm/types.h"
-#include "pm/window.h"
 #include "state/fixed_string.h"
 
 namespace pennant {
@@ -22,7 +21,6 @@ inline constexpr int MAX_STARTUP = 10;
 inline constexpr int MAX_REMINDERS = 32;
 inline constexpr int MENU_COLOR_COUNT = 20;
 inline constexpr std::size_t PATH_FIELD = 261;
-inline constexpr int TASK_TABLE_SIZE = 30;  // task item ids 31 + p
 // The Reminder pop-up repeats its sound every 0..32767 seconds.
 inline constexpr std::int32_t MAX_REPEAT_SECONDS = 32767;
 
@@ -151,77 +149,23 @@ struct Reminder {
     std::uint8_t itemIndex = 0;
 };
 
-// The launcher's copy of the switch list before a start: the number of
-// entries and the window handles of the first TASK_SNAPSHOT_SIZE of them.
-inline constexpr int TASK_SNAPSHOT_SIZE = 30;
-struct TaskSnapshot {
+// The reminders, sorted by when they fall due; a slot past the count holds
+// nothing.
+struct ReminderTable {
     int count = 0;
-    std::array<HWND, TASK_SNAPSHOT_SIZE> handles{};
+    std::array<std::unique_ptr<Reminder>, MAX_REMINDERS> entries;
 };
 
-struct State {
+struct Settings {
     BarOptions options;
 
     int menuCount = 0;
     std::array<UserMenu, MAX_MENUS> menus;
-    int currentMenu = 100;
-    int currentItem = 0;     // the entry of currentMenu that the item editor works on
-    int menuEditorOpen = 0;  // 1 while the Edit Pennant Menus dialog is open
 
     int startupCount = 0;
     std::array<StartupEntry, MAX_STARTUP> startupList;
 
-    // While a dialog that changes the table is open the due check must find
-    // it empty: reminderCount reads 0 and the real count is kept aside in
-    // hiddenReminderCount, where a save still finds it (reminderTableCount).
-    int reminderCount = 0;
-    std::array<std::unique_ptr<Reminder>, MAX_REMINDERS> reminders;
-    int reminderTableHidden = 0;  // how many hide the table now
-    int hiddenReminderCount = 0;
-    // The reminders in the table, also while it is hidden.
-    int reminderTableCount() const { return reminderTableHidden > 0 ? hiddenReminderCount : reminderCount; }
-
-    // Run-time values, never stored.
-    FrameWindows bar;  // the bar frame, its client and its menu bar
-    // The seven user-menu slots of the menu bar as the menu resource made
-    // them, saved at start-up so a slot can be brought back into use.
-    std::array<MENUITEM, MAX_MENUS> slotDefinitions{};
-    ULONG clockTimerId = 0;
-    int clockFirstTick = 0;  // 1 once the first tick after a start has come
-    int chimePlayed = 0;     // set by the hourly chime, cleared at half past
-    int bitmapApplied = 0;   // 1 once a background picture was shown; never cleared
-    // The one record of every file dialog: its szFullFile keeps the
-    // directory of the last file chosen in any of them.
-    FILEDLG fileDialog;
-    int screenWidth = 0;
-    int screenHeight = 0;
-    int barHeight = 0;
-    int defaultBarHeight = 0;
-    int startupQuiet = 1;
-    // The Item Scheduler's shown month (0..11), its year (since 1900) and
-    // the weekday of its 1st (0 = Sunday); the day (from 0) last pressed.
-    int calendarMonth = 0;
-    int calendarYear = 0;
-    int calendarFirstWeekday = 0;
-    int selectedDay = 0;
-    TaskSnapshot taskSnapshot;
-    // How long the launcher waits for a new task's window before it gives
-    // up; PENNANT_TASK_WAIT_MS in the environment overrides it.
-    int taskWaitMilliseconds = 10000;
-    // The shell's run-time values: the menu bar's procedure from before the
-    // shell subclassed it, the current pop-up menu, and for each Task List
-    // item id 31 + p the window and process it stands for, with the task
-    // item last highlighted.
-    PFNWP previousMenuBarProc = nullptr;
-    HWND popupMenu = NULLHANDLE;
-    std::array<HWND, TASK_TABLE_SIZE> taskWindows{};
-    std::array<std::int32_t, TASK_TABLE_SIZE> taskProcesses{};
-    int selectedTask = 0;
-    // The reminder engine's values shared with the Reminder pop-up: the sound
-    // it repeats (none: silent) and whether the due check still has to
-    // reschedule the reminder it showed (cleared by OK alone).
-    std::optional<std::string> popupSoundFile;
-    bool popupHandledReminder = false;
+    ReminderTable reminders;
 
     // The item at (m, i), or null when that position holds none.
     MenuItem* itemAt(int menuIndex, int itemIndex);

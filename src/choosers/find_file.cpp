@@ -1,4 +1,4 @@
-#include "state/find_file.h"
+#include "choosers/find_file.h"
 
 #include "pm/file_dialog.h"
 
@@ -15,8 +15,8 @@ std::string DirectoryOf(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> FindFile(State& state, HWND owner, const std::string& title, const std::string& pattern) {
-    FILEDLG& dialog = state.fileDialog;
+std::optional<std::string> FindFile(FILEDLG& shared, HWND owner, const std::string& title, const std::string& pattern) {
+    FILEDLG& dialog = shared;
     dialog.fl = FDS_OPEN_DIALOG | FDS_CENTER;
     dialog.pszTitle = title;
     const std::string remembered = dialog.szFullFile;

@@ -1,12 +1,12 @@
-#include "state/state.h"
+#include "state/settings.h"
 
 namespace pennant {
 
-MenuItem* State::itemAt(int menuIndex, int itemIndex) {
-    return const_cast<MenuItem*>(static_cast<const State*>(this)->itemAt(menuIndex, itemIndex));
+MenuItem* Settings::itemAt(int menuIndex, int itemIndex) {
+    return const_cast<MenuItem*>(static_cast<const Settings*>(this)->itemAt(menuIndex, itemIndex));
 }
 
-const MenuItem* State::itemAt(int menuIndex, int itemIndex) const {
+const MenuItem* Settings::itemAt(int menuIndex, int itemIndex) const {
     if (menuIndex < 0 || menuIndex >= menuCount || menuIndex >= MAX_MENUS) return nullptr;
     const UserMenu& menu = menus[menuIndex];
     if (itemIndex < 0 || itemIndex >= menu.itemCount || itemIndex >= MAX_ITEMS) return nullptr;
