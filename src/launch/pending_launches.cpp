@@ -14,7 +14,9 @@ void PendingLaunches::add(PendingSwitch launch) {
     // Watched before the first look, so that no change goes unseen.
     if (!watchedList_) {
         watchedList_ = pm::services().switchList;
-        listWatch_ = WinWatchSwitchList([this] { lookAgain(); });
+        listWatch_ = WinWatchSwitchList([self = std::weak_ptr<PendingLaunches*>(self_)] {
+            if (const std::shared_ptr<PendingLaunches*> alive = self.lock()) (*alive)->lookAgain();
+        });
     }
     lookAgain();
 }
@@ -66,7 +68,10 @@ void PendingLaunches::scheduleNextLook(std::uint64_t now) {
 
 void PendingLaunches::stopWatching() {
     nextLook_.cancel();
-    if (watchedList_ && listWatch_ != 0) watchedList_->unwatchChanges(listWatch_);
+    // Only while it is still the one wired: a test's may be gone by now.
+    if (watchedList_ && listWatch_ != 0 && watchedList_ == pm::services().switchList) {
+        watchedList_->unwatchChanges(listWatch_);
+    }
     watchedList_ = nullptr;
     listWatch_ = 0;
 }

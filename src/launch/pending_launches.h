@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "launch/first_window_request.h"
@@ -52,6 +53,8 @@ class PendingLaunches {
     pm::SwitchListService* watchedList_ = nullptr;
     ULONG listWatch_ = 0;
     pm::DeferredCall nextLook_;
+    // What the list's watch holds: a watch that outlives this does nothing.
+    std::shared_ptr<PendingLaunches*> self_ = std::make_shared<PendingLaunches*>(this);
 };
 
 }  // namespace pennant

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bar_process.h"
+#include "shell/program.h"
 #include "support/fake_time.h"
 #include "support/test_environment.h"
 #include "support/test_reminders.h"
@@ -23,21 +24,22 @@ using namespace std::chrono_literals;
 // 1 June 2026.
 void WriteDailyLaunchOfAWindowlessProgram(const TempFolder& home) {
     WriteWholeFile(home / "start.sh", "echo started >> starts.txt\nexec sleep 60\n");
-    State state;
-    state.menuCount = 1;
-    state.menus[0].name = "Tools";
-    state.menus[0].itemCount = 1;
-    state.menus[0].items[0] = std::make_unique<MenuItem>();
-    MenuItem& item = *state.menus[0].items[0];
+    Program state;
+    Settings& settings = state.settings;
+    settings.menuCount = 1;
+    settings.menus[0].name = "Tools";
+    settings.menus[0].itemCount = 1;
+    settings.menus[0].items[0] = std::make_unique<MenuItem>();
+    MenuItem& item = *settings.menus[0].items[0];
     item.name = "Quiet tool";
     item.program = "/bin/sh";
     item.arguments = "start.sh";
     item.directory = home.path();
     item.flags = ITEM_PM;
-    state.reminders[0] = MakeReminder(2026, 6, 1, 9, 0, REMIND_LAUNCH | REMIND_NEXT_DAY, "");
-    state.reminders[0]->menuIndex = 0;
-    state.reminders[0]->itemIndex = 0;
-    state.reminderCount = 1;
+    settings.reminders.entries[0] = MakeReminder(2026, 6, 1, 9, 0, REMIND_LAUNCH | REMIND_NEXT_DAY, "");
+    settings.reminders.entries[0]->menuIndex = 0;
+    settings.reminders.entries[0]->itemIndex = 0;
+    settings.reminders.count = 1;
     WriteConfigurationFile(home / "pennant", state);
 }
 

@@ -22,6 +22,7 @@ SchedulerTest::SchedulerTest() {
     services.objects = &objects;
     services.switchList = &switchList;
     services.sleep = &sleep;
+    services.deferredCalls = &later;
     scoped_.emplace(services);
     state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
     state.launch.startupQuiet = 0;

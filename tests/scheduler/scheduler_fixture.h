@@ -16,6 +16,7 @@
 #include "state/settings.h"
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
+#include "support/fake_deferred_calls.h"
 #include "support/fake_launch.h"
 #include "support/test_reminders.h"
 
@@ -42,6 +43,7 @@ class SchedulerTest : public ::testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
+    FakeDeferredCalls later;  // the launches' waits pass when a test says
     DialogDriver driver;
     Program state;
 
