@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "bar_process.h"
@@ -23,7 +24,7 @@ using namespace std::chrono_literals;
 // without a window, and a Next Day reminder that launches it at 09:00 on
 // 1 June 2026.
 void WriteDailyLaunchOfAWindowlessProgram(const TempFolder& home) {
-    WriteWholeFile(home / "start.sh", "echo started >> starts.txt\nexec sleep 60\n");
+    WriteWholeFile(home / "start.sh", "echo $$ > tool.pid\necho started >> starts.txt\nexec sleep 60 >/dev/null 2>&1\n");
     Program state;
     Settings& settings = state.settings;
     settings.menuCount = 1;
@@ -64,6 +65,7 @@ TEST(LaunchReminderEnd, SigtermRightAfterTheLaunchSavesTheReminderMovedOn) {
         bar.signal(SIGTERM);
         EXPECT_EQ(bar.waitEnded(5s), 0) << "the bar did not end at once: " << bar.stderrText();
     }
+    if (const pid_t tool = std::atoi(ReadWholeFile(home / "tool.pid").c_str()); tool > 0) kill(tool, SIGTERM);
     const std::string saved = ReadWholeFile(home / "pennant/PENNANT.INI");
     EXPECT_NE(saved.find(kRowMovedOn), std::string::npos) << saved;
     EXPECT_EQ(saved.find(kRowAsSet), std::string::npos) << "saved as it was set, so it would launch again";
