@@ -21,7 +21,7 @@ void PendingLaunches::add(PendingSwitch launch) {
     lookAgain();
 }
 
-void PendingLaunches::lookAgain() {
+void PendingLaunches::lookAgain(bool listMayHaveChanged) {
     const std::uint64_t now = QueryMonotonicMilliseconds();
     // One launch's windows are not another's: those of the other launches'
     // sessions, and those a finished launch took.
@@ -34,7 +34,7 @@ void PendingLaunches::lookAgain() {
             }
             return false;
         };
-        const SwitchLook look = LookAt(launches_[i], others, now);
+        const SwitchLook look = LookAt(launches_[i], others, now, listMayHaveChanged);
         if (look == SwitchLook::Waiting) {
             ++i;
             continue;
@@ -57,13 +57,14 @@ void PendingLaunches::lookAgain() {
 // the list cannot be watched.
 void PendingLaunches::scheduleNextLook(std::uint64_t now) {
     std::uint64_t next = launches_.front().deadline;
+    bool sessionsToWatch = false;
     for (const PendingSwitch& launch : launches_) {
         next = std::min(next, launch.deadline);
-        if (listWatch_ == 0 || (launch.firstWindow.idSession != 0 && !launch.sessionEnded)) {
-            next = std::min(next, now + TASK_POLL_MILLISECONDS);
-        }
+        sessionsToWatch = sessionsToWatch || (launch.firstWindow.idSession != 0 && !launch.sessionEnded);
     }
-    nextLook_.start(ULONG(next > now ? next - now : 0), [this] { lookAgain(); });
+    const bool unwatchable = listWatch_ == 0;
+    if (unwatchable || sessionsToWatch) next = std::min(next, now + TASK_POLL_MILLISECONDS);
+    nextLook_.start(ULONG(next > now ? next - now : 0), [this, unwatchable] { lookAgain(unwatchable); });
 }
 
 void PendingLaunches::stopWatching() {

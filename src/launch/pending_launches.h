@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "launch/first_window_request.h"
+#include "launch/task_snapshot.h"
 #include "pm/deferred_call.h"
 #include "pm/switch_list.h"
-#include "launch/task_snapshot.h"
 
 namespace pennant {
 
@@ -25,7 +25,7 @@ struct PendingSwitch {
     std::uint64_t deadline = 0;      // on the monotonic clock
     bool changed = false;            // another program's window came or went
     bool sessionEnded = false;
-    std::vector<SWENTRY> known;      // the list as last read
+    std::vector<SWENTRY> known;  // the list as last read
 };
 
 class PendingLaunches {
@@ -39,8 +39,9 @@ class PendingLaunches {
     void add(PendingSwitch launch);
     std::size_t count() const { return launches_.size(); }
     // What a change of the list or a deadline does: each launch in the order
-    // they were made is looked at, and finished when it is due.
-    void lookAgain();
+    // they were made is looked at, and finished when it is due. A look for
+    // the sessions' ends alone does not read the list.
+    void lookAgain(bool listMayHaveChanged = true);
 
   private:
     void scheduleNextLook(std::uint64_t now);

@@ -90,9 +90,9 @@ FirstWindowRequest FirstWindowRequestOf(const STARTDATA& data, const STARTEDSESS
 // a first-window request it waits on for a window of its session, for a
 // short grace after that first change: a program that hands its window to a
 // running instance must not be waited for long.
-SwitchLook LookAt(PendingSwitch& launch, const OthersWindow& others, std::uint64_t now) {
+SwitchLook LookAt(PendingSwitch& launch, const OthersWindow& others, std::uint64_t now, bool listMayHaveChanged) {
     // Each look reads the facts of new windows only.
-    launch.known = WinQuerySwitchListSince(launch.known);
+    if (listMayHaveChanged || now >= launch.deadline) launch.known = WinQuerySwitchListSince(launch.known);
     if (!launch.changed && CountComparable(launch, others) != launch.before.count) {
         launch.changed = true;
         if (!launch.firstWindow.wanted()) return SwitchLook::Switch;

@@ -47,9 +47,11 @@ int TaskWaitBound(const LaunchState& launch);
 
 // Whether an entry is another launch's (never new for this one).
 using OthersWindow = std::function<bool(const SWENTRY&)>;
-// One look at a pending switch at monotonic time `now`.
+// One look at a pending switch at monotonic time `now`; the list is read
+// again only when `listMayHaveChanged` (a look for the session's end alone
+// costs no X request).
 enum class SwitchLook { Waiting, Switch, GiveUp };
-SwitchLook LookAt(PendingSwitch& launch, const OthersWindow& others, std::uint64_t now);
+SwitchLook LookAt(PendingSwitch& launch, const OthersWindow& others, std::uint64_t now, bool listMayHaveChanged);
 // Switches to the new entries of a launch whose look said Switch; the
 // windows it switched to (or placed).
 std::vector<HWND> SwitchToNewEntries(const PendingSwitch& launch, const OthersWindow& others);

@@ -74,8 +74,8 @@ class SwitchListService {
     virtual bool showWindow(HWND hwnd, bool show) = 0;
     // Asks the window to close and returns at once; a bounded wait for it to
     // go follows from the event loop, and its process is ended only when the
-    // window is still there and does not answer. False when there was no
-    // such window to ask.
+    // window is still there and does not answer. False when the handle is
+    // no other program's window.
     virtual bool closeWindow(HWND hwnd, PID pid) = 0;
     // Brings the given window to the front.
     virtual bool focusChange(HWND hwnd) = 0;

@@ -13,8 +13,8 @@
 #include "pm/window.h"
 #include "pm/x11/client_list_watch.h"
 #include "pm/x11/close_watch.h"
-#include "pm/x11/pending_close.h"
 #include "pm/x11/no_x_server_switch_list.h"
+#include "pm/x11/pending_close.h"
 #include "pm/x11/window_facts.h"
 #include "pm/x11/window_requests.h"
 #include "pm/xcb/requests.h"
@@ -63,9 +63,7 @@ bool X11SwitchList::isListed(xcb_window_t window) {
 }
 
 // The windows of the switch list, oldest first.
-std::vector<xcb_window_t> X11SwitchList::readOrder() {
-    return hidden_.mergeInto(ReadClientList(*server_));
-}
+std::vector<xcb_window_t> X11SwitchList::readOrder() { return hidden_.mergeInto(ReadClientList(*server_)); }
 
 std::vector<SWENTRY> X11SwitchList::querySwitchList() {
     const std::vector<xcb_window_t> order = readOrder();
@@ -260,7 +258,16 @@ bool X11SwitchList::closeWindow(HWND hwnd, PID pid, std::function<void(bool gone
     if (!IsForeignWindow(hwnd)) return false;
     const xcb_window_t window = xcb_window_t(hwnd);
     const WindowFacts facts = ReadWindowFacts(*server_, window);
-    if (!facts.exists) return false;
+    // Told from the event loop, as when the close goes on.
+    auto tellLater = [this, &finished](bool gone) {
+        if (finished)
+            QMetaObject::invokeMethod(
+                &context_, [finished, gone] { finished(gone); }, Qt::QueuedConnection);
+    };
+    if (!facts.exists) {
+        tellLater(true);
+        return true;
+    }
     const bool hiddenByUs = hidden_.contains(window);
     std::unique_ptr<CloseWatch> watch = CloseWatch::Open(window, !hiddenByUs);
 
@@ -271,16 +278,18 @@ bool X11SwitchList::closeWindow(HWND hwnd, PID pid, std::function<void(bool gone
         RequestClose(*server_, window);
     }
     if (!watch) {
-        if (finished) finished(false);
+        tellLater(false);
         return true;
     }
     // The rest goes on from the event loop; the close is dropped once over.
     const ULONG id = ++lastCloseId_;
     auto over = [this, id, finished = std::move(finished)](bool gone) {
-        QMetaObject::invokeMethod(&context_, [this, id] { closing_.erase(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &context_, [this, id] { closing_.erase(id); }, Qt::QueuedConnection);
         if (finished) finished(gone);
     };
-    closing_.emplace(id, std::make_unique<PendingClose>(*server_, std::move(watch), facts, pid, times_, std::move(over)));
+    closing_.emplace(id,
+                     std::make_unique<PendingClose>(*server_, std::move(watch), facts, pid, times_, std::move(over)));
     return true;
 }
 
