@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,11 +15,13 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "pm/desktop_background.h"
 #include "pm/x11/desktop_picture.h"
 #include "pm/x11/x11_desktop_background.h"
 #include "pm/xcb/qt_display.h"
+#include "support/hostile_pictures.h"
 #include "support/huge_png.h"
 #include "support/temp_folder.h"
 
@@ -81,7 +84,23 @@ void BM_Render4KTiled(benchmark::State& state) {
 }
 BENCHMARK(BM_Render4KTiled)->Unit(benchmark::kMillisecond);
 
-// The whole apply, as ApplyBackground's re-apply makes it: removal, then the picture.
+// Runs events until the picture's outcome is told; how long the call
+// itself held its caller goes to `held`.
+pm::BackgroundOutcome ShowAndWait(pm::DesktopBackgroundService& background, const DESKTOP& desktop,
+                                  double* held = nullptr) {
+    std::optional<pm::BackgroundOutcome> outcome;
+    QElapsedTimer clock;
+    clock.start();
+    const pm::BackgroundOutcome started =
+        background.setDesktopBackground(desktop, [&outcome](pm::BackgroundOutcome told) { outcome = told; });
+    if (held) *held += double(clock.nsecsElapsed()) / 1e6;
+    if (started != pm::BackgroundOutcome::Pending) return started;
+    while (!outcome) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return *outcome;
+}
+
+// The whole apply, as ApplyBackground's re-apply makes it: removal, then the
+// picture, until it is on the root; and how long the call held the bar.
 void BM_Apply4KScaledOnX11(benchmark::State& state) {
     pm::xcb::QtDisplay display;
     if (!display.server()) {
@@ -92,11 +111,13 @@ void BM_Apply4KScaledOnX11(benchmark::State& state) {
     const DESKTOP desktop = Record(Picture4K("jpg"), SDT_SCALE);
     DESKTOP removal;
     removal.fl = SDT_DESTROY;
+    double held = 0;
     for (auto _ : state) {
-        background->setDesktopBackground(removal);
-        if (background->setDesktopBackground(desktop) != pm::BackgroundOutcome::Done) state.SkipWithError("not shown");
+        background->setDesktopBackground(removal, {});
+        if (ShowAndWait(*background, desktop, &held) != pm::BackgroundOutcome::Done) state.SkipWithError("not shown");
     }
-    background->setDesktopBackground(removal);
+    state.counters["held_ms"] = benchmark::Counter(held, benchmark::Counter::kAvgIterations);
+    background->setDesktopBackground(removal, {});
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_Apply4KScaledOnX11)->Unit(benchmark::kMillisecond);
@@ -104,7 +125,8 @@ BENCHMARK(BM_Apply4KScaledOnX11)->Unit(benchmark::kMillisecond);
 void BM_HugePngScaledWhileReading(benchmark::State& state) {
     static test::TempFolder folder;
     const std::string path = folder / "huge.png";
-    if (!test::WriteHugePng(path, 20000, 20000, 0x3060C0, 0xC08030)) {
+    // The most pixels a picture may have.
+    if (!test::WriteHugePng(path, 16384, 16384, 0x3060C0, 0xC08030)) {
         state.SkipWithError("cannot write the picture");
         return;
     }
@@ -115,6 +137,37 @@ void BM_HugePngScaledWhileReading(benchmark::State& state) {
     state.counters["peak_MB"] = double(PeakMegabytes());
 }
 BENCHMARK(BM_HugePngScaledWhileReading)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Small files whose headers claim far more than they hold: what reading
+// one costs in time and memory (run one at a time, with
+// --benchmark_filter, for its own peak).
+void BM_ClaimingPicture(benchmark::State& state, int kind) {
+    static test::TempFolder folder;
+    const std::string path = folder / ("claiming" + std::to_string(kind));
+    switch (kind) {
+        case 0:
+            test::WriteWholeFile(path, test::JpegClaiming(65000, 65000, true));
+            break;
+        case 1:
+            test::WriteWholeFile(path, test::JpegClaiming(20000, 20000, true));
+            break;
+        case 2:
+            test::WriteWholeFile(path, test::JpegClaiming(65000, 65000, false));
+            break;
+        default:
+            test::WriteWholeFile(path, test::PngWithChunkClaiming("tEXt", 0x7FFFFFF0u));
+            break;
+    }
+    const DESKTOP desktop = Record(path, SDT_SCALE);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pm::x11::RenderDesktopPicture(desktop, QSize(1920, 1080), QRect(0, 0, 1920, 1080)));
+    }
+    state.counters["peak_MB"] = double(PeakMegabytes());
+}
+BENCHMARK_CAPTURE(BM_ClaimingPicture, progressive_jpeg_65000, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_ClaimingPicture, progressive_jpeg_20000, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_ClaimingPicture, baseline_jpeg_65000, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_ClaimingPicture, png_text_chunk_2_GiB, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pennant

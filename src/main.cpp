@@ -3,14 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "pennant_version.h"
+#include "pm/dbus/bar_request_listener.h"
+#include "pm/dbus/bar_request_sender.h"
 #include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
-#include "pm/gio/gio_applications.h"
+#include "pm/dbus/status_notifier_host.h"
 #include "pm/posix/executable_header.h"
+#include "pm/posix/gio_module_service.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
+#include "pm/posix/posix_applications.h"
 #include "pm/posix/posix_files.h"
 #include "pm/posix/sound_module_service.h"
 #include "pm/qt/file_dialog_service.h"
@@ -19,7 +24,9 @@
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
+#include "pm/tray/qt_tray.h"
 #include "pm/x11/x11_backends.h"
+#include "pm/x11/xembed_tray.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
 
@@ -27,6 +34,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: pennant [--offscreen] [--help] [--version]\n"
+    "       pennant --popup | --menu N | --scheduler\n"
     "\n"
     "A launch bar for the X11 desktop: a strip at the top or bottom of the screen\n"
     "with the product menu, a Task List of the running windows, up to seven menus\n"
@@ -39,13 +47,28 @@ constexpr const char* kUsage =
     "               are written to stderr with their default answer, and the\n"
     "               Task List, keep-on-top and pop-up trigger have nothing to\n"
     "               act on\n"
+    "  --popup      have the running bar open its pop-up menu at the pointer\n"
+    "  --menu N     have it open user menu N (1 to 7) at the pointer\n"
+    "  --scheduler  have it open the Item Scheduler\n"
+    "               (these three reach the bar over the session bus and end at\n"
+    "               once; without a running bar they say so and exit with 1)\n"
     "  --help       show this text and exit\n"
     "  --version    show the version and exit\n";
 
 struct CommandLine {
     bool offscreen = false;
     bool platformArgument = false;  // Qt's own -platform, which QApplication takes
+    std::optional<pm::BarRequest> request;
+    int menu = 0;  // for --menu
 };
+
+// N of --menu N: 1 to 7, nothing else.
+std::optional<int> MenuNumber(const char* text) {
+    if (!text || text[0] < '1' || text[0] > '0' + pm::kRequestableMenus || text[1] != '\0') return std::nullopt;
+    return text[0] - '0';
+}
+
+void Usage(const char* problem) { std::fprintf(stderr, "pennant: %s\n\n%s", problem, kUsage); }
 
 // Returns an exit code when the command line asks for something other than
 // the bar, or -1 to run it. The options it takes are removed from argv.
@@ -63,6 +86,28 @@ int HandleOptions(int& argc, char** argv, CommandLine& line) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::puts(pennant::kVersionLine);
             return 0;
+        }
+        const bool popup = std::strcmp(argv[i], "--popup") == 0;
+        const bool menu = std::strcmp(argv[i], "--menu") == 0;
+        const bool scheduler = std::strcmp(argv[i], "--scheduler") == 0;
+        if (popup || menu || scheduler) {
+            if (line.request) {
+                Usage("--popup, --menu and --scheduler ask for one thing at a time");
+                return 2;
+            }
+            if (menu) {
+                const std::optional<int> number = MenuNumber(i + 1 < argc ? argv[i + 1] : nullptr);
+                if (!number) {
+                    Usage("--menu needs the user menu's number, 1 to 7");
+                    return 2;
+                }
+                line.menu = *number;
+                ++i;
+            }
+            line.request = popup  ? pm::BarRequest::Popup
+                           : menu ? pm::BarRequest::OpenMenu
+                                  : pm::BarRequest::OpenScheduler;
+            continue;
         }
         if (std::strcmp(argv[i], "-platform") == 0) line.platformArgument = true;
         argv[kept++] = argv[i];
@@ -94,6 +139,31 @@ void ReportNoDisplay() {
         stderr);
 }
 
+// A second invocation: the request goes to the running bar, which acts on it
+// once it has answered. Needs no display, takes no lock, touches no file.
+int SendToRunningBar(int argc, char** argv, const CommandLine& line) {
+    if (argc > 1) {
+        std::fprintf(stderr, "pennant: unknown argument '%s'\n\n%s", argv[1], kUsage);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    const pm::dbus::SendResult sent = pm::dbus::SendBarRequest(*line.request, line.menu);
+    switch (sent.outcome) {
+        case pm::dbus::SendResult::DELIVERED:
+            return 0;
+        case pm::dbus::SendResult::NO_BAR:
+            std::fputs("pennant: no bar is running on this session bus to take the request\n", stderr);
+            return 1;
+        case pm::dbus::SendResult::NO_BUS:
+            std::fprintf(stderr, "pennant: the session bus cannot be reached (%s)\n", sent.reason.c_str());
+            return 1;
+        case pm::dbus::SendResult::REFUSED:
+            std::fprintf(stderr, "pennant: the running bar did not take the request (%s)\n", sent.reason.c_str());
+            return 1;
+    }
+    return 1;
+}
+
 // Arguments Qt did not take for itself are not the bar's.
 bool RejectUnknownArguments(int argc, char** argv) {
     if (argc <= 1) return false;
@@ -106,6 +176,7 @@ bool RejectUnknownArguments(int argc, char** argv) {
 int main(int argc, char** argv) {
     CommandLine line;
     if (const int code = HandleOptions(argc, argv, line); code >= 0) return code;
+    if (line.request) return SendToRunningBar(argc, argv, line);
     pm::posix::LaunchBackends launch;
     launch.starter.keepEnvironment();
     const Platform platform = ChooseQtPlatform(line);
@@ -127,6 +198,8 @@ int main(int argc, char** argv) {
     const auto x11Backends = pm::x11::InstallX11Backends(wired);
     const auto shutdown = pm::dbus::InstallLogindShutdown(wired);
     pm::dbus::FileManagerProperties fileManager;
+    pm::dbus::BarRequestListener barRequests;
+    wired.barRequests = &barRequests;
     launch.install(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
 
     pm::PosixFileService files;
@@ -138,7 +211,9 @@ int main(int argc, char** argv) {
     pm::qt::FileDialogService fileDialog;
     pm::posix::PosixAppTypeService appTypes;
     pm::qt::QtSleepService sleep;
-    pm::gio::GioApplicationService applications;
+    pm::posix::GioModuleService desktopEntries(
+        pm::posix::GioModuleService::ModuleBeside(QCoreApplication::applicationDirPath().toStdString()));
+    pm::posix::PosixApplicationService applications(desktopEntries);
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     sessionEnd.childEnded = [&launch] { launch.starter.reapEnded(); };
@@ -151,6 +226,11 @@ int main(int argc, char** argv) {
     wired.appTypes = &appTypes;
     wired.sleep = &sleep;
     wired.applications = &applications;
+    wired.desktopEntries = &desktopEntries;
+    pm::dbus::StatusNotifierHost statusNotifierItems;
+    pm::x11::XEmbedTray xembedIcons(x11Backends->display.server());
+    pm::tray::QtTray tray({&statusNotifierItems, &xembedIcons});
+    wired.tray = &tray;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);
 

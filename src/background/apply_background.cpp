@@ -3,6 +3,7 @@
 #include "pm/desktop_background.h"
 #include "pm/file_dialog.h"
 #include "pm/message_box.h"
+#include "state/config_location.h"
 
 namespace pennant {
 
@@ -21,23 +22,30 @@ void SetStyle(DESKTOP& desktop, std::int32_t style) {
     }
 }
 
-}  // namespace
-
-void ReportUnloadableBackground(const BarOptions& options, HWND owner) {
-    // The record's field has room for one byte fewer than the option's.
-    const std::string path = FixedString<CCHMAXPATH>(options.bitmapPath).str();
+void ReportUnloadable(const std::string& path, HWND owner) {
     WinMessageBox(HWND_DESKTOP, owner,
                   "The background bitmap could not be shown:\n\n" + path +
                       "\n\nThe file may be missing, unreadable, too large or not a picture.",
                   "Pennant - Background Bitmap", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
 }
 
-void ApplyBackground(const BarOptions& options, BackgroundState& background, HWND owner) {
-    if (!ShowBackground(options, background)) ReportUnloadableBackground(options, owner);
+// The outcome of the picture at `path`, once it is known.
+void TakeOutcome(BackgroundState& background, const std::string& path, HWND owner, pm::BackgroundOutcome outcome) {
+    if (outcome == pm::BackgroundOutcome::Done) {
+        background.bitmapApplied = 1;
+    } else if (outcome == pm::BackgroundOutcome::FileNotLoaded) {
+        if (background.reportsHeld) {
+            background.unloadableHeld = path;
+        } else {
+            ReportUnloadable(path, owner);
+        }
+    }
 }
 
-bool ShowBackground(const BarOptions& options, BackgroundState& background) {
-    if (options.bitmapEnabled == 0 && background.bitmapApplied == 0) return true;
+}  // namespace
+
+void ApplyBackground(const BarOptions& options, BackgroundState& background, HWND owner) {
+    if (options.bitmapEnabled == 0 && background.bitmapApplied == 0) return;
 
     DESKTOP desktop;
     desktop.fl = SDT_DESTROY;
@@ -45,18 +53,27 @@ bool ShowBackground(const BarOptions& options, BackgroundState& background) {
 
     SetStyle(desktop, options.bitmapStyle);
     // The record's field has room for one byte fewer than the option's.
-    desktop.szFile = FixedString<CCHMAXPATH>(options.bitmapPath).str();
-    if (options.bitmapEnabled == 0) return true;
-    switch (WinSetDesktopBkgnd(HWND_DESKTOP, desktop)) {
-        case pm::BackgroundOutcome::Done:
-            background.bitmapApplied = 1;
-            break;
-        case pm::BackgroundOutcome::FileNotLoaded:
-            return false;
-        case pm::BackgroundOutcome::NoDesktop:
-            break;
-    }
-    return true;
+    // A bare name is a file in the program's folder, not in the current one.
+    desktop.szFile = FixedString<CCHMAXPATH>(InProgramFolder(options.bitmapPath.str())).str();
+    if (options.bitmapEnabled == 0) return;
+    // The record goes with the program, and the backend before it.
+    const std::string path = desktop.szFile;
+    const pm::BackgroundOutcome started = WinSetDesktopBkgnd(
+        HWND_DESKTOP, desktop,
+        [&background, path, owner](pm::BackgroundOutcome outcome) { TakeOutcome(background, path, owner, outcome); });
+    if (started != pm::BackgroundOutcome::Pending) TakeOutcome(background, path, owner, started);
+}
+
+void HoldBackgroundReports(BackgroundState& background) {
+    background.reportsHeld = true;
+    background.unloadableHeld.clear();
+}
+
+void ReleaseBackgroundReports(BackgroundState& background, HWND owner) {
+    background.reportsHeld = false;
+    const std::string held = std::move(background.unloadableHeld);
+    background.unloadableHeld.clear();
+    if (!held.empty()) ReportUnloadable(held, owner);
 }
 
 }  // namespace pennant

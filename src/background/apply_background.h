@@ -9,15 +9,17 @@ namespace pennant {
 
 // Shows bitmapPath on the desktop by bitmapStyle while bitmapEnabled is set,
 // first removing the picture an earlier call showed; with bitmapEnabled off
-// it only removes that picture. A file that cannot be shown is reported in a
-// message box owned by `owner` and leaves the desktop as it was. After the Background Bitmap
-// dialog.
+// it only removes that picture. The picture is read without holding the
+// bar: it appears once it has been read, or a message box owned by `owner`
+// says that it could not be shown, and the desktop stays as it was. At
+// start-up and after the Background Bitmap dialog.
 void ApplyBackground(const BarOptions& options, BackgroundState& background, HWND owner);
 
-// ApplyBackground without the box: false when the file could not be shown,
-// for start-up to report once the bar is up. A box's own event loop while
-// the bar is still being placed and docked could leave it off the screen.
-bool ShowBackground(const BarOptions& options, BackgroundState& background);
-void ReportUnloadableBackground(const BarOptions& options, HWND owner);
+// Start-up holds the box back until the bar is placed and docked (a box's
+// own event loop meanwhile could leave the bar off the screen): held, an
+// unloadable picture is only noted; released, one noted is reported now and
+// any later one when it is known.
+void HoldBackgroundReports(BackgroundState& background);
+void ReleaseBackgroundReports(BackgroundState& background, HWND owner);
 
 }  // namespace pennant

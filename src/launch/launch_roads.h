@@ -16,6 +16,10 @@ enum class LaunchRoad { WorkplaceObject, WinOs2, CommandShell, Program };
 // program (the command shell), anything else.
 LaunchRoad ChooseRoad(const MenuItem& item);
 
+// The object an object item opens: its folder and name joined without a
+// separator for an object, the name alone for its settings.
+std::string WorkplaceObjectName(const MenuItem& item);
+
 void LaunchWorkplaceObject(LaunchState& launch, HWND bar, const MenuItem& item);
 void LaunchWinOs2Program(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments);
 void LaunchCommandShell(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title);

@@ -1,6 +1,7 @@
 // The desktop's background picture.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "pm/types.h"
@@ -28,19 +29,27 @@ namespace pm {
 
 enum class BackgroundOutcome {
     Done,           // the picture is shown, or the one set before is removed
-    FileNotLoaded,  // the file is missing or no picture; the desktop is as it was
+    FileNotLoaded,  // the file is missing, no picture, too large or too slow to read; the desktop is as it was
     NoDesktop,      // no desktop to draw on (no X server); said once on stderr
+    Pending,        // the picture is being read; its outcome comes later
 };
+
+// Told the outcome of a picture once it has been read: Done or FileNotLoaded.
+using BackgroundShown = std::function<void(BackgroundOutcome)>;
 
 class DesktopBackgroundService {
   public:
     virtual ~DesktopBackgroundService() = default;
-    virtual BackgroundOutcome setDesktopBackground(const DESKTOP& desktop) = 0;
+    // SDT_DESTROY: Done. SDT_LOADFILE: NoDesktop without a desktop to draw
+    // on; else Pending, and the picture is read without holding the caller:
+    // `shown` runs once, later, from the event loop. A later call gives up
+    // a picture still being read; its `shown` then never runs.
+    virtual BackgroundOutcome setDesktopBackground(const DESKTOP& desktop, BackgroundShown shown) = 0;
 };
 
 }  // namespace pm
 
 // SDT_DESTROY takes away the picture set before and shows what the desktop
 // had before the first one; SDT_LOADFILE shows the file's picture instead of
-// the one set before.
-pm::BackgroundOutcome WinSetDesktopBkgnd(HWND desktop, const DESKTOP& record);
+// the one set before, once it has been read (see DesktopBackgroundService).
+pm::BackgroundOutcome WinSetDesktopBkgnd(HWND desktop, const DESKTOP& record, pm::BackgroundShown shown = {});

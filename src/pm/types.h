@@ -49,6 +49,7 @@ inline constexpr ULONG WM_SAVEAPPLICATION = 0x003E;
 inline constexpr ULONG WM_TIMER = 0x0024;
 inline constexpr ULONG WM_PRESPARAMCHANGED = 0x0036;
 inline constexpr ULONG WM_CHORD = 0x0410;
+inline constexpr ULONG WM_USER = 0x1000;
 inline constexpr ULONG WM_BUTTON3CLICK = 0x0419;
 
 // Command sources (second parameter of WM_COMMAND).

@@ -42,6 +42,7 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP proc) { return windows().subclassWindow(hwnd, proc); }
 void WinMessageLoop() { windows().messageLoop(); }
+BOOL WinQueryQuitting() { return windows().quitting(); }
 
 ULONG WinStartTimer(HWND hwnd, ULONG id, ULONG milliseconds) { return windows().startTimer(hwnd, id, milliseconds); }
 BOOL WinStopTimer(HWND hwnd, ULONG id) { return windows().stopTimer(hwnd, id); }

@@ -83,6 +83,9 @@ class WindowService {
     virtual PFNWP subclassWindow(HWND hwnd, PFNWP proc) = 0;
     // Runs the message loop until WM_QUIT is posted.
     virtual void messageLoop() = 0;
+    // True from the WM_QUIT that ends the message loop until the loop
+    // returns: the program is closing.
+    virtual bool quitting() const { return false; }
 
     // Timers deliver WM_TIMER with the timer id to the window's procedure.
     virtual ULONG startTimer(HWND hwnd, ULONG id, ULONG milliseconds) = 0;
@@ -142,6 +145,9 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP proc);
 void WinMessageLoop();
+// True while the program closes: the WM_QUIT that ends its message loop has
+// been taken, and the loop has yet to return to its caller.
+BOOL WinQueryQuitting();
 
 ULONG WinStartTimer(HWND hwnd, ULONG id, ULONG milliseconds);
 BOOL WinStopTimer(HWND hwnd, ULONG id);

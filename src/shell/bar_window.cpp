@@ -1,7 +1,9 @@
 #include "shell/bar_window.h"
 
 #include "bar/bar_menu_ids.h"
+#include "pm/bar_requests.h"
 #include "shell/bar_commands.h"
+#include "shell/bar_requests.h"
 #include "shell/minute_tick.h"
 #include "shell/pennant_menu.h"
 #include "shell/save_configuration.h"
@@ -49,6 +51,9 @@ MRESULT BarWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         case WM_SYSVALUECHANGED:
             FollowScreenChange(program->settings.options, program->bar);
             break;
+        case WM_BARREQUEST:
+            OnBarRequest(*program, mp1, mp2);
+            return 0;
         default:
             break;
     }

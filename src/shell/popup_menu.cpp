@@ -1,9 +1,16 @@
 #include "shell/popup_menu.h"
 
 #include "clock/clock_text.h"
+#include "pm/message_box.h"
 #include "resources/menu_templates.h"
 
 namespace pennant {
+
+namespace {
+
+constexpr ULONG kPopupFlags = PU_HCONSTRAIN | PU_VCONSTRAIN | PU_MOUSEBUTTON1 | PU_MOUSEBUTTON2 | PU_KEYBOARD;
+
+}  // namespace
 
 void ShowPopupMenu(Program& program) {
     if (program.shell.popupMenu != NULLHANDLE) WinDestroyWindow(program.shell.popupMenu);
@@ -24,8 +31,22 @@ void ShowPopupMenu(Program& program) {
     const POINTL at = WinQueryPointerPos(HWND_DESKTOP);
     // Owned by the menu bar, so its selections and commands travel the
     // menu bar's way.
-    WinPopupMenu(HWND_DESKTOP, program.bar.windows.menu, popup, at.x, at.y, 0,
-                 PU_HCONSTRAIN | PU_VCONSTRAIN | PU_MOUSEBUTTON1 | PU_MOUSEBUTTON2 | PU_KEYBOARD);
+    WinPopupMenu(HWND_DESKTOP, program.bar.windows.menu, popup, at.x, at.y, 0, kPopupFlags);
+}
+
+void ShowUserMenuPopup(Program& program, int menuIndex) {
+    if (menuIndex < 0 || menuIndex >= program.settings.menuCount) {
+        WinAlarm(HWND_DESKTOP, WA_WARNING);
+        return;
+    }
+    if (program.shell.popupMenu != NULLHANDLE) WinDestroyWindow(program.shell.popupMenu);
+    program.shell.popupMenu = WinLoadMenu(HWND_DESKTOP, MENU_BAR);
+    const std::optional<MENUITEM> slot = WinQueryMenuItem(program.shell.popupMenu, MenuCommandId(menuIndex), 0);
+    if (!slot || slot->hwndSubMenu == NULLHANDLE) return;
+    // Its items are filled as it opens, as on the bar, and it is owned by the
+    // menu bar, so that a chosen item launches the menu bar's way.
+    const POINTL at = WinQueryPointerPos(HWND_DESKTOP);
+    WinPopupMenu(HWND_DESKTOP, program.bar.windows.menu, slot->hwndSubMenu, at.x, at.y, 0, kPopupFlags);
 }
 
 }  // namespace pennant

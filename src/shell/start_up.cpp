@@ -1,13 +1,11 @@
 #include "shell/start_up.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "background/apply_background.h"
 #include "bar/bar_operations.h"
 #include "clock/clock_text.h"
 #include "clock/clock_timer.h"
 #include "launch/startup_list.h"
+#include "pm/bar_requests.h"
 #include "pm/files.h"
 #include "pm/hook.h"
 #include "pm/instance_lock.h"
@@ -15,6 +13,7 @@
 #include "pm/message_box.h"
 #include "pm/session_end.h"
 #include "pm/system_values.h"
+#include "pm/tray.h"
 #include "scheduler/reminders.h"
 #include "shell/apply_configuration.h"
 #include "shell/bar_creation.h"
@@ -43,18 +42,13 @@ void ReportLockRefused(const std::string& folder, const InstanceLockResult& lock
     WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text, "Pennant", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
 }
 
-// PENNANT.INI and STARTPRG.CMD are read and written in the current
-// directory; the shipped files' defaults come from the data folder.
-void EnterProgramDirectory(Program& program, const std::string& folder, const std::string& dataFolder) {
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error) {
-        WinMessageBox(HWND_DESKTOP, program.bar.windows.frame,
-                      "Could not switch to the directory holding the application", folder, 0,
-                      MB_MOVEABLE | MB_ERROR | MB_OK);
-    }
-    program.settings.options.bitmapPath = dataFolder + "/" + std::string(kShippedBitmap);
-    program.settings.options.chimePath = dataFolder + "/" + std::string(kShippedChime);
+// The shipped files' defaults come from the data folder. The process's
+// current folder stays as it was: what lives in the program's folder
+// (PENNANT.INI, STARTPRG.CMD, files named without a folder) is reached by
+// its full path (state/config_location.h).
+void SetShippedFileDefaults(BarOptions& options, const std::string& dataFolder) {
+    options.bitmapPath = dataFolder + "/" + std::string(kShippedBitmap);
+    options.chimePath = dataFolder + "/" + std::string(kShippedChime);
 }
 
 void SetCalendarToToday(Program& program) {
@@ -81,7 +75,7 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     program.fileDialog = FILEDLG{};
     SubclassMenuBar(program);
     const std::string dataFolder = DataDirectoryFor(arguments.executablePath);
-    EnterProgramDirectory(program, folder, dataFolder);
+    SetShippedFileDefaults(program.settings.options, dataFolder);
     SetCalendarToToday(program);
 
     // A file, even one whose menus were all removed, means the user has
@@ -99,27 +93,34 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
     if (program.settings.options.resizeDesktopOnBoot != 0 && program.settings.options.barAtTop == 1)
         ResizeDesktop(program.bar.metrics);
-    const bool backgroundShown = ShowBackground(program.settings.options, program.background);
+    HoldBackgroundReports(program.background);
+    ApplyBackground(program.settings.options, program.background, program.bar.windows.client);
     RunStartupList(program.settings, program.launch, program.bar.windows.frame);
     ShowPointer(SPTR_ARROW);
 
     WinSetFocus(HWND_DESKTOP, program.bar.windows.frame);
     HookStart(program.bar.windows.frame);
     PassHookOptions(program.settings.options, program.bar.metrics);
+    WinShowTray(program.bar.windows.frame, program.settings.options.trayEnabled != 0);
     if (program.settings.options.hideBar != 0)
         WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
+    // `pennant --popup` and the like reach the bar from now on.
+    RouteBarRequests(program.bar.windows.client);
     // Only now: the box's own event loop must not meet the bar's placing
     // and docking above, which could leave the bar unmapped.
-    if (!backgroundShown) ReportUnloadableBackground(program.settings.options, program.bar.windows.client);
+    ReleaseBackgroundReports(program.background, program.bar.windows.client);
     return true;
 }
 
 void ShutDown(Program& program) {
+    RouteBarRequests(NULLHANDLE);
     RouteSessionEnd(NULLHANDLE);
     RouteSysValueChanges(NULLHANDLE);
     StopMinuteTimer(program.clock, program.bar.windows.client);
     program.clock.clockTimerId = 0;
     HookStop();
+    // The icons go back to their programs while the bar's window still holds them.
+    WinShowTray(program.bar.windows.frame, false);
     if (program.shell.popupMenu != NULLHANDLE) WinDestroyWindow(program.shell.popupMenu);
     program.shell.popupMenu = NULLHANDLE;
     WinDestroyWindow(program.bar.windows.frame);

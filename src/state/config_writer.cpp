@@ -127,6 +127,7 @@ std::string FormatConfiguration(const Settings& settings, const MenuAppearance& 
     WriteNumbers(out, {o.hideBar, o.popupEnabled});
     WriteNumber(out, o.popupTrigger);
     WriteLaunchReminderItems(out, settings, reminderCount);
+    WriteNumber(out, o.trayEnabled);
     return out;
 }
 

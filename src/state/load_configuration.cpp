@@ -39,7 +39,7 @@ class Loader {
         readReminders(reminderCount);
         readNumbers({&options_.hideBar, &options_.popupEnabled});
         readNumber(options_.popupTrigger);
-        readLaunchReminderItems();
+        if (readLaunchReminderItems()) readNumber(options_.trayEnabled);
         return loaded;
     }
 
@@ -153,21 +153,23 @@ class Loader {
     }
 
     // After the pop-up options: per launch reminder its slot and item pair.
-    // Files without them keep the pair their text rows gave.
-    void readLaunchReminderItems() {
+    // Files without them keep the pair their text rows gave. True when the
+    // rows were whole, so that what follows them can be read.
+    bool readLaunchReminderItems() {
         std::int64_t count;
-        if (reader_.readNumber(count) != ReadStatus::Ok) return;
+        if (reader_.readNumber(count) != ReadStatus::Ok) return false;
         for (std::int64_t k = 0; k < count; ++k) {
             std::int64_t slot, menuIndex, itemIndex;
             if (reader_.readNumber(slot) != ReadStatus::Ok || reader_.readNumber(menuIndex) != ReadStatus::Ok ||
                 reader_.readNumber(itemIndex) != ReadStatus::Ok)
-                return;
+                return false;
             if (slot < 0 || slot >= settings_.reminders.count) continue;
             Reminder& reminder = *settings_.reminders.entries[slot];
             if (!(reminder.flags & REMIND_LAUNCH)) continue;
             reminder.menuIndex = KeepByte(menuIndex);
             reminder.itemIndex = KeepByte(itemIndex);
         }
+        return true;
     }
 
     Settings& settings_;

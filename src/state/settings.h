@@ -111,6 +111,8 @@ struct BarOptions {
     std::int32_t hideBar = 0;
     std::int32_t popupEnabled = 1;
     std::int32_t popupTrigger = POPUP_CHORD;
+    // Kept in the trailing section: the system tray beside the clock (0: off).
+    std::int32_t trayEnabled = 1;
 };
 
 struct MenuItem {

@@ -70,6 +70,7 @@ TEST_F(ApplyBackgroundTest, RecordsFollowTheStoredChoice) {
         state.settings.options.bitmapStyle = c.style;
         state.background.bitmapApplied = c.appliedBefore;
         ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+        desktop.finish();
         EXPECT_EQ(desktop.records, c.records);
         EXPECT_EQ(state.background.bitmapApplied, c.enabled || c.appliedBefore ? 1 : 0);
     }
@@ -89,6 +90,8 @@ TEST_F(ApplyBackgroundTest, PictureThatCannotBeShownIsReportedAndNotCountedAsSho
     state.settings.options.bitmapEnabled = 1;
     desktop.outcome = pm::BackgroundOutcome::FileNotLoaded;
     ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+    EXPECT_TRUE(boxes.shown.empty()) << "reported before the picture was read";
+    desktop.finish();
     EXPECT_EQ(state.background.bitmapApplied, 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find(kPath), std::string::npos);
@@ -99,6 +102,7 @@ TEST_F(ApplyBackgroundTest, PictureThatCannotBeShownIsReportedAndNotCountedAsSho
     desktop.records.clear();
     desktop.outcome = pm::BackgroundOutcome::Done;
     ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+    desktop.finish();
     EXPECT_EQ(desktop.records, std::vector<DESKTOP>{Picture(SDT_LOADFILE | SDT_TILE, 3)});
     EXPECT_EQ(state.background.bitmapApplied, 1);
 }
@@ -110,6 +114,43 @@ TEST_F(ApplyBackgroundTest, NoDesktopToDrawOnIsNotReported) {
     EXPECT_EQ(desktop.records.size(), 1u);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(state.background.bitmapApplied, 0);
+}
+
+// A picture still being read when a newer one is asked for is given up on:
+// only the newer one's outcome counts.
+TEST_F(ApplyBackgroundTest, OnlyTheLatestPicturesOutcomeCounts) {
+    state.settings.options.bitmapEnabled = 1;
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+    state.settings.options.bitmapPath = "/home/me/pictures/sea.png";
+    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+    desktop.outcome = pm::BackgroundOutcome::FileNotLoaded;
+    desktop.finish();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("sea.png"), std::string::npos);
+    EXPECT_EQ(boxes.shown[0].text.find("sky.bmp"), std::string::npos);
+}
+
+// Start-up holds the box until the bar is up, whenever the outcome comes.
+TEST_F(ApplyBackgroundTest, HeldReportsWaitForTheRelease) {
+    state.settings.options.bitmapEnabled = 1;
+    desktop.outcome = pm::BackgroundOutcome::FileNotLoaded;
+    for (const bool knownBeforeTheRelease : {true, false}) {
+        SCOPED_TRACE(knownBeforeTheRelease ? "known before the release" : "known after it");
+        boxes.shown.clear();
+        HoldBackgroundReports(state.background);
+        ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+        if (knownBeforeTheRelease) desktop.finish();
+        EXPECT_TRUE(boxes.shown.empty());
+        ReleaseBackgroundReports(state.background, state.bar.windows.client);
+        if (!knownBeforeTheRelease) desktop.finish();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].text.find(kPath), std::string::npos);
+    }
+    // Nothing held: the release says nothing.
+    boxes.shown.clear();
+    HoldBackgroundReports(state.background);
+    ReleaseBackgroundReports(state.background, state.bar.windows.client);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 }  // namespace

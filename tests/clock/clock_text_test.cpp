@@ -14,6 +14,7 @@
 #include "shell/program.h"
 #include "support/fake_clock_services.h"
 #include "support/recording_windows.h"
+#include "support/test_environment.h"
 
 namespace pennant {
 namespace {
@@ -95,7 +96,7 @@ TEST(ClockText, MonthNamesAndAmPmAreEnglishWhateverTheLocale) {
     std::setlocale(LC_ALL, saved.c_str());
     unsetenv("LOCPATH");
     std::filesystem::remove_all(folder);
-    if (!german) GTEST_SKIP() << "no German locale could be built (localedef)";
+    PENNANT_REQUIRE_SERVICE(german, "no German locale could be built (localedef; package locales)");
 
     EXPECT_EQ(morning, " 9:05 AM   March 5, 1994  ");
     EXPECT_EQ(intl, " 1 January 2000  ");

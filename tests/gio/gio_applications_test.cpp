@@ -1,5 +1,4 @@
 // The installed applications as GIO reads them from private XDG folders.
-#include "pm/gio/gio_applications.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +15,9 @@ using Names = std::vector<std::pair<std::string, std::string>>;  // id, name
 
 Names ShownApplications() {
     UseInstalledEntries();
-    pm::gio::GioApplicationService service;
+    InstalledApplicationReaders readers;
     Names shown;
-    for (const auto& application : service.queryInstalledApplications())
+    for (const auto& application : readers.applications.queryInstalledApplications())
         shown.emplace_back(application.id, application.name);
     std::sort(shown.begin(), shown.end());
     return shown;
@@ -53,9 +52,9 @@ TEST(GioApplications, NamesInTheUsersLanguage) {
 
 TEST(GioApplications, CategoriesInTheEntrysOrder) {
     UseInstalledEntries();
-    pm::gio::GioApplicationService service;
+    InstalledApplicationReaders readers;
     std::map<std::string, std::vector<std::string>> categories;
-    for (const auto& application : service.queryInstalledApplications())
+    for (const auto& application : readers.applications.queryInstalledApplications())
         categories[application.id] = application.categories;
     EXPECT_EQ(categories["terminal.desktop"], (std::vector<std::string>{"System", "TerminalEmulator"}));
     EXPECT_EQ(categories["uncategorised.desktop"], std::vector<std::string>{});

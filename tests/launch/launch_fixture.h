@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "pm/posix/posix_files.h"
 #include "pm/services.h"
 #include "scripted_prompts.h"
 #include "shell/program.h"
@@ -18,6 +17,7 @@
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
+#include "support/program_folder_files.h"
 #include "support/temp_folder.h"
 
 namespace pennant::test {
@@ -47,12 +47,11 @@ class LaunchFixture : public testing::Test {
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
     FakeDeferredCalls later;
-    pm::PosixFileService files;
+    ProgramFolderFiles files{programFolder.path()};
     pm::Services services;
     Program state;
 
   private:
-    std::string savedFolder_;
     std::optional<pm::ScopedServices> scoped_;
     HWND nextWindow_ = 0x400001;
 };

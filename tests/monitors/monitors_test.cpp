@@ -4,17 +4,25 @@
 // height and reserved rows are counted in device pixels on the X side.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "bar/bar_operations.h"
+#include "editor/edit_item_data_dialog.h"
+#include "pm/qt/pm_dialog.h"
 #include "pm/services.h"
 #include "pm/window.h"
 #include "pm/x11/x11_backends.h"
 #include "shell/bar_fixture.h"
 #include "shell/start_up.h"
 #include "state/settings.h"
+#include "support/dialog_driver.h"
 #include "support/test_environment.h"
 #include "x11/x11_probe.h"
 
@@ -135,6 +143,35 @@ TEST_F(MonitorTest, AtScale2HeightAndReservedRowsAreDevicePixelsOnTheXSide) {
     EXPECT_EQ(state->bar.metrics.screenWidth, 640 + 2);
     EXPECT_EQ(state->bar.metrics.screenHeight, 400);
     expectBar({0, -2, 2 * (640 + 2), 2 * h}, TopStrut(std::uint32_t(2 * (h - 1)), 0, 1279));
+}
+
+// Edit Item Data is taller than a 1280x800 screen at scale 2 (400 rows of
+// Qt's pixels): it opens on the screen, and every control can be reached.
+TEST_F(MonitorTest, AtScale2ADialogTallerThanTheScreenIsFittedOntoIt) {
+    PENNANT_REQUIRE_X11();
+    ASSERT_STREQ(std::getenv("QT_SCALE_FACTOR"), "2");
+    startBarAt(true);
+    AddMenu(*state, "~Apps", {"Edit"});
+    state->editor.currentMenu = 0;
+    state->editor.currentItem = 0;
+    DialogDriver driver;
+    driver.onNextDialog([](Dialog& d) {
+        QWidget* dialog = d.control(DID_OK)->window();
+        const QRect screen = dialog->screen()->availableGeometry();
+        d.wait(300);
+        EXPECT_TRUE(screen.contains(dialog->frameGeometry()))
+            << "dialog " << dialog->frameGeometry().height() << " rows high on a screen of " << screen.height();
+        auto* scroll = dialog->findChild<QScrollArea*>();
+        for (const auto& [id, control] : static_cast<pm::qt::PmDialog*>(dialog)->controls()) {
+            if (scroll) scroll->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_TRUE(dialog->geometry().contains(shown) && screen.contains(shown))
+                << "control " << id << " is cut off";
+        }
+        d.press(DID_OK);
+    });
+    ShowEditItemData(state->menuEditing(), state->bar.windows.frame);
+    EXPECT_EQ(driver.pending(), 0u);
 }
 
 }  // namespace

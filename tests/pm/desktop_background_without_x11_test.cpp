@@ -14,9 +14,9 @@ TEST(DesktopBackgroundWithoutX11, HasNoDesktopAndSaysSoOnce) {
     desktop.fl = SDT_LOADFILE | SDT_TILE;
     desktop.lTileCount = 3;
     desktop.szFile = "/nowhere/PENNANT.BMP";
-    EXPECT_EQ(background->setDesktopBackground(desktop), pm::BackgroundOutcome::NoDesktop);
+    EXPECT_EQ(background->setDesktopBackground(desktop, {}), pm::BackgroundOutcome::NoDesktop);
     desktop.fl = SDT_DESTROY;
-    EXPECT_EQ(background->setDesktopBackground(desktop), pm::BackgroundOutcome::NoDesktop);
+    EXPECT_EQ(background->setDesktopBackground(desktop, {}), pm::BackgroundOutcome::NoDesktop);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_LE(said.find("no X server"), said.size()) << said;
     EXPECT_EQ(said.find("no X server", said.find("no X server") + 1), std::string::npos) << said;

@@ -3,12 +3,21 @@
 // not be decoded whole.
 #include "pm/x11/desktop_picture.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QColor>
 #include <QPainter>
+#include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <thread>
 
+#include "pm/x11/picture_file.h"
+#include "support/hostile_pictures.h"
 #include "support/huge_png.h"
 #include "support/temp_folder.h"
 
@@ -178,6 +187,126 @@ TEST_F(DesktopPictureTest, HugePictureIsScaledWhileReadingAndNeverDecodedWhole) 
     // Centred it would have to be decoded whole, which it may not be.
     desktop.fl = SDT_LOADFILE | SDT_CENTER;
     EXPECT_TRUE(pm::x11::RenderDesktopPicture(desktop, QSize(300, 150), QRect(0, 0, 300, 150)).isNull());
+}
+
+// Headers that claim more than the picture budget allows are refused before
+// anything is decoded, in every style; pictures of a real size in the same
+// formats are shown.
+TEST_F(DesktopPictureTest, PicturesBeyondTheBudgetAreRefusedFromTheirHeader) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool shown;
+    } const cases[] = {
+        // its coefficients alone would take 430 MB
+        {"progressive JPEG claiming 12000 x 12000", test::JpegClaiming(12000, 12000, true), false},
+        {"progressive JPEG claiming 65000 x 65000", test::JpegClaiming(65000, 65000, true), false},
+        {"baseline JPEG claiming 65000 x 65000", test::JpegClaiming(65000, 65000, false), false},
+        {"PNG with a text chunk claiming 2 GiB", test::PngWithChunkClaiming("tEXt", 0x7FFFFFF0u), false},
+        {"PNG with a chunk claiming 4 GiB", test::PngWithChunkClaiming("zTXt", 0xFFFFFFF0u), false},
+        {"progressive JPEG of 64 x 64", test::JpegClaiming(64, 64, true), true},
+        {"baseline JPEG of 64 x 64", test::JpegClaiming(64, 64, false), true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.bytes.empty()) << c.name;
+        const std::string path = folder / "claiming";
+        test::WriteWholeFile(path, c.bytes);
+        for (const ULONG style : {SDT_SCALE, SDT_TILE, SDT_CENTER}) {
+            SCOPED_TRACE(std::string(c.name) + ", style " + std::to_string(style));
+            DESKTOP desktop;
+            desktop.fl = SDT_LOADFILE | style;
+            desktop.lTileCount = 2;
+            desktop.szFile = path;
+            const QImage image = pm::x11::RenderDesktopPicture(desktop, QSize(300, 150), QRect(0, 0, 300, 150));
+            EXPECT_EQ(!image.isNull(), c.shown);
+        }
+    }
+}
+
+// Cut short anywhere, or with any one header byte changed, a picture gives
+// an answer (under the sanitizers in CI: without reading past its bytes).
+TEST_F(DesktopPictureTest, DamagedHeadersGiveAnAnswerAtEveryLength) {
+    const std::string pictures[] = {test::JpegClaiming(64, 64, true), test::JpegClaiming(64, 64, false),
+                                    test::PngWithChunkClaiming("tEXt", 19)};
+    const std::string path = folder / "damaged";
+    DESKTOP desktop;
+    desktop.fl = SDT_LOADFILE | SDT_SCALE;
+    desktop.szFile = path;
+    for (const std::string& whole : pictures) {
+        ASSERT_FALSE(whole.empty());
+        const std::size_t header = std::min<std::size_t>(whole.size(), 700);
+        for (std::size_t length = 0; length < header; length += 7) {
+            test::WriteWholeFile(path, whole.substr(0, length));
+            pm::x11::RenderDesktopPicture(desktop, QSize(30, 20), QRect(0, 0, 30, 20));
+        }
+        for (std::size_t at = 0; at < header; ++at) {
+            std::string damaged = whole;
+            damaged[at] = char(~damaged[at]);
+            test::WriteWholeFile(path, damaged);
+            pm::x11::RenderDesktopPicture(desktop, QSize(30, 20), QRect(0, 0, 30, 20));
+        }
+    }
+    // The pictures themselves are shown.
+    for (const std::string& whole : pictures) {
+        test::WriteWholeFile(path, whole);
+        EXPECT_FALSE(pm::x11::RenderDesktopPicture(desktop, QSize(30, 20), QRect(0, 0, 30, 20)).isNull());
+    }
+}
+
+// The picture fuzzer's seeds are real pictures, shown; every case it found
+// since gives an answer without a fault.
+TEST_F(DesktopPictureTest, ThePictureFuzzersCasesGiveAnAnswer) {
+    namespace fs = std::filesystem;
+    std::size_t shown = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(PENNANT_SOURCE_DIR) / "fuzz/corpus/picture_header")) {
+        DESKTOP desktop;
+        desktop.fl = SDT_LOADFILE | SDT_SCALE;
+        desktop.szFile = entry.path();
+        if (!pm::x11::RenderDesktopPicture(desktop, QSize(30, 20), QRect(0, 0, 30, 20)).isNull()) ++shown;
+    }
+    // Every seed but the interlaced PNG, a header over a plain picture's rows.
+    EXPECT_GE(shown, 6u) << "the seeds";
+}
+
+// Only regular files are read: a FIFO in the picture's place would hold the
+// reader in its open for good, a device would never end; and a file larger
+// than any picture the budget allows is not read at all.
+TEST_F(DesktopPictureTest, OnlyRegularFilesOfAPicturesSizeAreRead) {
+    const std::string fifo = folder / "fifo.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = folder / "large.bmp";
+    {
+        const QImage small = Quadrants(40, 20);
+        ASSERT_TRUE(small.save(QString::fromStdString(large), "bmp"));
+        ASSERT_EQ(truncate(large.c_str(), off_t(pm::x11::kMostPictureFileBytes) + 1), 0);  // sparse
+    }
+    // Should the FIFO's open wait, a writer comes after a while so that the
+    // test ends, and says so.
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool returned = false;
+    bool unblocked = false;
+    std::thread writer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (answered.wait_for(lock, std::chrono::seconds(5), [&] { return returned; })) return;
+        unblocked = true;
+        const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) close(fd);
+    });
+    for (const std::string& path : {fifo, std::string("/dev/zero"), large}) {
+        SCOPED_TRACE(path);
+        DESKTOP desktop;
+        desktop.fl = SDT_LOADFILE | SDT_SCALE;
+        desktop.szFile = path;
+        EXPECT_TRUE(pm::x11::RenderDesktopPicture(desktop, QSize(300, 150), QRect(0, 0, 300, 150)).isNull());
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        returned = true;
+    }
+    answered.notify_all();
+    writer.join();
+    EXPECT_FALSE(unblocked) << "the reader waited in the FIFO's open";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The modal dialog layer on a dialog template of its own, driven as a person would.
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 
@@ -142,6 +143,24 @@ TEST_F(QtDialogTest, RadioButtonsExcludeEachOtherWithinTheirGroupOnly) {
     const std::vector<std::pair<USHORT, USHORT>> clicks = {
         {kSmall, BN_CLICKED}, {kRed, BN_CLICKED}, {kLarge, BN_CLICKED}, {kBold, BN_CLICKED}};
     EXPECT_EQ(g_seen.controls, clicks);  // setting a check state reports nothing
+}
+
+// Assistive technology hears radio buttons as radio buttons and check
+// boxes as check boxes, each with its checked state.
+TEST_F(QtDialogTest, RadioButtonsAndCheckBoxesKeepTheirAccessibleRoles) {
+    driver_.onNextDialog([](Dialog& d) {
+        d.click(kLarge);
+        for (const USHORT id : {kSmall, kLarge, kRed, kBlue}) {
+            QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(d.control(id));
+            ASSERT_NE(radio, nullptr);
+            EXPECT_EQ(radio->role(), QAccessible::RadioButton) << id;
+            EXPECT_EQ(bool(radio->state().checked), id == kLarge) << id;
+        }
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control(kBold))->role(), QAccessible::CheckBox);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(d.control(kSmall))->text(QAccessible::Name), "Small");
+        d.press(DID_OK);
+    });
+    Run();
 }
 
 TEST_F(QtDialogTest, EntryFieldKeepsItsTextLimit) {

@@ -1,4 +1,5 @@
 // Menus by id on the real Qt menu bar and menus, offscreen.
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -71,6 +72,44 @@ TEST_F(QtMenuTest, ClockItemFollowsItsTextsWidthAtTheRightHandEnd) {
         EXPECT_GE(clock->geometry().right(), menuBar()->width() - 1 - 4) << text;
         EXPECT_LE(clock->geometry().right(), menuBar()->width() - 1) << text;
     }
+}
+
+// The interface with `name` somewhere below `root` in the accessibility
+// tree, as a screen reader walks it from the window down; null when none.
+QAccessibleInterface* FindAccessible(QAccessibleInterface* root, const QString& name, int depth = 0) {
+    if (!root || depth > 8) return nullptr;
+    if (root->text(QAccessible::Name) == name) return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* found = FindAccessible(root->child(i), name, depth + 1)) return found;
+    }
+    return nullptr;
+}
+
+// The clock is in the bar's accessibility tree, named by its text, and a
+// press on it is the clock item's command; up from it leads back to the bar.
+TEST_F(QtMenuTest, TheClockIsANamedItemOfTheBarsAccessibilityTree) {
+    WinSetMenuItemText(bar_.menu, 999, "12:34");
+    QWidget* frame = backends_.windows.widgetOf(bar_.frame);
+    frame->show();
+    ProcessEvents();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(frame);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(FindAccessible(window, "Task List"), nullptr);
+    QAccessibleInterface* clock = FindAccessible(window, "12:34");
+    ASSERT_NE(clock, nullptr) << "no item named 12:34 under the bar";
+    EXPECT_EQ(clock->role(), QAccessible::Button);
+    EXPECT_FALSE(clock->state().invisible);
+    QAccessibleInterface* parent = clock->parent();
+    ASSERT_NE(parent, nullptr);
+    const int index = parent->indexOfChild(clock);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(parent->child(index)->object(), clock->object());
+
+    WinSetMenuItemText(bar_.menu, 999, "12:35");
+    EXPECT_EQ(clock->text(QAccessible::Name), "12:35");
+    QAccessibleActionInterface* actions = clock->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 TEST_F(QtMenuTest, MnemonicsBecomeAmpersandsAndTextsComeBackAsSet) {

@@ -40,7 +40,7 @@ TEST(SwitchListWithoutX11, WiredBackendsSayItOnceForAll) {
     DESKTOP desktop;
     desktop.fl = SDT_LOADFILE | SDT_SCALE;
     desktop.szFile = "/nowhere/PENNANT.BMP";
-    EXPECT_EQ(services.desktopBackground->setDesktopBackground(desktop), pm::BackgroundOutcome::NoDesktop);
+    EXPECT_EQ(services.desktopBackground->setDesktopBackground(desktop, {}), pm::BackgroundOutcome::NoDesktop);
     const std::string said = testing::internal::GetCapturedStderr();
 
     const auto first = said.find("no X server");

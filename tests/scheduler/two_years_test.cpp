@@ -18,6 +18,7 @@
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 #include "support/inert_dialogs.h"
+#include "support/program_folder_files.h"
 #include "support/test_reminders.h"
 
 namespace pennant::test {
@@ -96,6 +97,7 @@ class TwoYears : public ::testing::Test {
         services_.switchList = &switchList;
         services_.sleep = &sleep;
         services_.deferredCalls = &later;
+        services_.files = &files;
         scoped_.emplace(services_);
         state.bar.windows.frame = windows.newWindow();
         state.launch.startupQuiet = 0;
@@ -113,6 +115,7 @@ class TwoYears : public ::testing::Test {
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
     FakeDeferredCalls later;
+    ProgramFolderFiles files;
     Program state;
 
   private:

@@ -5,7 +5,12 @@
 set -euo pipefail
 source_dir="$1"
 build="$2"
-command -v Xvfb >/dev/null || { echo "run script test: no Xvfb"; exit 77; }
+if ! command -v Xvfb >/dev/null; then
+  echo "run script test: no Xvfb"
+  # Skipped, but never under CI=true, where a missing service fails the run.
+  if [ "${CI:-}" = true ]; then exit 1; fi
+  exit 77
+fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/pennant-run-script.XXXXXX")"
 script_pid=""
 cleanup() {

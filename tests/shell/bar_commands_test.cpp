@@ -114,10 +114,12 @@ TEST_F(BarCommands, BackgroundBitmapAppliesAtStartAndAfterTheDialogHoweverItEnde
     tiled.lTileCount = 3;
     tiled.szFile = "/srv/pictures/sky.bmp";
     EXPECT_EQ(background.records, std::vector<DESKTOP>{tiled});
+    background.finish();  // the picture is up
 
     DialogDriver driver;
     driver.onNextDialog([](Dialog& d) { d.pressEsc(); });
     command(21);
+    background.finish();
     DESKTOP removal;
     removal.fl = SDT_DESTROY;
     EXPECT_EQ(background.records, (std::vector<DESKTOP>{tiled, removal, tiled}));

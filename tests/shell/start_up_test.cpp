@@ -24,17 +24,23 @@ namespace {
 class StartUpTest : public BarTest {};
 
 TEST_F(StartUpTest, WithoutAFileTheDefaultsComeFromTheDataFolder) {
+    const std::filesystem::path before = std::filesystem::current_path();
     startBar();
     EXPECT_EQ(state->settings.options.chimePath, dataFolder() + "/CHIME.WAV");
     EXPECT_EQ(state->settings.options.bitmapPath, dataFolder() + "/PENNANT.BMP");
-    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(configFolder));
+    // The process's current folder is the caller's; nothing needs it to move.
+    EXPECT_EQ(std::filesystem::current_path(), before);
     EXPECT_EQ(state->launch.startupQuiet, 0);
     // Every slot is blanked until a menu fills it.
     for (int k = 0; k < MAX_MENUS; ++k) {
         EXPECT_EQ(WinQueryMenuItem(state->bar.windows.menu, MenuCommandId(k), 1)->hwndSubMenu, NULLHANDLE) << k;
     }
     EXPECT_EQ(hook.startedWith, (std::vector<HWND>{state->bar.windows.frame}));
-    EXPECT_EQ(hook.calls.back(), CurrentHookOptions(state->settings.options, state->bar.metrics));
+    // The hook is told the defaults: at the top, kept on top, the pop-up on
+    // the chord, and the height the bar's window has.
+    const LONG height = WinQueryWindowPos(state->bar.windows.frame).cy;
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(hook.calls.back(), (pm::HookOptions{1, height, 1, 1, WM_CHORD}));
 }
 
 // The shipped chime and picture are kept by name, so a PENNANT.INI written

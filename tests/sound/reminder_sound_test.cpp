@@ -23,6 +23,7 @@
 #include "support/fake_clock_services.h"
 #include "support/sound_sink.h"
 #include "support/temp_folder.h"
+#include "support/test_environment.h"
 #include "support/test_reminders.h"
 
 namespace pennant {
@@ -40,7 +41,7 @@ void LetTimePass(int milliseconds) {
 
 TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     const std::string sink = test::TestSink();
-    if (sink.empty()) GTEST_SKIP() << "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)";
+    PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
     const test::PrivateSink own;
     ASSERT_TRUE(own.made());
     test::TempFolder folder;

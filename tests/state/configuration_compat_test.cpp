@@ -37,8 +37,9 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndTheEarlierRowsKeepTheirOldForm) {
     EXPECT_NE(file.find("0 0 0 0 0 128\n\xFA\xFA\n"), std::string::npos);
     EXPECT_NE(file.find("0 0 0 0 0 128\n\xFA\x02\xFA\n"), std::string::npos);
     EXPECT_NE(file.find("0 0 0 0 0 128\n\xFA\x03\x04\xFA\n"), std::string::npos);
-    // The hide and pop-up options, then the launch reminders: slot, menu, item.
-    const std::string section = "3\n1 0 5\n2 2 0\n3 3 4\n";
+    // The hide and pop-up options, then the launch reminders: slot, menu,
+    // item; then the tray's switch.
+    const std::string section = "3\n1 0 5\n2 2 0\n3 3 4\n1\n";
     ASSERT_TRUE(file.ends_with("0 1\n1049\n" + section));
 
     restart();
@@ -61,6 +62,36 @@ TEST_F(CompatTest, LaunchOfMenuZeroSurvivesAndTheEarlierRowsKeepTheirOldForm) {
     EXPECT_EQ(state_->settings.reminders.entries[2]->menuIndex, 2);
     EXPECT_EQ(state_->settings.reminders.entries[3]->itemIndex, 4);
     EXPECT_EQ(state_->settings.options.popupTrigger, POPUP_BUTTON3);
+}
+
+// The tray's switch comes last: files from before it leave the tray on,
+// and a file cut inside the launch reminders' rows is not read past them.
+TEST_F(CompatTest, TraySwitchIsTheLastRowAndFilesWithoutItKeepTheTrayOn) {
+    state_->settings.reminders.count = 1;
+    state_->settings.reminders.entries[0] = LaunchReminder(1, 2);
+    state_->settings.options.trayEnabled = 0;
+    ASSERT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
+    const std::string file = readConfig();
+    ASSERT_TRUE(file.ends_with("\n1\n0 1 2\n0\n")) << "launch reminders, then the switch";
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::int32_t trayEnabled;
+    };
+    const std::string withoutSwitch = file.substr(0, file.size() - 2);
+    const Case cases[] = {
+        {"switched off", file, 0},
+        {"written before the switch", withoutSwitch, 1},
+        {"cut inside the launch rows", withoutSwitch.substr(0, withoutSwitch.size() - 4) + "\n0\n", 1},
+    };
+    for (const Case& c : cases) {
+        restart();
+        writeConfig(c.bytes);
+        LoadAndApplyConfiguration(*state_);
+        EXPECT_EQ(state_->settings.options.trayEnabled, c.trayEnabled) << c.what;
+        ASSERT_EQ(state_->settings.reminders.count, 1) << c.what;
+    }
 }
 
 TEST_F(CompatTest, DelimiterByteInAStringDoesNotBreakTheFile) {

@@ -2,11 +2,14 @@
 // the cells' boundaries, the properties compositors read, what a removal
 // puts back, and files that cannot be shown.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -15,6 +18,7 @@
 #include "pm/x11/x11_desktop_background.h"
 #include "shell/program.h"
 #include "support/fake_platform.h"
+#include "support/huge_png.h"
 #include "support/temp_folder.h"
 #include "x11_probe.h"
 
@@ -92,17 +96,32 @@ class DesktopBackgroundTest : public testing::Test {
         return path;
     }
 
-    pm::BackgroundOutcome show(ULONG fl, const std::string& path, LONG tiles = 0) {
+    static DESKTOP Record(ULONG fl, const std::string& path, LONG tiles = 0) {
         DESKTOP desktop;
         desktop.fl = SDT_LOADFILE | fl;
         desktop.lTileCount = tiles;
         desktop.szFile = path;
-        return backend->setDesktopBackground(desktop);
+        return desktop;
+    }
+    // The picture's outcome, once it has been read.
+    pm::BackgroundOutcome show(ULONG fl, const std::string& path, LONG tiles = 0) {
+        std::optional<pm::BackgroundOutcome> outcome;
+        const pm::BackgroundOutcome started = backend->setDesktopBackground(
+            Record(fl, path, tiles), [&outcome](pm::BackgroundOutcome told) { outcome = told; });
+        if (started != pm::BackgroundOutcome::Pending) return started;
+        WaitUntil([&] { return outcome.has_value(); });
+        return outcome.value_or(pm::BackgroundOutcome::Pending);
     }
     void remove() {
         DESKTOP desktop;
         desktop.fl = SDT_DESTROY;
-        backend->setDesktopBackground(desktop);
+        backend->setDesktopBackground(desktop, {});
+    }
+    // ApplyBackground, and the events until the root shows another pixmap.
+    void apply(Program& state) {
+        const xcb_pixmap_t before = named(rootPixmap);
+        ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+        EXPECT_TRUE(WaitUntil([&] { return named(rootPixmap) != before; })) << "the picture never went up";
     }
 
     xcb_pixmap_t named(xcb_atom_t property) {
@@ -178,7 +197,7 @@ TEST_F(DesktopBackgroundTest, ChosenStyleReachesTheRootPixmapAndThePreviousOneIs
     const int midX = width / 2, midY = height / 2;
 
     state.settings.options.bitmapStyle = 0x05;  // centred
-    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+    apply(state);
     expectRootShows({{midX - 51, midY, kBlack},
                      {midX - 50, midY - 25, kRed},
                      {midX + 49, midY - 25, kGreen},
@@ -191,7 +210,7 @@ TEST_F(DesktopBackgroundTest, ChosenStyleReachesTheRootPixmapAndThePreviousOneIs
     EXPECT_EQ(named(setRootPixmap), centred);
 
     state.settings.options.bitmapStyle = 0x80 + 3;  // scaled
-    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+    apply(state);
     expectRootShows({{0, 0, kRed},
                      {width - 1, 0, kGreen},
                      {0, height - 1, kBlue},
@@ -201,7 +220,7 @@ TEST_F(DesktopBackgroundTest, ChosenStyleReachesTheRootPixmapAndThePreviousOneIs
     EXPECT_FALSE(exists(centred));
 
     state.settings.options.bitmapStyle = 0x43;  // tiled 3 x 3
-    ApplyBackground(state.settings.options, state.background, state.bar.windows.client);
+    apply(state);
     const int columns[] = {0, width / 3, 2 * width / 3, width};
     const int rows[] = {0, height / 3, 2 * height / 3, height};
     for (int i = 0; i < 3; ++i) {
@@ -246,9 +265,11 @@ TEST_F(DesktopBackgroundTest, RemovalWithoutAnEarlierPixmapLeavesTheRootItsOwnBa
 
 TEST_F(DesktopBackgroundTest, PictureThatCannotBeShownLeavesTheRootAsItWas) {
     WriteWholeFile(folder / "broken.bmp", "BM not a bitmap at all");
+    ASSERT_EQ(mkfifo((folder / "fifo.png").c_str(), 0600), 0);
     // Nothing shown yet: nothing changes.
     EXPECT_EQ(show(SDT_SCALE, folder / "broken.bmp"), pm::BackgroundOutcome::FileNotLoaded);
     EXPECT_EQ(show(SDT_SCALE, folder / "missing.bmp"), pm::BackgroundOutcome::FileNotLoaded);
+    EXPECT_EQ(show(SDT_SCALE, folder / "fifo.png"), pm::BackgroundOutcome::FileNotLoaded);
     EXPECT_EQ(named(rootPixmap), xcb_pixmap_t(XCB_NONE));
 
     // A re-apply with a broken file keeps the picture on the desktop.
@@ -271,6 +292,51 @@ TEST_F(DesktopBackgroundTest, PictureOfAnotherSetterSinceIsLeftAlone) {
     RunEventsFor(std::chrono::milliseconds(100));
     EXPECT_EQ(named(rootPixmap), earlier);
     EXPECT_TRUE(exists(earlier));
+}
+
+// Threads of this process.
+std::size_t ThreadCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+    return count;
+}
+
+// A picture that takes a while to read (about a second) is read while the
+// event loop goes on, and goes up when it is ready.
+TEST_F(DesktopBackgroundTest, TheBarAnswersWhileALargePictureIsReadAndItGoesUpWhenReady) {
+    const std::string path = folder / "large.png";
+    ASSERT_TRUE(WriteHugePng(path, 9000, 9000, kRed, kBlue));
+    std::optional<pm::BackgroundOutcome> outcome;
+    const pm::BackgroundOutcome started = backend->setDesktopBackground(
+        Record(SDT_SCALE, path), [&outcome](pm::BackgroundOutcome told) { outcome = told; });
+    EXPECT_EQ(started, pm::BackgroundOutcome::Pending);
+    EXPECT_FALSE(outcome.has_value()) << "told within the call";
+    bool answeredMeanwhile = false;
+    QTimer::singleShot(0, [&] { answeredMeanwhile = !outcome.has_value(); });
+    ASSERT_TRUE(WaitUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(answeredMeanwhile) << "the event loop waited for the picture";
+    EXPECT_EQ(*outcome, pm::BackgroundOutcome::Done);
+    expectRootShows({{0, 0, kRed}, {width - 1, height - 1, kBlue}});
+}
+
+// Past its deadline a picture is reported as not shown, the desktop stays
+// as it was, and the thread that read it ends instead of staying behind.
+TEST_F(DesktopBackgroundTest, APicturePastItsDeadlineIsNotShownAndLeavesNoThreadBehind) {
+    const std::string path = folder / "large.png";
+    ASSERT_TRUE(WriteHugePng(path, 9000, 9000, kRed, kBlue));
+    const std::size_t threadsBefore = ThreadCount();
+    setenv("PENNANT_PICTURE_WAIT_MS", "20", 1);
+    std::unique_ptr<pm::DesktopBackgroundService> hurried = pm::x11::OpenDesktopBackground(display);
+    unsetenv("PENNANT_PICTURE_WAIT_MS");
+    std::optional<pm::BackgroundOutcome> outcome;
+    ASSERT_EQ(hurried->setDesktopBackground(Record(SDT_SCALE, path),
+                                            [&outcome](pm::BackgroundOutcome told) { outcome = told; }),
+              pm::BackgroundOutcome::Pending);
+    ASSERT_TRUE(WaitUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, pm::BackgroundOutcome::FileNotLoaded);
+    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() <= threadsBefore; })) << "the reading thread stays";
+    RunEventsFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(named(rootPixmap), xcb_pixmap_t(XCB_NONE));
 }
 
 }  // namespace

@@ -3,12 +3,18 @@
 // opened and the item chosen with the mouse, and the program really run.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <cstdlib>
 #include <filesystem>
 
 #include "editor/edit_item_data_dialog.h"
+#include "editor/edit_menus_dialog.h"
 #include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/posix_files.h"
@@ -19,6 +25,7 @@
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/qt_window_service.h"
 #include "pm/qt/session_end_notices.h"
+#include "pm/x11/x11_backends.h"
 #include "pm/x11/x11_switch_list.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
@@ -119,6 +126,71 @@ class EditorEndToEnd : public ::testing::Test {
     std::unique_ptr<pm::qt::QtBackends> qt_;
     std::unique_ptr<pm::ScopedServices> scoped_;
 };
+
+// How much of what the X server shows where `dialog` stands is what the
+// dialog paints: the share of a grid of points where the screen and the
+// dialog's own rendering agree.
+double ShareShownAsPainted(QWidget* dialog) {
+    // The screen first: rendering the dialog into an image must not touch
+    // what is shown.
+    const QRect area(dialog->mapToGlobal(QPoint(0, 0)), dialog->size());
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    const QImage painted = dialog->grab().toImage();
+    if (shown.isNull() || painted.isNull()) return 0;
+    int same = 0, points = 0;
+    for (int gx = 1; gx < 12; ++gx) {
+        for (int gy = 1; gy < 12; ++gy) {
+            const QPoint at(gx * shown.width() / 12, gy * shown.height() / 12);
+            const QPoint in(at.x() * painted.width() / shown.width(), at.y() * painted.height() / shown.height());
+            same += shown.pixelColor(at) == painted.pixelColor(in) ? 1 : 0;
+            ++points;
+        }
+    }
+    return double(same) / points;
+}
+
+// A small dialog opened over a larger one of the bar (Add A Menu over Edit
+// Pennant Menus) is on the screen as it paints itself, not black.
+TEST_F(EditorEndToEnd, ADialogOverAnotherIsPaintedWhenItOpens) {
+    PENNANT_REQUIRE_X11();
+    // The X11 backends the program wires, the hook among them.
+    pm::Services withX11 = pm::services();
+    const auto x11 = pm::x11::InstallX11Backends(withX11);
+    pm::ScopedServices scoped(withX11);
+    start();
+    double editorShown = 0, addShown = 0;
+    driver.onNextDialog([&](Dialog& menus) {
+        menus.wait(700);
+        editorShown = ShareShownAsPainted(menus.control(ID_ADD_MENU)->window());
+        driver.onNextDialog([&](Dialog& add) {
+            add.wait(700);
+            addShown = ShareShownAsPainted(add.control(ID_NEW_MENU_NAME)->window());
+            add.pressEsc();
+        });
+        // Clicked through the X server, as a person clicks.
+        QWidget* addButton = menus.control(ID_ADD_MENU);
+        click(addButton, addButton->rect().center());
+        menus.wait(1500);
+        menus.press(DID_OK);
+    });
+    // Opened from the product menu with the mouse, as a person opens it.
+    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state->bar.windows.menu));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && probe.mapped(xcb_window_t(bar->window()->winId())); }));
+    pm::qt::PmMenuAction* product = ActionWithId(bar, 10);
+    ASSERT_NE(product, nullptr);
+    click(bar, bar->actionGeometry(product).center());
+    QMenu* menu = product->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return menu->isVisible() && ActionWithId(menu, 12) != nullptr; }));
+    RunEventsFor(std::chrono::milliseconds(200));
+    click(menu, menu->actionGeometry(ActionWithId(menu, 12)).center());
+    ASSERT_TRUE(WaitUntil([&] { return driver.pending() == 0u; }));
+    EXPECT_GT(editorShown, 0.9);
+    EXPECT_GT(addShown, 0.9);
+    ShutDown(*state);
+}
 
 TEST_F(EditorEndToEnd, AMenuMadeInTheDialogsLaunchesItsItemAfterARestart) {
     PENNANT_REQUIRE_X11();

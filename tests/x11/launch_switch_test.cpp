@@ -20,7 +20,9 @@
 #include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
+#include "support/program_folder_files.h"
 #include "support/test_environment.h"
+#include "support/test_items.h"
 #include "x11/x11_probe.h"
 
 namespace pennant::test {
@@ -74,6 +76,7 @@ class LaunchSwitchTest : public ::testing::Test {
         services.switchList = &switchList;
         services.sessions = &sessions;
         services.sleep = &sleep;
+        services.files = &files;
         services.messageBox = &boxes;
         services.deferredCalls = &later;
         scoped_.emplace(services);
@@ -88,16 +91,7 @@ class LaunchSwitchTest : public ::testing::Test {
 
     ItemPosition addItem(const std::string& program, const std::string& arguments, const std::string& directory = {},
                          std::int16_t flags = ITEM_PM) {
-        state.settings.menuCount = 1;
-        UserMenu& menu = state.settings.menus[0];
-        auto item = std::make_unique<MenuItem>();
-        item->name = "Item";
-        item->program = program;
-        item->arguments = arguments;
-        item->directory = directory;
-        item->flags = flags;
-        menu.items[menu.itemCount] = std::move(item);
-        return {0, menu.itemCount++};
+        return AddItem(state.settings, 0, {"Item", program, directory, arguments, flags});
     }
 
     // The entry of the window titled `title`, when there is one.
@@ -125,6 +119,7 @@ class LaunchSwitchTest : public ::testing::Test {
     pm::posix::PosixSessionService sessions{starter};
     pm::qt::QtSleepService sleep;
     pm::qt::QtDeferredCalls later;
+    ProgramFolderFiles files;
     FakeMessageBox boxes;
     Program state;
 

@@ -11,6 +11,7 @@ namespace pm::qt {
 class PmMenuBar;
 
 class BarFrame : public QWidget {
+    Q_OBJECT
   public:
     BarFrame();
     PmMenuBar* menuBar() const { return menuBar_; }

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 #include "pm/dialog.h"
 #include "pm/qt/character_limit.h"
@@ -81,7 +85,7 @@ PmDialog::PmDialog(const pennant::DialogTemplate& source, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(ToQt(source.title));
     setWindowIcon(ProgramIcon());
-    setFixedSize(source.cx, source.cy);
+    fitOntoScreen(source, parent);
     if (source.keepAbove) setWindowFlag(Qt::WindowStaysOnTopHint);
 
     std::vector<std::pair<const ControlTemplate*, QWidget*>> built;
@@ -122,12 +126,35 @@ PmDialog::PmDialog(const pennant::DialogTemplate& source, QWidget* parent)
     }
 }
 
+// A dialog larger than its screen (at a large scale, say) keeps its layout
+// and scrolls inside a window the screen holds, rather than running off it.
+void PmDialog::fitOntoScreen(const pennant::DialogTemplate& source, QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    // Room for the window manager's title bar and borders.
+    constexpr int kFrameRoom = 40;
+    const QSize room = screen ? screen->availableGeometry().size() - QSize(kFrameRoom / 4, kFrameRoom) : QSize();
+    if (!screen || (source.cx <= room.width() && source.cy <= room.height())) {
+        setFixedSize(source.cx, source.cy);
+        return;
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    surface_ = new QWidget;
+    surface_->setFixedSize(source.cx, source.cy);
+    scroll->setWidget(surface_);
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    const QSize wanted(source.cx + (source.cy > room.height() ? bar : 0),
+                       source.cy + (source.cx > room.width() ? bar : 0));
+    setFixedSize(wanted.boundedTo(room));
+    scroll->setGeometry(rect());
+}
+
 QWidget* PmDialog::build(const ControlTemplate& source) {
     switch (source.kind) {
         case ControlKind::Static:
             return buildStatic(source);
         case ControlKind::Frame: {
-            auto* frame = new QFrame(this);
+            auto* frame = new QFrame(surface_);
             frame->setFrameStyle(QFrame::Box | QFrame::Plain);
             return frame;
         }
@@ -143,24 +170,24 @@ QWidget* PmDialog::build(const ControlTemplate& source) {
         case ControlKind::CheckBox:
             return buildButton(source);
         case ControlKind::GroupBox: {
-            auto* group = new QGroupBox(this);
+            auto* group = new QGroupBox(surface_);
             group->setTitle(MnemonicToQt(source.text));
             return group;
         }
         case ControlKind::ListBox:
             return buildListBox(source);
     }
-    return new QWidget(this);
+    return new QWidget(surface_);
 }
 
 QWidget* PmDialog::buildStatic(const ControlTemplate& source) {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(surface_);
     if (source.rightAligned) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
 QWidget* PmDialog::buildEntry(const ControlTemplate& source) {
-    auto* entry = new QLineEdit(this);
+    auto* entry = new QLineEdit(surface_);
     const int limit = source.textLimit ? source.textLimit : kDefaultEntryLimit;
     entry->setMaxLength(CharacterLimit::Utf16Room(limit));
     entry->setValidator(new CharacterLimit(limit, entry));
@@ -173,7 +200,7 @@ QWidget* PmDialog::buildEntry(const ControlTemplate& source) {
 }
 
 QWidget* PmDialog::buildMultiLineEntry(const ControlTemplate& source) {
-    auto* entry = new QPlainTextEdit(this);
+    auto* entry = new QPlainTextEdit(surface_);
     entry->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     entry->setProperty(kTextLimitProperty, int(source.textLimit));
     entry->setPlainText(ToQt(source.text));
@@ -194,9 +221,11 @@ QWidget* PmDialog::buildButton(const ControlTemplate& source) {
     const QString text = MnemonicToQt(source.text);
     switch (source.kind) {
         case ControlKind::RadioButton: {
-            auto* radio = new QRadioButton(text, this);
-            // Exclusive within the template's group only, not the whole dialog.
-            radio->setAutoExclusive(false);
+            auto* radio = new QRadioButton(text, surface_);
+            // Exclusive within the template's group only, not the whole
+            // dialog: a button group overrides the parent-wide exclusivity.
+            // It stays auto-exclusive, which is what makes it a radio button
+            // to accessibility (a checkable button that is not is a check box).
             QButtonGroup*& group = radioGroups_[source.group];
             if (!group) group = new QButtonGroup(this);
             group->addButton(radio);
@@ -204,12 +233,12 @@ QWidget* PmDialog::buildButton(const ControlTemplate& source) {
             return radio;
         }
         case ControlKind::CheckBox: {
-            auto* check = new QCheckBox(text, this);
+            auto* check = new QCheckBox(text, surface_);
             connect(check, &QCheckBox::clicked, this, [this, id] { notify(id, BN_CLICKED); });
             return check;
         }
         default: {
-            auto* push = new QPushButton(text, this);
+            auto* push = new QPushButton(text, surface_);
             push->setAutoDefault(true);
             push->setDefault(source.kind == ControlKind::DefaultPushButton);
             connect(push, &QPushButton::clicked, this, [this, id] {
@@ -221,7 +250,7 @@ QWidget* PmDialog::buildButton(const ControlTemplate& source) {
 }
 
 QWidget* PmDialog::buildListBox(const ControlTemplate& source) {
-    auto* list = new PmListBox(this);
+    auto* list = new PmListBox(surface_);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     const USHORT id = source.id;
     connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { notify(id, LN_SELECT); });
@@ -231,7 +260,7 @@ QWidget* PmDialog::buildListBox(const ControlTemplate& source) {
 }
 
 QWidget* PmDialog::buildIcon(const ControlTemplate& source) {
-    auto* panel = new QLabel(this);
+    auto* panel = new QLabel(surface_);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
     panel->setAlignment(Qt::AlignCenter);

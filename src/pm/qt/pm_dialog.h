@@ -63,6 +63,7 @@ class PmDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void fitOntoScreen(const pennant::DialogTemplate& source, QWidget* parent);
     QWidget* build(const pennant::ControlTemplate& source);
     QWidget* buildEntry(const pennant::ControlTemplate& source);
     QWidget* buildMultiLineEntry(const pennant::ControlTemplate& source);
@@ -73,6 +74,9 @@ class PmDialog : public QDialog {
     void notify(USHORT id, USHORT code);
     bool takeDragEvent(QEvent* event);
 
+    // What the controls stand on: the dialog, or the content of its scroll
+    // area when the dialog is larger than the screen.
+    QWidget* surface_ = this;
     std::vector<std::pair<USHORT, QWidget*>> controls_;
     std::map<int, QButtonGroup*> radioGroups_;
     bool dismissed_ = false;

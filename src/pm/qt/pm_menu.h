@@ -1,11 +1,13 @@
 // The menu widgets: items that carry their PM id, style and attribute, a
 // pull-down that can run a submenu's default item (conditional cascade), and
-// the menu bar with its clock item on the right and its own right-click menu.
+// the menu bar with its clock item on the right (the tray, when shown, just
+// left of it) and its own right-click menu.
 #pragma once
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 #include <functional>
 #include <string>
 
@@ -36,6 +38,13 @@ class PmMenu : public QMenu {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// The clock item: a button in the menu bar's right-hand corner.
+class PmClockButton : public QToolButton {
+    Q_OBJECT
+  public:
+    using QToolButton::QToolButton;
+};
+
 class PmMenuBar : public QMenuBar {
     Q_OBJECT
   public:
@@ -47,10 +56,21 @@ class PmMenuBar : public QMenuBar {
     // Lays the clock item out again after its text changed: the bar does not
     // notice a change of its corner widget's size by itself.
     void fitCornerItem();
+    // The clock's widget and the tray's, each null for none; the bar owns them.
+    void setClockWidget(QWidget* clock);
+    void setTrayWidget(QWidget* tray);
+    QWidget* trayWidget() const { return tray_; }
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+  private:
+    void layOutCorner();
+
+    QWidget* clock_ = nullptr;
+    QWidget* tray_ = nullptr;
+    QWidget* corner_ = nullptr;  // holds both while the tray is there
 };
 
 }  // namespace pm::qt

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPixmapCache>
 
+#include "pm/qt/bar_accessibility.h"
+
 namespace pm::qt {
 
 QtBackends::QtBackends() : dialogs(windows) {
@@ -15,6 +17,7 @@ QtBackends::QtBackends() : dialogs(windows) {
     // kilobyte per opening, for good). A bar's few small menus are painted
     // as fast without the cache.
     QPixmapCache::setCacheLimit(0);
+    InstallBarAccessibility();
     messageBox.quitting = [this] { return windows.quitting(); };
 }
 
@@ -23,7 +26,9 @@ void QtBackends::install(pm::Services& services) {
     services.dialogs = &dialogs;
     services.messageBox = &messageBox;
     services.systemValues = &systemValues;
+    services.collation = &collation;
     services.deferredCalls = &deferredCalls;
+    services.menuIcons = &menuIcons;
 }
 
 std::unique_ptr<QtBackends> InstallQtBackends(pm::Services& services) {

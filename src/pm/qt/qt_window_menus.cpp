@@ -178,11 +178,11 @@ SHORT QtWindowService::insertMenuItem(HWND menu, const MENUITEM& item, const std
     auto* bar = qobject_cast<PmMenuBar*>(entry->widget.data());
     if (bar && (item.afStyle & MIS_BUTTONSEPARATOR)) {
         // The clock item stands at the right-hand end of the bar.
-        auto* button = new QToolButton(bar);
+        auto* button = new PmClockButton(bar);
         button->setAutoRaise(true);
         button->setDefaultAction(action);
-        bar->setCornerWidget(button, Qt::TopRightCorner);
         bar->cornerAction = action;
+        bar->setClockWidget(button);
         return SHORT(itemsOf(menu).size() - 1);
     }
     const QList<QAction*> actions = entry->widget->actions();
@@ -201,8 +201,7 @@ SHORT QtWindowService::takeItem(HWND menu, USHORT id, bool includeSubmenus, bool
     attachSubmenu(found.menu, found.action, NULLHANDLE);
     if (auto* bar = qobject_cast<PmMenuBar*>(widgetOf(found.menu)); bar && bar->cornerAction == found.action) {
         bar->cornerAction = nullptr;
-        delete bar->cornerWidget(Qt::TopRightCorner);
-        bar->setCornerWidget(nullptr, Qt::TopRightCorner);
+        bar->setClockWidget(nullptr);
     }
     delete found.action;
     if (destroySubmenu) destroyMenuTree(submenu);

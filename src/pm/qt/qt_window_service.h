@@ -56,7 +56,7 @@ class QtWindowService final : public pm::WindowService {
     void messageLoop() override;
     // True while a WM_QUIT ends the message loop: dialogs and boxes opened
     // then return at once, as those open were ended.
-    bool quitting() const { return pump_.quitting(); }
+    bool quitting() const override { return pump_.quitting(); }
 
     ULONG startTimer(HWND hwnd, ULONG id, ULONG milliseconds) override;
     bool stopTimer(HWND hwnd, ULONG id) override;

@@ -4,6 +4,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
+
+#include "pm/x11/picture_budget.h"
+#include "pm/x11/picture_file.h"
 
 namespace pm::x11 {
 
@@ -11,27 +16,39 @@ namespace {
 
 // A reader that turns photos upright and decodes no more than it may.
 struct PictureReader {
-    explicit PictureReader(const std::string& path) : reader(QString::fromStdString(path)) {
+    explicit PictureReader(QIODevice& file) : reader(&file) {
         reader.setAllocationLimit(kPictureDecodeLimitMegabytes);
         reader.setAutoTransform(true);
         turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     }
     // The picture's size as shown, after turning.
     QSize size() const { return turned ? reader.size().transposed() : reader.size(); }
-    // Scaled while reading where the format can; `shown` is after turning.
-    QImage readScaled(QSize shown) {
-        if (shown != size()) reader.setScaledSize(turned ? shown.transposed() : shown);
-        return reader.read();
+
+    // What reading it scaled to `shown` (after turning) reads.
+    PictureRead scaledRead(QSize shown) const {
+        PictureRead read;
+        if (shown != size()) read.scaledTo = turned ? shown.transposed() : shown;
+        read.turned = turned;
+        return read;
     }
-    // The middle part that fits in `window`, cut while reading where the
-    // format can; else the whole picture.
-    QImage readMiddle(QSize window) {
+    // What reading the middle part that fits in `window` reads: that part
+    // where the format can cut while reading, else the whole picture.
+    PictureRead middleRead(QSize window) const {
+        PictureRead read;
         const QSize whole = size();
         if (!turned && (whole.width() > window.width() || whole.height() > window.height()) &&
-            reader.supportsOption(QImageIOHandler::ClipRect)) {
-            const QSize part = whole.boundedTo(window);
-            reader.setClipRect(
-                QRect(QPoint((whole.width() - part.width()) / 2, (whole.height() - part.height()) / 2), part));
+            reader.supportsOption(QImageIOHandler::ClipRect))
+            read.clippedTo = whole.boundedTo(window);
+        read.turned = turned;
+        return read;
+    }
+    QImage read(const PictureRead& how) {
+        if (how.scaledTo.isValid()) reader.setScaledSize(how.scaledTo);
+        if (how.clippedTo.isValid()) {
+            const QSize whole = reader.size();
+            reader.setClipRect(QRect(
+                QPoint((whole.width() - how.clippedTo.width()) / 2, (whole.height() - how.clippedTo.height()) / 2),
+                how.clippedTo));
         }
         return reader.read();
     }
@@ -47,8 +64,8 @@ QImage Black(QSize root) {
 }
 
 // The picture at its own size in the middle of the screen, cut to it.
-bool DrawCentred(QPainter& painter, PictureReader& reader, QRect screen) {
-    const QImage picture = reader.readMiddle(screen.size());
+bool DrawCentred(QPainter& painter, PictureReader& reader, const PictureRead& how, QRect screen) {
+    const QImage picture = reader.read(how);
     if (picture.isNull()) return false;
     // A cut picture is already the middle part; a whole one is centred here.
     const QPoint corner(screen.x() + (screen.width() - picture.width()) / 2,
@@ -58,8 +75,8 @@ bool DrawCentred(QPainter& painter, PictureReader& reader, QRect screen) {
     return true;
 }
 
-bool DrawScaled(QPainter& painter, PictureReader& reader, QRect screen) {
-    QImage picture = reader.readScaled(screen.size());
+bool DrawScaled(QPainter& painter, PictureReader& reader, const PictureRead& how, QRect screen) {
+    QImage picture = reader.read(how);
     if (picture.isNull()) return false;
     if (picture.size() != screen.size()) {
         picture = picture.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -80,11 +97,11 @@ int CellCount(LONG tileCount, QRect screen) {
     return int(std::clamp<LONG>(tileCount, 1, std::max<LONG>(1, most)));
 }
 
-bool DrawTiled(QPainter& painter, PictureReader& reader, QRect screen, LONG tileCount) {
-    const int n = CellCount(tileCount, screen);
-    // Read once at the largest cell; the cells a pixel smaller take a copy.
-    const QSize largest((screen.width() + n - 1) / n, (screen.height() + n - 1) / n);
-    QImage picture = reader.readScaled(largest);
+// Read once at the largest cell; the cells a pixel smaller take a copy.
+QSize LargestCell(QRect screen, int n) { return QSize((screen.width() + n - 1) / n, (screen.height() + n - 1) / n); }
+
+bool DrawTiled(QPainter& painter, PictureReader& reader, const PictureRead& how, QRect screen, int n) {
+    QImage picture = reader.read(how);
     if (picture.isNull()) return false;
     std::map<std::pair<int, int>, QImage> sized;
     for (int row = 0; row < n; ++row) {
@@ -107,21 +124,40 @@ bool DrawTiled(QPainter& painter, PictureReader& reader, QRect screen, LONG tile
 
 }  // namespace
 
-QImage RenderDesktopPicture(const DESKTOP& desktop, QSize root, QRect screen) {
+QImage RenderDesktopPicture(const DESKTOP& desktop, QSize root, QRect screen, const std::atomic<bool>* givenUp) {
     screen = screen.intersected(QRect(QPoint(0, 0), root));
     if (screen.isEmpty()) return {};
-    PictureReader reader(desktop.szFile);
+    const std::unique_ptr<PictureFile> file = PictureFile::Open(desktop.szFile, givenUp);
+    if (!file) return {};
+    // The header is judged before the reader's own reading begins.
+    std::optional<PictureHeader> header = ReadPictureHeader(*file);
+    if (!header) return {};
+    PictureReader reader(*file);
     if (!reader.size().isValid()) return {};
+    if (header->format == PictureHeader::Format::Other) header->size = reader.reader.size();
+
+    const int cells = CellCount(desktop.lTileCount, screen);
+    PictureRead how;
+    if (desktop.fl & SDT_TILE) {
+        how = reader.scaledRead(LargestCell(screen, cells));
+    } else if (desktop.fl & SDT_SCALE) {
+        how = reader.scaledRead(screen.size());
+    } else {
+        how = reader.middleRead(screen.size());
+    }
+    // Judged before anything is decoded.
+    if (!FitsPictureBudget(*header, how)) return {};
+
     QImage image = Black(root);
     if (image.isNull()) return {};
     QPainter painter(&image);
     bool drawn = false;
     if (desktop.fl & SDT_TILE) {
-        drawn = DrawTiled(painter, reader, screen, desktop.lTileCount);
+        drawn = DrawTiled(painter, reader, how, screen, cells);
     } else if (desktop.fl & SDT_SCALE) {
-        drawn = DrawScaled(painter, reader, screen);
+        drawn = DrawScaled(painter, reader, how, screen);
     } else {
-        drawn = DrawCentred(painter, reader, screen);
+        drawn = DrawCentred(painter, reader, how, screen);
     }
     painter.end();
     return drawn ? image : QImage();

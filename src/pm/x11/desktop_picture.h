@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <atomic>
 
 #include "pm/desktop_background.h"
 
@@ -17,7 +18,11 @@ inline constexpr int kPictureDecodeLimitMegabytes = 256;
 
 // A root-sized image (RGB32) with the picture laid out on `screen`, the
 // primary screen's place within the root; black elsewhere. A null image
-// when the file cannot be read or is too large to decode.
-QImage RenderDesktopPicture(const DESKTOP& desktop, QSize root, QRect screen);
+// when the file is no regular file or too large, cannot be read, or could
+// not be drawn within the picture budget (picture_budget.h), which is
+// judged from its header before anything is decoded; soon after `givenUp`
+// turns true, the file's reads fail, and so does the drawing.
+QImage RenderDesktopPicture(const DESKTOP& desktop, QSize root, QRect screen,
+                            const std::atomic<bool>* givenUp = nullptr);
 
 }  // namespace pm::x11

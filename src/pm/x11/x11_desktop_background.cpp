@@ -1,15 +1,12 @@
 #include "pm/x11/x11_desktop_background.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <chrono>
-#include <future>
+#include <optional>
 #include <vector>
 
-#include "pm/x11/desktop_picture.h"
+#include "pm/x11/picture_worker.h"
 #include "pm/x11/root_picture.h"
 #include "pm/x11/root_pixmap.h"
 #include "pm/xcb/qt_display.h"
@@ -29,18 +26,6 @@ QRect PrimaryScreen(QSize root) {
     const QRect logical = primary->geometry();
     return QRect(QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
                  QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
-}
-
-// Decoding a large picture takes a while: it runs beside the event loop,
-// which meanwhile repaints but takes no input.
-QImage RenderWhileRepainting(const DESKTOP& desktop, QSize root, QRect screen) {
-    std::future<QImage> rendered =
-        std::async(std::launch::async, [desktop, root, screen] { return RenderDesktopPicture(desktop, root, screen); });
-    while (rendered.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                        QEventLoop::X11ExcludeTimers);
-    }
-    return rendered.get();
 }
 
 // The bar's picture on the root: its pixmap, and the connection that made it,
@@ -70,34 +55,50 @@ struct BarPicture {
 
 class X11DesktopBackground final : public pm::DesktopBackgroundService {
   public:
-    ~X11DesktopBackground() override { removeNow(); }
+    X11DesktopBackground() : worker_(PictureDeadline()) {}
+    ~X11DesktopBackground() override {
+        worker_.giveUp();
+        removeNow();
+    }
 
-    pm::BackgroundOutcome setDesktopBackground(const DESKTOP& desktop) override {
+    pm::BackgroundOutcome setDesktopBackground(const DESKTOP& desktop, pm::BackgroundShown shown) override {
         if (desktop.fl & SDT_DESTROY) {
+            worker_.giveUp();
             removalPending_ = true;
             QTimer::singleShot(0, &context_, [this] { removeNow(); });
             return pm::BackgroundOutcome::Done;
         }
-        return show(desktop);
+        return startDrawing(desktop, std::move(shown));
     }
 
   private:
-    pm::BackgroundOutcome show(const DESKTOP& desktop) {
+    // The picture is read and drawn on the worker's thread; the root is
+    // changed here once it is ready. A removal asked just before waits for
+    // it: the new picture replaces the old, or the old stays.
+    pm::BackgroundOutcome startDrawing(const DESKTOP& desktop, pm::BackgroundShown shown) {
         std::unique_ptr<XServer> server = XServer::OnOwnConnection();
         if (!server) return pm::BackgroundOutcome::NoDesktop;
+        const QSize root(server->screen().width_in_pixels, server->screen().height_in_pixels);
+        worker_.start(desktop, root, PrimaryScreen(root), [this, shown](std::optional<QImage> picture) {
+            const pm::BackgroundOutcome outcome =
+                picture && !picture->isNull() ? show(*picture) : pm::BackgroundOutcome::FileNotLoaded;
+            // What the desktop shows stays when the picture could not be shown.
+            removalPending_ = false;
+            if (shown) shown(outcome);
+        });
+        return pm::BackgroundOutcome::Pending;
+    }
+
+    pm::BackgroundOutcome show(const QImage& picture) {
+        std::unique_ptr<XServer> server = XServer::OnOwnConnection();
+        if (!server) return pm::BackgroundOutcome::FileNotLoaded;
         const RootPictureAtoms atoms = RootPictureAtomsOf(*server);
         const RootPicture now = ReadRootPicture(*server, atoms);
         const bool replacing = shown_.shownOn(now);
         if (!replacing) findWhatTheBarCovers(*server, atoms, now);
 
-        const QSize root(server->screen().width_in_pixels, server->screen().height_in_pixels);
-        const QImage picture = RenderWhileRepainting(desktop, root, PrimaryScreen(root));
         const xcb_pixmap_t pixmap = PixmapOfImage(server->connection(), server->screen(), picture);
-        if (pixmap == XCB_NONE) {
-            // What the desktop shows stays, the bar's picture too.
-            removalPending_ = false;
-            return pm::BackgroundOutcome::FileNotLoaded;
-        }
+        if (pixmap == XCB_NONE) return pm::BackgroundOutcome::FileNotLoaded;
         ShowOnRoot(*server, atoms, {pixmap, pixmap});
         const std::uint32_t record[] = {pixmap, covered_.shown, covered_.freeable};
         xcb_change_property(server->connection(), XCB_PROP_MODE_REPLACE, server->root(), atoms.barPicture,
@@ -107,7 +108,6 @@ class X11DesktopBackground final : public pm::DesktopBackgroundService {
         Sync(*server);
         shown_.release();
         shown_ = {std::move(server), pixmap};
-        removalPending_ = false;
         return pm::BackgroundOutcome::Done;
     }
 
@@ -134,7 +134,8 @@ class X11DesktopBackground final : public pm::DesktopBackgroundService {
     }
 
     void removeNow() {
-        if (!removalPending_) return;
+        // A picture being read decides when it is ready.
+        if (!removalPending_ || worker_.drawing()) return;
         removalPending_ = false;
         if (!shown_.owner) return;
         std::unique_ptr<XServer> server = XServer::OnOwnConnection();
@@ -153,6 +154,7 @@ class X11DesktopBackground final : public pm::DesktopBackgroundService {
 
     QObject context_;  // the pending removal's timer goes with the backend
     bool removalPending_ = false;
+    PictureWorker worker_;
     BarPicture shown_;                    // the bar's picture on the root
     RootPicture covered_;                 // what it covers
     xcb_pixmap_t earlierRun_ = XCB_NONE;  // an earlier run's picture, shown until this one
@@ -161,7 +163,7 @@ class X11DesktopBackground final : public pm::DesktopBackgroundService {
 class NoXServerDesktopBackground final : public pm::DesktopBackgroundService {
   public:
     explicit NoXServerDesktopBackground(pm::xcb::QtDisplay& display) : display_(display) {}
-    pm::BackgroundOutcome setDesktopBackground(const DESKTOP&) override {
+    pm::BackgroundOutcome setDesktopBackground(const DESKTOP&, pm::BackgroundShown) override {
         display_.sayNoXServerOnce();
         return pm::BackgroundOutcome::NoDesktop;
     }

@@ -11,9 +11,13 @@
 // Taking the bar's picture away puts back what the root had before it: the
 // earlier _XROOTPMAP_ID pixmap (kept alive meanwhile), or the server's
 // default background; a picture another setter showed since is left alone.
-// A removal waits for the event loop, so that a removal followed at once by
-// a new picture (every re-apply) neither flashes the earlier background nor,
-// when the new file cannot be shown, loses the picture on the desktop.
+// A picture is read and drawn on a thread of its own (`picture_worker.h`),
+// so the bar goes on answering; it goes up when it is ready, or, when it
+// cannot be shown or takes longer than its deadline, the desktop stays as
+// it was. A removal waits for the event loop and for a new picture being
+// read, so that a removal followed at once by a new picture (every
+// re-apply) neither flashes the earlier background nor, when the new file
+// cannot be shown, loses the picture on the desktop.
 #pragma once
 
 #include <memory>

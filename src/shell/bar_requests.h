@@ -1,0 +1,13 @@
+// Requests from outside the bar (`pennant --popup`, `--menu N`,
+// `--scheduler`), as its client receives them: the pop-up menu at the
+// pointer as the mouse action opens it, one user menu there, or the Item
+// Scheduler as a click on the clock opens it.
+#pragma once
+
+#include "shell/program.h"
+
+namespace pennant {
+
+void OnBarRequest(Program& program, MPARAM mp1, MPARAM mp2);
+
+}  // namespace pennant
