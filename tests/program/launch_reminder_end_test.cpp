@@ -24,7 +24,8 @@ using namespace std::chrono_literals;
 // without a window, and a Next Day reminder that launches it at 09:00 on
 // 1 June 2026.
 void WriteDailyLaunchOfAWindowlessProgram(const TempFolder& home) {
-    WriteWholeFile(home / "start.sh", "echo $$ > tool.pid\necho started >> starts.txt\nexec sleep 60 >/dev/null 2>&1\n");
+    WriteWholeFile(home / "start.sh",
+                   "echo $$ > tool.pid\necho started >> starts.txt\nexec sleep 60 >/dev/null 2>&1\n");
     Program state;
     Settings& settings = state.settings;
     settings.menuCount = 1;

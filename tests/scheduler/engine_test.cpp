@@ -9,6 +9,7 @@
 #include "scheduler/reminders.h"
 #include "scheduler_fixture.h"
 #include "shell/program.h"
+#include "support/fake_deferred_calls.h"
 
 namespace pennant::test {
 namespace {

@@ -53,7 +53,8 @@ bool ClientListWatch::nativeEventFilter(const QByteArray& eventType, void* messa
     if (notify->window != server_->root() || notify->atom != server_->ewmh._NET_CLIENT_LIST) return false;
     if (told_ && !watchers_.empty()) {
         told_ = false;
-        QMetaObject::invokeMethod(&context_, [this] { tell(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &context_, [this] { tell(); }, Qt::QueuedConnection);
     }
     return false;
 }

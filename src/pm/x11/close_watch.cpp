@@ -35,7 +35,8 @@ CloseWatch::CloseWatch(std::unique_ptr<xcb::XServer> server, xcb_window_t window
 }
 
 void CloseWatch::whenGone(std::chrono::milliseconds timeout, std::function<void(bool gone)> then) {
-    runUntil(timeout, [this] { return gone_; }, std::move(then));
+    runUntil(
+        timeout, [this] { return gone_; }, std::move(then));
 }
 
 void CloseWatch::ping(std::chrono::milliseconds timeout, std::function<void(Ping)> then) {
@@ -45,7 +46,8 @@ void CloseWatch::ping(std::chrono::milliseconds timeout, std::function<void(Ping
     };
     pingAnswered_ = false;
     if (!gone_) SendPing(*server_, window_);
-    runUntil(timeout, [this] { return gone_ || pingAnswered_; }, std::move(told));
+    runUntil(
+        timeout, [this] { return gone_ || pingAnswered_; }, std::move(told));
 }
 
 void CloseWatch::runUntil(std::chrono::milliseconds timeout, std::function<bool()> done,
