@@ -101,7 +101,7 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     WinSetFocus(HWND_DESKTOP, program.bar.windows.frame);
     HookStart(program.bar.windows.frame);
     PassHookOptions(program.settings.options, program.bar.metrics);
-    WinShowTray(program.bar.windows.frame, program.settings.options.trayEnabled != 0);
+    if (program.settings.options.trayEnabled != 0) WinShowTray(program.bar.windows.frame, true);
     if (program.settings.options.hideBar != 0)
         WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
     // `pennant --popup` and the like reach the bar from now on.

@@ -50,6 +50,18 @@ TEST(GioApplications, NamesInTheUsersLanguage) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), Names::value_type{"paint.desktop", "Paint"}), shown.end());
 }
 
+// LANGUAGE goes before LANG, as in every program of the desktop.
+TEST(GioApplications, TheLanguageListComesFirst) {
+    const Language german("de_DE.UTF-8");
+    setenv("LANGUAGE", "fr:de", 1);
+    const Names shown = ShownApplications();
+    unsetenv("LANGUAGE");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Names::value_type{"editor.desktop", "\u00c9diteur de texte"}),
+              shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Names::value_type{"calculator.desktop", "Mein Rechner"}),
+              shown.end());
+}
+
 TEST(GioApplications, CategoriesInTheEntrysOrder) {
     UseInstalledEntries();
     InstalledApplicationReaders readers;

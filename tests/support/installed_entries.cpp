@@ -47,7 +47,9 @@ void UseInstalledEntries() {
         WriteEntry(system, "web.desktop", "Name=Web Browser\nName[de]=Webbrowser\nCategories=Network;WebBrowser;\n");
         WriteEntry(system, "mail.desktop", "Name=Mail\nCategories=Network;Email;\n");
         WriteEntry(system, "calculator.desktop", "Name=Calculator\nName[de]=Rechner\nCategories=Utility;Calculator;\n");
-        WriteEntry(system, "editor.desktop", "Name=Text Editor\nCategories=Utility;TextEditor;\n");
+        WriteEntry(
+            system, "editor.desktop",
+            "Name=Text Editor\nName[de]=Texteditor\nName[fr]=\u00c9diteur de texte\nCategories=Utility;TextEditor;\n");
         WriteEntry(system, "terminal.desktop",
                    "Name=Terminal\nIcon=" + (*folder / "terminal.png") + "\nCategories=System;TerminalEmulator;\n");
         WriteIcons(*folder);
@@ -60,6 +62,14 @@ void UseInstalledEntries() {
         WriteEntry(system, "missing.desktop",
                    "Name=Missing\nTryExec=/nonexistent/pennant-test-program\nCategories=Utility;\n");
         WriteEntry(system, "uncategorised.desktop", "Name=Uncategorised\n");
+        WriteWholeFile(system + "/gone.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Gone\nExec=/nonexistent/pennant-gone %U\n"
+                       "Categories=Utility;\n");
+        WriteWholeFile(system + "/link.desktop",
+                       "[Desktop Entry]\nType=Link\nName=Link\nURL=https://example.org/\nCategories=Network;\n");
+        WriteWholeFile(system + "/grouped-later.desktop",
+                       "[Other Group]\nName=Elsewhere\n[Desktop Entry]\nType=Application\nName=Grouped Later\n"
+                       "Exec=true\nCategories=Utility;\n");
         WriteEntry(user, "calculator.desktop",
                    "Name=My Calculator\nName[de]=Mein Rechner\nCategories=Utility;Calculator;\n");
         WriteEntry(user, "mail.desktop", "Name=Mail\nHidden=true\n");

@@ -25,7 +25,8 @@ struct InstalledApplicationReaders {
 //   system: Web Browser (de: Webbrowser; Network), Mail (Network), Calculator
 //     (Utility), Text Editor (Utility), Terminal (System), Display Settings
 //     (Settings), Paint (Graphics), and left out: Hidden, NoDisplay,
-//     OnlyShowIn=KDE, NotShowIn=XFCE, a missing TryExec, no category
+//     OnlyShowIn=KDE, NotShowIn=XFCE, a missing TryExec, a missing Exec
+//     program, a link, a file whose first group is another; and no category
 //   user: Calculator renamed "My Calculator" (de: "Mein Rechner"), Mail hidden
 //   icons: Paint "pennant-paint" from the hicolor theme (16, 32, 48 px),
 //     Terminal an absolute PNG file; the others none

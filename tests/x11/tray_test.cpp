@@ -241,6 +241,28 @@ TEST_F(TrayTest, IconsStandInTheOrderTheirProgramsCame) {
     EXPECT_EQ(screenRect(icons()[1]).right() + 1, screenRect(clock()).left());
 }
 
+// Another program already running the watcher keeps it; the bar hosts its
+// items all the same, and runs the watcher itself once that program goes.
+TEST_F(TrayTest, AnotherWatcherIsFollowedAndReplacedWhenItGoes) {
+    tray->hide();
+    auto other = std::make_unique<pm::dbus::StatusNotifierHost>(QString::fromStdString(bus.address()));
+    other->start();
+    ASSERT_TRUE(WaitUntil([&] { return other->runsWatcher(); }));
+    tray->show(bar->frame());
+    RunEventsFor(300ms);
+    EXPECT_FALSE(host->runsWatcher());
+
+    TrayClientProcess client({QtTrayClientPath(), "red"}, bus.address());
+    ASSERT_TRUE(waitForIcons(1)) << "an item of the other watcher's list";
+    EXPECT_TRUE(waitForColor(icons().front(), kRed));
+
+    other.reset();
+    EXPECT_TRUE(WaitUntil([&] { return host->runsWatcher(); })) << "the bar did not take the watcher's name";
+    // The program registers again with the new watcher.
+    EXPECT_TRUE(WaitUntil([&] { return host->watcherHasHost() && icons().size() == 1; }));
+    EXPECT_TRUE(waitForColor(icons().front(), kRed));
+}
+
 // A program that stops answering holds nothing up: its calls time out and
 // the bar goes on taking clicks and other programs' icons.
 TEST_F(TrayTest, AHungProgramFreezesNothing) {

@@ -159,6 +159,17 @@ TEST_F(XEmbedTrayTest, IconIsEmbeddedLeftOfTheClockAtTheBarsHeightAndTakesClicks
         return slot->mapToGlobal(QPoint(slot->width(), 0)).x() == clock()->mapToGlobal(QPoint(0, 0)).x();
     })) << "the icon does not end where the clock begins";
     EXPECT_TRUE(WaitUntil([&] { return probe.mapped(icon); }));
+    // The program's own red square is what the screen shows there.
+    EXPECT_TRUE(WaitUntil([&] {
+        pm::xcb::Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+            probe.c,
+            xcb_get_image(probe.c, XCB_IMAGE_FORMAT_Z_PIXMAP, probe.root(), std::int16_t(place.center().x()),
+                          std::int16_t(place.center().y()), 1, 1, ~0u),
+            nullptr));
+        if (!image || xcb_get_image_data_length(image.get()) < 4) return false;
+        const std::uint8_t* bgr = xcb_get_image_data(image.get());
+        return bgr[2] > 200 && bgr[1] < 60 && bgr[0] < 60;
+    }));
 
     probe.movePointer(place.center().x(), place.center().y());
     RunEventsFor(50ms);

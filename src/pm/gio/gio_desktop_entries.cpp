@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "pm/gio/gio_process_setup.h"
+#include "pm/gio/menu_keys.h"
 #include "pm/gio/startup_launch_context.h"
 
 namespace pm::gio {
@@ -33,22 +34,6 @@ KeyFile LoadKeyFile(const std::string& contents) {
     if (!g_key_file_load_from_data(file.get(), contents.data(), contents.size(), G_KEY_FILE_NONE, nullptr))
         return nullptr;
     return file;
-}
-
-std::vector<std::string> SplitCategories(const char* categories) {
-    std::vector<std::string> split;
-    if (!categories) return split;
-    std::string current;
-    for (const char* c = categories; *c; ++c) {
-        if (*c == ';') {
-            if (!current.empty()) split.push_back(current);
-            current.clear();
-        } else {
-            current += *c;
-        }
-    }
-    if (!current.empty()) split.push_back(current);
-    return split;
 }
 
 std::string StringKey(GDesktopAppInfo* info, const char* key) {
@@ -109,18 +94,8 @@ std::string OwnFolder() {
 GioDesktopEntryService::GioDesktopEntryService() { PrepareGio(OwnFolder().c_str()); }
 
 std::optional<DesktopEntryFacts> GioDesktopEntryService::readEntry(const std::string& contents) {
-    const KeyFile keys = LoadKeyFile(contents);
-    if (!keys) return std::nullopt;
-    // GIO leaves out entries that are no application or whose TryExec or
-    // Exec program is missing; Hidden is left to us.
-    const Owned<GDesktopAppInfo> info(g_desktop_app_info_new_from_keyfile(keys.get()));
-    if (!info || g_desktop_app_info_get_is_hidden(info.get())) return std::nullopt;
-    DesktopEntryFacts facts;
-    if (g_desktop_app_info_has_key(info.get(), "Name")) facts.name = g_app_info_get_name(G_APP_INFO(info.get()));
-    facts.icon = StringKey(info.get(), "Icon");
-    facts.categories = SplitCategories(g_desktop_app_info_get_categories(info.get()));
-    facts.shown = g_app_info_should_show(G_APP_INFO(info.get()));
-    return facts;
+    const KeyFile keys = LoadKeyFile(MenuLines(contents));
+    return keys ? ReadMenuKeys(keys.get()) : std::nullopt;
 }
 
 EntryLaunchResult GioDesktopEntryService::launchEntry(const EntryLaunchRequest& request) {
@@ -132,7 +107,12 @@ EntryLaunchResult GioDesktopEntryService::launchEntry(const EntryLaunchRequest& 
         link.link = LinkOf(request.file);
         return link;
     }
-    const Owned<GAppLaunchContext> context(NewStartupLaunchContext(request.startupId.c_str()));
+    bool idTaken = false;
+    const std::function<void()> taken = [&] {
+        idTaken = true;
+        if (request.startupIdTaken) request.startupIdTaken();
+    };
+    const Owned<GAppLaunchContext> context(NewStartupLaunchContext(request.startupId.c_str(), taken));
     SetEnvironment(context.get(), request.environment);
     const bool hasPath = !StringKey(info.get(), "Path").empty();
     ChildSetup setup{hasPath || request.homeFolder.empty() ? nullptr : request.homeFolder.c_str()};
@@ -140,7 +120,7 @@ EntryLaunchResult GioDesktopEntryService::launchEntry(const EntryLaunchRequest& 
     const bool started = g_desktop_app_info_launch_uris_as_manager(
         info.get(), nullptr, context.get(), G_SPAWN_SEARCH_PATH, SetUpChild, &setup, nullptr, nullptr, &error);
     if (error) g_error_free(error);
-    return {started, {}};
+    return {started, {}, idTaken};
 }
 
 std::optional<std::string> GioDesktopEntryService::directoryName(const std::string& contents) {

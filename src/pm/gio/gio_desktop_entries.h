@@ -1,6 +1,7 @@
-// Desktop entries through GIO's GDesktopAppInfo: its reading of the keys
-// (names by the user's languages, Hidden, NoDisplay, OnlyShowIn, TryExec, the
-// Exec program) and its launching (field codes, DBusActivatable, Terminal).
+// Desktop entries through GLib and GIO: the keys a menu needs read from
+// GLib's key file by GIO's rules (menu_keys.h: names by the user's
+// languages, Hidden, NoDisplay, OnlyShowIn, TryExec, the Exec program), and
+// launches by GIO's GDesktopAppInfo (field codes, DBusActivatable, Terminal).
 #pragma once
 
 #include "pm/desktop_entries.h"

@@ -15,7 +15,7 @@ namespace pm::posix {
 // An entry is a few KiB: a larger file is none.
 inline constexpr std::size_t kLargestEntryFile = 64 * 1024;
 // More entries than any desktop installs; past them the rest are left out.
-inline constexpr std::size_t kMostInstalledEntries = 2000;
+inline constexpr std::size_t kMostInstalledEntries = 1000;
 // Folders of applications/ visited at most, and how deep.
 inline constexpr std::size_t kMostEntryFolders = 256;
 inline constexpr int kDeepestEntryFolder = 8;
