@@ -7,7 +7,10 @@
 namespace pennant::test {
 
 EditorTest::EditorTest() {
-    rewire([this](pm::Services& services) { services.appTypes = &appTypes; });
+    rewire([this](pm::Services& services) {
+        services.appTypes = &appTypes;
+        services.desktopEntries = &desktopEntries;
+    });
     QueryScreenMetrics(state);
     CreateBar(state);
     BlankUserMenuSlots(state);

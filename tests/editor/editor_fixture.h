@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pm/gio/gio_desktop_entries.h"
 #include "pm/posix/executable_header.h"
 #include "shell/program.h"
 #include "state/settings.h"
@@ -35,6 +36,7 @@ class EditorTest : public testing::Test, protected OffscreenPlatform {
     // The texts of the slot's pull-down as the bar builds it when it opens.
     std::vector<std::string> openedSlot(int k) const;
 
+    pm::gio::GioDesktopEntryService desktopEntries;  // real: drops of entries are named by them
     pm::posix::PosixAppTypeService appTypes;
     DialogDriver driver;
     Program state;

@@ -9,8 +9,6 @@
 namespace pennant::test {
 
 LaunchFixture::LaunchFixture() {
-    savedFolder_ = currentFolder();
-    if (chdir(programFolder.path().c_str()) != 0) ADD_FAILURE() << "cannot enter " << programFolder.path();
     services.windows = &windows;
     services.systemValues = &systemValues;
     services.messageBox = &boxes;
@@ -19,6 +17,7 @@ LaunchFixture::LaunchFixture() {
     services.objects = &objects;
     services.switchList = &switchList;
     services.sleep = &sleep;
+    services.deferredCalls = &later;
     services.files = &files;
     rewire();
     state.bar.windows.frame = windows.newWindow();
@@ -28,10 +27,7 @@ LaunchFixture::LaunchFixture() {
     sessions.onStart = [this] { switchList.addWindow(nextWindow_++, "started"); };
 }
 
-LaunchFixture::~LaunchFixture() {
-    scoped_.reset();
-    if (chdir(savedFolder_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << savedFolder_;
-}
+LaunchFixture::~LaunchFixture() { scoped_.reset(); }
 
 void LaunchFixture::rewire() {
     scoped_.reset();

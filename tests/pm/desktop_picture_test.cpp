@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -250,6 +251,21 @@ TEST_F(DesktopPictureTest, DamagedHeadersGiveAnAnswerAtEveryLength) {
         test::WriteWholeFile(path, whole);
         EXPECT_FALSE(pm::x11::RenderDesktopPicture(desktop, QSize(30, 20), QRect(0, 0, 30, 20)).isNull());
     }
+}
+
+// The picture fuzzer's seeds are real pictures, shown; every case it found
+// since gives an answer without a fault.
+TEST_F(DesktopPictureTest, ThePictureFuzzersCasesGiveAnAnswer) {
+    namespace fs = std::filesystem;
+    std::size_t shown = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(PENNANT_SOURCE_DIR) / "fuzz/corpus/picture_header")) {
+        DESKTOP desktop;
+        desktop.fl = SDT_LOADFILE | SDT_SCALE;
+        desktop.szFile = entry.path();
+        if (!pm::x11::RenderDesktopPicture(desktop, QSize(30, 20), QRect(0, 0, 30, 20)).isNull()) ++shown;
+    }
+    // Every seed but the interlaced PNG, a header over a plain picture's rows.
+    EXPECT_GE(shown, 6u) << "the seeds";
 }
 
 // Only regular files are read: a FIFO in the picture's place would hold the

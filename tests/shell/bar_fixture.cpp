@@ -57,10 +57,7 @@ void AddMenu(Program& state, const std::string& name, const std::vector<std::str
     }
 }
 
-BarTest::BarTest()
-    : configFolder(home / "pennant"),
-      executable(home / "prefix/bin/pennant"),
-      savedWorkingDirectory_(std::filesystem::current_path().string()) {
+BarTest::BarTest() : configFolder(home / "pennant"), executable(home / "prefix/bin/pennant") {
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
         hadConfigHome_ = true;
         savedConfigHome_ = old;
@@ -82,7 +79,6 @@ BarTest::BarTest()
 BarTest::~BarTest() {
     if (state && state->bar.windows.frame != NULLHANDLE) stopBar();
     state.reset();
-    std::filesystem::current_path(savedWorkingDirectory_);
     if (hadConfigHome_) {
         setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
     } else {

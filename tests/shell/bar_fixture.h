@@ -94,7 +94,6 @@ class BarTest : public ::testing::Test, protected OffscreenPlatform {
   private:
     std::string savedConfigHome_;
     bool hadConfigHome_ = false;
-    std::string savedWorkingDirectory_;
 };
 
 }  // namespace pennant::test

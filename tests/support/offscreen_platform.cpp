@@ -15,6 +15,7 @@ OffscreenPlatform::OffscreenPlatform() {
     wired_.minuteTimer = &minuteTimer;
     wired_.sound = &sound;
     wired_.desktopBackground = &background;
+    wired_.files = &programFiles;
     installed_.emplace(wired_);
 }
 

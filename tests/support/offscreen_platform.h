@@ -17,6 +17,7 @@
 #include "support/fake_desktop_background.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_files.h"
 
 namespace pennant::test {
 
@@ -48,6 +49,7 @@ class OffscreenPlatform {
     FakeMinuteTimer minuteTimer;
     FakeSound sound;
     FakeDesktopBackground background;
+    ProgramFolderFiles programFiles;  // the program's folder, in a temporary folder
 
   private:
     pm::Services wired_;
