@@ -25,6 +25,7 @@
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
 #include "pm/tray/qt_tray.h"
+#include "pm/x11/startup_notices.h"
 #include "pm/x11/x11_backends.h"
 #include "pm/x11/xembed_tray.h"
 #include "shell/program.h"
@@ -201,6 +202,12 @@ int main(int argc, char** argv) {
     pm::dbus::BarRequestListener barRequests;
     wired.barRequests = &barRequests;
     launch.install(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
+    pm::x11::StartupNotices startupNotices(x11Backends->display.server());
+    launch.objects.userTime = [&startupNotices] { return startupNotices.userTime(); };
+    launch.objects.startupBegun = [&startupNotices](const std::string& id, const std::string& name) {
+        startupNotices.begin(id, name);
+    };
+    launch.objects.startupFailed = [&startupNotices](const std::string& id) { startupNotices.end(id); };
 
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +24,15 @@ struct EntryLaunchRequest {
     std::vector<std::string> environment;  // "NAME=value": the whole environment of the program
     std::string homeFolder;                // where it runs when the entry names no Path
     std::string startupId;                 // handed to the program for its start-up notice; may be empty
+    // Called, before the program starts, when the entry takes part in
+    // start-up notification and so is handed the id.
+    std::function<void()> startupIdTaken;
 };
 
 struct EntryLaunchResult {
     bool started = false;
     std::string link;  // a link entry's URL, for the caller to open; the entry itself starts nothing
+    bool startupIdTaken = false;
 };
 
 class DesktopEntryService {

@@ -417,6 +417,8 @@ TEST_F(RealStartTest, EachDesktopEntryLaunchCarriesAStartupIdOfItsOwn) {
                          "[Desktop Entry]\nType=Application\nName=Tool\nStartupNotify=true\nExec=" + tool + "\n");
     test::WriteWholeFile(work + "/other.desktop",
                          "[Desktop Entry]\nType=Application\nName=Other\nExec=" + other + "\n");
+    std::vector<std::string> begun;
+    realObjects.startupBegun = [&begun](const std::string& id, const std::string&) { begun.push_back(id); };
     ScopedEnv barStart("DESKTOP_STARTUP_ID", "the-bars-own-start");
     test::TempFolder home;
     ScopedEnv userHome("HOME", home.path());
@@ -436,9 +438,12 @@ TEST_F(RealStartTest, EachDesktopEntryLaunchCarriesAStartupIdOfItsOwn) {
     EXPECT_THAT(startupId(second), testing::StartsWith("pennant-"));
     EXPECT_NE(startupId(first), startupId(second));
     EXPECT_EQ(first.cwd, home.path());  // no Path: the home folder
+    // The desktop is told of each launch, under the id the program has.
+    EXPECT_EQ(begun, (std::vector<std::string>{startupId(first), startupId(second)}));
 
     launch(addItem(0, "Other", "other.desktop", work + "/", "", ITEM_WPS_OBJECT));
     EXPECT_EQ(startupId(waitForRecord("other")), "");
+    EXPECT_EQ(begun.size(), 2u);  // nor is the desktop told of it
 }
 
 // An entry that says it is DBusActivatable is activated over the session

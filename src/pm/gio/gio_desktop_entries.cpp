@@ -107,7 +107,12 @@ EntryLaunchResult GioDesktopEntryService::launchEntry(const EntryLaunchRequest& 
         link.link = LinkOf(request.file);
         return link;
     }
-    const Owned<GAppLaunchContext> context(NewStartupLaunchContext(request.startupId.c_str()));
+    bool idTaken = false;
+    const std::function<void()> taken = [&] {
+        idTaken = true;
+        if (request.startupIdTaken) request.startupIdTaken();
+    };
+    const Owned<GAppLaunchContext> context(NewStartupLaunchContext(request.startupId.c_str(), taken));
     SetEnvironment(context.get(), request.environment);
     const bool hasPath = !StringKey(info.get(), "Path").empty();
     ChildSetup setup{hasPath || request.homeFolder.empty() ? nullptr : request.homeFolder.c_str()};
@@ -115,7 +120,7 @@ EntryLaunchResult GioDesktopEntryService::launchEntry(const EntryLaunchRequest& 
     const bool started = g_desktop_app_info_launch_uris_as_manager(
         info.get(), nullptr, context.get(), G_SPAWN_SEARCH_PATH, SetUpChild, &setup, nullptr, nullptr, &error);
     if (error) g_error_free(error);
-    return {started, {}};
+    return {started, {}, idTaken};
 }
 
 std::optional<std::string> GioDesktopEntryService::directoryName(const std::string& contents) {

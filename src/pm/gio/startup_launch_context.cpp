@@ -9,6 +9,7 @@ namespace {
 struct StartupLaunchContext {
     GAppLaunchContext parent;
     char* startupId;
+    const std::function<void()>* taken;
 };
 
 struct StartupLaunchContextClass {
@@ -18,8 +19,10 @@ struct StartupLaunchContextClass {
 G_DEFINE_TYPE(StartupLaunchContext, startup_launch_context, G_TYPE_APP_LAUNCH_CONTEXT)
 
 char* StartupNotifyId(GAppLaunchContext* context, GAppInfo*, GList*) {
-    const char* id = reinterpret_cast<StartupLaunchContext*>(context)->startupId;
-    return id && *id ? g_strdup(id) : nullptr;
+    auto* self = reinterpret_cast<StartupLaunchContext*>(context);
+    if (!self->startupId || !*self->startupId) return nullptr;
+    if (self->taken && *self->taken) (*self->taken)();
+    return g_strdup(self->startupId);
 }
 
 void Finalize(GObject* object) {
@@ -32,13 +35,17 @@ void startup_launch_context_class_init(StartupLaunchContextClass* klass) {
     G_APP_LAUNCH_CONTEXT_CLASS(klass)->get_startup_notify_id = StartupNotifyId;
 }
 
-void startup_launch_context_init(StartupLaunchContext* context) { context->startupId = nullptr; }
+void startup_launch_context_init(StartupLaunchContext* context) {
+    context->startupId = nullptr;
+    context->taken = nullptr;
+}
 
 }  // namespace
 
-GAppLaunchContext* NewStartupLaunchContext(const char* startupId) {
+GAppLaunchContext* NewStartupLaunchContext(const char* startupId, const std::function<void()>& taken) {
     auto* context = static_cast<StartupLaunchContext*>(g_object_new(startup_launch_context_get_type(), nullptr));
     context->startupId = g_strdup(startupId);
+    context->taken = &taken;
     return G_APP_LAUNCH_CONTEXT(context);
 }
 

@@ -5,9 +5,13 @@
 
 #include <gio/gio.h>
 
+#include <functional>
+
 namespace pm::gio {
 
 // A new context (owned by the caller); an empty id gives no notice.
-GAppLaunchContext* NewStartupLaunchContext(const char* startupId);
+// `taken` is called when GIO hands the id to a program; it must outlive the
+// context.
+GAppLaunchContext* NewStartupLaunchContext(const char* startupId, const std::function<void()>& taken);
 
 }  // namespace pm::gio

@@ -111,10 +111,12 @@ bool PosixObjectService::launchEntry(const std::string& file) {
     std::string program = file.substr(file.rfind('/') + 1);
     if (program.ends_with(".desktop")) program.resize(program.size() - 8);
     request.startupId = NewStartupId(program, userTime ? userTime() : 0);
+    request.startupIdTaken = [&] {
+        if (startupBegun) startupBegun(request.startupId, program);
+    };
     const EntryLaunchResult result = entries->launchEntry(request);
     if (!result.link.empty()) return started({{"xdg-open", result.link}, {}, {}});
-    if (!result.started && startupFailed) startupFailed(request.startupId);
-    if (result.started && startupBegun) startupBegun(request.startupId, program);
+    if (!result.started && result.startupIdTaken && startupFailed) startupFailed(request.startupId);
     return result.started;
 }
 

@@ -23,7 +23,9 @@ class PosixObjectService : public ObjectService {
     std::function<bool(const std::string& path)> showProperties;
     // The X server time of the user's latest action, for the start-up id; 0 unknown.
     std::function<std::uint32_t()> userTime;
-    // Tells the desktop a launch with this start-up id began, or failed.
+    // Tells the desktop a launch with this start-up id is beginning (before
+    // the program starts, only for an entry that takes part in start-up
+    // notification), or failed.
     std::function<void(const std::string& startupId, const std::string& program)> startupBegun;
     std::function<void(const std::string& startupId)> startupFailed;
 
