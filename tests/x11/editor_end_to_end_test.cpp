@@ -22,7 +22,6 @@
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/pm_menu.h"
 #include "pm/qt/qt_backends.h"
-#include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/qt_window_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/x11/x11_backends.h"
@@ -59,7 +58,6 @@ class EditorEndToEnd : public ::testing::Test {
         wired.switchList = switchList.get();
         wired.sessions = &sessions;
         wired.objects = &objects;
-        wired.sleep = &sleep;
         wired.files = &files;
         wired.instanceLock = &instanceLock;
         wired.sessionEnd = &sessionEnd;
@@ -111,7 +109,6 @@ class EditorEndToEnd : public ::testing::Test {
     pm::posix::ProgramStarter starter;
     pm::posix::PosixSessionService sessions{starter};
     pm::posix::PosixObjectService objects{starter};
-    pm::qt::QtSleepService sleep;
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;
     pm::qt::SessionEndNotices sessionEnd;
