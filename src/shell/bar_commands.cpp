@@ -10,7 +10,7 @@
 #include "launch/launch_item.h"
 #include "launch/startup_list_dialog.h"
 #include "pm/message_box.h"
-#include "scheduler/item_scheduler_dialog.h"
+#include "shell/bar_requests.h"
 #include "shell/popup_menu.h"
 #include "shell/product_information.h"
 #include "shell/save_configuration.h"
@@ -96,7 +96,7 @@ MRESULT OnBarCommand(Program& program, HWND client, MPARAM mp1, MPARAM mp2) {
             ShutdownSystem(program);
             return WinDefWindowProc(client, WM_COMMAND, mp1, mp2);
         case ID_CLOCK:
-            ShowItemScheduler(program.scheduling());
+            OpenItemScheduler(program);
             return 0;
         case ID_TASK_SWITCH_REQUEST:
             SwitchToNextTask(program.bar.windows.frame);
