@@ -2,11 +2,12 @@
 # Builds a libFuzzer target with clang in build-fuzz/ and runs it from its
 # seed corpus, for 60 seconds or as many as given. Without clang it says so
 # and does nothing. The targets: `configuration` (PENNANT.INI: a crash or a
-# save that does not load back to itself) and `executable_header` (the
-# program-header reader: a crash or an unknown type). A failure stops it,
+# save that does not load back to itself), `executable_header` (the
+# program-header reader: a crash or an unknown type) and `picture_header`
+# (the picture header reader that weighs a picture before it is decoded). A failure stops it,
 # leaving the input in build-fuzz/ (crash-*): copy it into
 # fuzz/corpus/<target>/ as a regression case.
-#   scripts/fuzz.sh [seconds] [configuration|executable_header]
+#   scripts/fuzz.sh [seconds] [configuration|executable_header|picture_header]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 top="$(dirname "$here")"
@@ -15,8 +16,9 @@ target="${2:-configuration}"
 case "$target" in
   configuration) max_len=65536 ;;
   executable_header) max_len=16384 ;;
+  picture_header) max_len=16384 ;;
   *)
-    echo "fuzz: no target '$target' (configuration, executable_header)" >&2
+    echo "fuzz: no target '$target' (configuration, executable_header, picture_header)" >&2
     exit 2
     ;;
 esac

@@ -11,10 +11,11 @@
 #include "pm/dbus/file_manager_properties.h"
 #include "pm/dbus/logind_shutdown.h"
 #include "pm/dbus/status_notifier_host.h"
-#include "pm/gio/gio_applications.h"
 #include "pm/posix/executable_header.h"
+#include "pm/posix/gio_module_service.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/launch_backends.h"
+#include "pm/posix/posix_applications.h"
 #include "pm/posix/posix_files.h"
 #include "pm/posix/sound_module_service.h"
 #include "pm/qt/file_dialog_service.h"
@@ -24,7 +25,9 @@
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
 #include "pm/tray/qt_tray.h"
+#include "pm/x11/startup_notices.h"
 #include "pm/x11/x11_backends.h"
+#include "pm/x11/xembed_tray.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
 
@@ -199,6 +202,12 @@ int main(int argc, char** argv) {
     pm::dbus::BarRequestListener barRequests;
     wired.barRequests = &barRequests;
     launch.install(wired, [&fileManager](const std::string& path) { return fileManager.show(path); });
+    pm::x11::StartupNotices startupNotices(x11Backends->display.server());
+    launch.objects.userTime = [&startupNotices] { return startupNotices.userTime(); };
+    launch.objects.startupBegun = [&startupNotices](const std::string& id, const std::string& name) {
+        startupNotices.begin(id, name);
+    };
+    launch.objects.startupFailed = [&startupNotices](const std::string& id) { startupNotices.end(id); };
 
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;
@@ -209,7 +218,9 @@ int main(int argc, char** argv) {
     pm::qt::FileDialogService fileDialog;
     pm::posix::PosixAppTypeService appTypes;
     pm::qt::QtSleepService sleep;
-    pm::gio::GioApplicationService applications;
+    pm::posix::GioModuleService desktopEntries(
+        pm::posix::GioModuleService::ModuleBeside(QCoreApplication::applicationDirPath().toStdString()));
+    pm::posix::PosixApplicationService applications(desktopEntries);
     wired.files = &files;
     wired.instanceLock = &instanceLock;
     sessionEnd.childEnded = [&launch] { launch.starter.reapEnded(); };
@@ -222,8 +233,10 @@ int main(int argc, char** argv) {
     wired.appTypes = &appTypes;
     wired.sleep = &sleep;
     wired.applications = &applications;
+    wired.desktopEntries = &desktopEntries;
     pm::dbus::StatusNotifierHost statusNotifierItems;
-    pm::tray::QtTray tray({&statusNotifierItems});
+    pm::x11::XEmbedTray xembedIcons(x11Backends->display.server());
+    pm::tray::QtTray tray({&statusNotifierItems, &xembedIcons});
     wired.tray = &tray;
     // The local time stays unwired: the C library's clock.
     pm::ScopedServices services(wired);

@@ -3,6 +3,7 @@
 #include "pm/desktop_background.h"
 #include "pm/file_dialog.h"
 #include "pm/message_box.h"
+#include "state/config_location.h"
 
 namespace pennant {
 
@@ -52,7 +53,8 @@ void ApplyBackground(const BarOptions& options, BackgroundState& background, HWN
 
     SetStyle(desktop, options.bitmapStyle);
     // The record's field has room for one byte fewer than the option's.
-    desktop.szFile = FixedString<CCHMAXPATH>(options.bitmapPath).str();
+    // A bare name is a file in the program's folder, not in the current one.
+    desktop.szFile = FixedString<CCHMAXPATH>(InProgramFolder(options.bitmapPath.str())).str();
     if (options.bitmapEnabled == 0) return;
     // The record goes with the program, and the backend before it.
     const std::string path = desktop.szFile;

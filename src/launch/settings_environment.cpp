@@ -6,6 +6,7 @@
 
 #include "pm/files.h"
 #include "pm/session.h"
+#include "state/config_location.h"
 
 namespace pennant {
 
@@ -36,7 +37,8 @@ std::optional<std::string> ReadStart(const fs::path& path) {
 }  // namespace
 
 std::optional<std::string> ReadSettingsEnvironment(const std::string& folder) {
-    const fs::path path = folder.empty() ? fs::path(kSettingsFile) : fs::path(folder) / kSettingsFile;
+    // Without a folder of its own, the item takes the one in the program's folder.
+    const fs::path path = folder.empty() ? fs::path(InProgramFolder(kSettingsFile)) : fs::path(folder) / kSettingsFile;
     // Lines such as LD_PRELOAD change what the started program does, so only
     // a file no one else could have written or put in its place is taken.
     if (!IsPlainFile(path) || !DosIsPrivateFile(path.string())) return std::nullopt;

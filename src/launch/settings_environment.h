@@ -9,7 +9,7 @@ namespace pennant {
 
 inline constexpr const char* kSettingsFile = "SETTINGS.INI";
 
-// The environment block built from `folder`/SETTINGS.INI (the current folder
+// The environment block built from `folder`/SETTINGS.INI (the program's folder
 // when `folder` is empty): ENVIRONMENT_BLOCK_SIZE bytes, each line a
 // NUL-terminated string, then a NUL and 0x1A, zeros after. A line end may be
 // "\r\n". Lines that do not fit whole are left out. Nothing without the file,

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "state/config_location.h"
+
 namespace pennant {
 
 std::string StartCommandFileText(const MenuItem& item, std::string_view arguments) {
@@ -30,8 +32,10 @@ std::string StartCommandFileText(const MenuItem& item, std::string_view argument
     return text;
 }
 
+std::string StartCommandFilePath() { return InProgramFolder(kStartCommandFile); }
+
 bool WriteStartCommandFile(const std::string& text) {
-    std::FILE* file = std::fopen(kStartCommandFile, "w");
+    std::FILE* file = std::fopen(StartCommandFilePath().c_str(), "w");
     if (!file) return false;
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     return std::fclose(file) == 0 && written;

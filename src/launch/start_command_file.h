@@ -1,5 +1,5 @@
 // STARTPRG.CMD: the command file a WIN-OS/2 launch writes into the program's
-// folder (the current one) and has the command processor carry out.
+// folder and has the command processor carry out.
 #pragma once
 
 #include <string>
@@ -16,7 +16,10 @@ inline constexpr const char* kStartCommandFile = "STARTPRG.CMD";
 // end.
 std::string StartCommandFileText(const MenuItem& item, std::string_view arguments);
 
-// Writes the text over STARTPRG.CMD in the current folder; false when the
+// The file's full path, in the program's folder.
+std::string StartCommandFilePath();
+
+// Writes the text over STARTPRG.CMD in the program's folder; false when the
 // file cannot be created or written.
 bool WriteStartCommandFile(const std::string& text);
 

@@ -4,10 +4,11 @@
 #include "launch/launch_roads.h"
 #include "launch/start_command_file.h"
 #include "launch/task_switch.h"
+#include "pm/word_split.h"
 
 namespace pennant {
 
-void LaunchWinOs2Program(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments) {
+void LaunchWinOs2Program(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments) {
     if (!WriteStartCommandFile(StartCommandFileText(item, arguments))) {
         ShowLaunchError(bar, kDriveErrorText, kDriveErrorTitle);
         return;
@@ -15,7 +16,7 @@ void LaunchWinOs2Program(const LaunchState& launch, HWND bar, const MenuItem& it
     STARTDATA data = CommonStartData();
     data.PgmTitle = "Pennant\nWIN-OS/2 Launch";
     data.PgmName = "CMD.EXE";
-    data.PgmInputs = std::string("/C ") + kStartCommandFile;
+    data.PgmInputs = "/C " + pm::QuoteWord(StartCommandFilePath());
     data.SessionType = SSF_TYPE_WINDOWABLEVIO;
     data.PgmControl = SSF_CONTROL_INVISIBLE | SSF_CONTROL_MINIMIZE;
     data.ObjectBuffer.assign(2, '\0');

@@ -6,11 +6,13 @@
 
 namespace pennant {
 
-void LaunchWorkplaceObject(const LaunchState& launch, HWND bar, const MenuItem& item) {
+std::string WorkplaceObjectName(const MenuItem& item) {
     // No separator goes between the folder and the name.
-    const std::string objectId =
-        (item.flags & ITEM_WPS_OBJECT) ? item.directory.str() + item.program.str() : item.program.str();
-    const HOBJECT object = WinQueryObject(objectId);
+    return (item.flags & ITEM_WPS_OBJECT) ? item.directory.str() + item.program.str() : item.program.str();
+}
+
+void LaunchWorkplaceObject(LaunchState& launch, HWND bar, const MenuItem& item) {
+    const HOBJECT object = WinQueryObject(WorkplaceObjectName(item));
     // An object that nothing could open is reported like one not found,
     // rather than doing nothing without a word.
     if (object == 0 || !WinSetObjectData(object, "OPEN=DEFAULT")) {

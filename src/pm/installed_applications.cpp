@@ -7,3 +7,9 @@ std::vector<pm::InstalledApplication> QueryInstalledApplications() {
     if (!service) return {};
     return service->queryInstalledApplications();
 }
+
+std::optional<std::string> QueryMenuDirectoryName(const std::vector<std::string>& files) {
+    pm::ApplicationService* service = pm::services().applications;
+    if (!service) return std::nullopt;
+    return service->queryMenuDirectoryName(files);
+}

@@ -8,3 +8,4 @@ pm::ObjectService& objects() { return pm::require(pm::services().objects, "objec
 
 HOBJECT WinQueryObject(const std::string& name) { return objects().queryObject(name); }
 BOOL WinSetObjectData(HOBJECT object, const std::string& setup) { return objects().setObjectData(object, setup); }
+std::string WinQueryObjectIcon(const std::string& name) { return objects().queryObjectIcon(name); }

@@ -20,9 +20,13 @@ class ObjectService {
     // when the object or the setup string is unknown, or nothing could
     // open it.
     virtual bool setObjectData(HOBJECT object, const std::string& setup) = 0;
+    // The icon of a desktop-entry object (a theme icon name or an absolute
+    // file); empty for other objects and entries without one.
+    virtual std::string queryObjectIcon(const std::string& /*name*/) { return {}; }
 };
 
 }  // namespace pm
 
 HOBJECT WinQueryObject(const std::string& name);
 BOOL WinSetObjectData(HOBJECT object, const std::string& setup);
+std::string WinQueryObjectIcon(const std::string& name);

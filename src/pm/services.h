@@ -25,10 +25,15 @@ class SoundService;
 class FileDialogService;
 class AppTypeService;
 class ApplicationService;
+class DesktopEntryService;
+class CollationService;
+class MenuIconService;
+class MenuIconService;
 class DesktopBackgroundService;
 class TrayService;
 class DeferredCallService;
 class BarRequestService;
+class ChooserService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -49,11 +54,15 @@ struct Services {
     SoundService* sound = nullptr;
     FileDialogService* fileDialog = nullptr;
     AppTypeService* appTypes = nullptr;
-    ApplicationService* applications = nullptr;  // null: none installed
+    ApplicationService* applications = nullptr;     // null: none installed
+    DesktopEntryService* desktopEntries = nullptr;  // null: no entry can be read
+    CollationService* collation = nullptr;          // null: texts compare by their bytes
+    MenuIconService* menuIcons = nullptr;           // null: menus show no icons
     DesktopBackgroundService* desktopBackground = nullptr;
     TrayService* tray = nullptr;  // null: no tray
     DeferredCallService* deferredCalls = nullptr;
     BarRequestService* barRequests = nullptr;  // null: no requests from outside
+    ChooserService* choosers = nullptr;
 };
 
 Services& services();

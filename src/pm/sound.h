@@ -25,7 +25,8 @@ using SoundEnded = std::function<void(SoundOutcome)>;
 class SoundService {
   public:
     virtual ~SoundService() = default;
-    // Starts playing `path` (or queues it behind the sound that plays) and
+    // Starts playing `path` (a name without a folder is a file in the
+    // program's folder), or queues it behind the sound that plays, and
     // returns its id, never 0. `ended` runs once from the event loop, never
     // from within this call, when the sound has played out or could not.
     // A sound that waits behind one left on a hung server is given up on

@@ -42,6 +42,7 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP proc) { return windows().subclassWindow(hwnd, proc); }
 void WinMessageLoop() { windows().messageLoop(); }
+BOOL WinQueryQuitting() { return windows().quitting(); }
 
 ULONG WinStartTimer(HWND hwnd, ULONG id, ULONG milliseconds) { return windows().startTimer(hwnd, id, milliseconds); }
 BOOL WinStopTimer(HWND hwnd, ULONG id) { return windows().stopTimer(hwnd, id); }
@@ -89,4 +90,5 @@ BOOL WinPopupMenu(HWND parent, HWND owner, HWND menu, LONG x, LONG y, LONG idIte
 
 BOOL WinSetPresParam(HWND hwnd, ULONG id, const std::string& value) { return windows().setPresParam(hwnd, id, value); }
 std::optional<std::string> WinQueryPresParam(HWND hwnd, ULONG id) { return windows().queryPresParam(hwnd, id); }
+BOOL WinRemovePresParam(HWND hwnd, ULONG id) { return windows().removePresParam(hwnd, id); }
 FONTMETRICS GpiQueryFontMetrics(HWND hwnd) { return windows().queryFontMetrics(hwnd); }

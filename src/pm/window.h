@@ -83,6 +83,9 @@ class WindowService {
     virtual PFNWP subclassWindow(HWND hwnd, PFNWP proc) = 0;
     // Runs the message loop until WM_QUIT is posted.
     virtual void messageLoop() = 0;
+    // True from the WM_QUIT that ends the message loop until the loop
+    // returns: the program is closing.
+    virtual bool quitting() const { return false; }
 
     // Timers deliver WM_TIMER with the timer id to the window's procedure.
     virtual ULONG startTimer(HWND hwnd, ULONG id, ULONG milliseconds) = 0;
@@ -116,6 +119,8 @@ class WindowService {
     // 4 bytes blue, green, red, 0. Values are kept exactly as set.
     virtual bool setPresParam(HWND hwnd, ULONG id, const std::string& value) = 0;
     virtual std::optional<std::string> queryPresParam(HWND hwnd, ULONG id) = 0;
+    // Windows without presentation parameters have none to remove.
+    virtual bool removePresParam(HWND, ULONG) { return false; }
     virtual FONTMETRICS queryFontMetrics(HWND hwnd) = 0;
 };
 
@@ -142,6 +147,9 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP proc);
 void WinMessageLoop();
+// True while the program closes: the WM_QUIT that ends its message loop has
+// been taken, and the loop has yet to return to its caller.
+BOOL WinQueryQuitting();
 
 ULONG WinStartTimer(HWND hwnd, ULONG id, ULONG milliseconds);
 BOOL WinStopTimer(HWND hwnd, ULONG id);
@@ -168,4 +176,5 @@ BOOL WinPopupMenu(HWND parent, HWND owner, HWND menu, LONG x, LONG y, LONG idIte
 
 BOOL WinSetPresParam(HWND hwnd, ULONG id, const std::string& value);
 std::optional<std::string> WinQueryPresParam(HWND hwnd, ULONG id);
+BOOL WinRemovePresParam(HWND hwnd, ULONG id);
 FONTMETRICS GpiQueryFontMetrics(HWND hwnd);

@@ -7,6 +7,7 @@
 #include "clock/sound_player.h"
 #include "launch/launch_item.h"
 #include "pm/local_time.h"
+#include "pm/window.h"
 #include "scheduler/reminder_popup.h"
 #include "scheduler/reminder_table.h"
 #include "scheduler/reschedule.h"
@@ -77,6 +78,9 @@ void CheckDueReminders(const Scheduling& sched, int hour, int minute, int month,
     while (!IsReminderTableHidden(sched.scheduler) && reminders.count > 0 && reminders.entries[0] &&
            IsDue(*reminders.entries[0], now)) {
         if (std::find(movedOn.begin(), movedOn.end(), reminders.entries[0].get()) != movedOn.end()) return;
+        // The bar is closing (a signal's save is done): what is still due
+        // stays due for the next start.
+        if (WinQueryQuitting()) return;
         if (!ActOnFirstReminder(sched, movedOn)) return;
     }
 }

@@ -1,8 +1,5 @@
 #include "shell/start_up.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "background/apply_background.h"
 #include "bar/bar_operations.h"
 #include "clock/clock_text.h"
@@ -45,18 +42,13 @@ void ReportLockRefused(const std::string& folder, const InstanceLockResult& lock
     WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text, "Pennant", 0, MB_MOVEABLE | MB_ERROR | MB_OK);
 }
 
-// PENNANT.INI and STARTPRG.CMD are read and written in the current
-// directory; the shipped files' defaults come from the data folder.
-void EnterProgramDirectory(Program& program, const std::string& folder, const std::string& dataFolder) {
-    std::error_code error;
-    std::filesystem::current_path(folder, error);
-    if (error) {
-        WinMessageBox(HWND_DESKTOP, program.bar.windows.frame,
-                      "Could not switch to the directory holding the application", folder, 0,
-                      MB_MOVEABLE | MB_ERROR | MB_OK);
-    }
-    program.settings.options.bitmapPath = dataFolder + "/" + std::string(kShippedBitmap);
-    program.settings.options.chimePath = dataFolder + "/" + std::string(kShippedChime);
+// The shipped files' defaults come from the data folder. The process's
+// current folder stays as it was: what lives in the program's folder
+// (PENNANT.INI, STARTPRG.CMD, files named without a folder) is reached by
+// its full path (state/config_location.h).
+void SetShippedFileDefaults(BarOptions& options, const std::string& dataFolder) {
+    options.bitmapPath = dataFolder + "/" + std::string(kShippedBitmap);
+    options.chimePath = dataFolder + "/" + std::string(kShippedChime);
 }
 
 void SetCalendarToToday(Program& program) {
@@ -83,7 +75,7 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     program.fileDialog = FILEDLG{};
     SubclassMenuBar(program);
     const std::string dataFolder = DataDirectoryFor(arguments.executablePath);
-    EnterProgramDirectory(program, folder, dataFolder);
+    SetShippedFileDefaults(program.settings.options, dataFolder);
     SetCalendarToToday(program);
 
     // A file, even one whose menus were all removed, means the user has
@@ -109,7 +101,7 @@ bool StartUp(Program& program, const StartupArguments& arguments) {
     WinSetFocus(HWND_DESKTOP, program.bar.windows.frame);
     HookStart(program.bar.windows.frame);
     PassHookOptions(program.settings.options, program.bar.metrics);
-    WinShowTray(program.bar.windows.frame, program.settings.options.trayEnabled != 0);
+    if (program.settings.options.trayEnabled != 0) WinShowTray(program.bar.windows.frame, true);
     if (program.settings.options.hideBar != 0)
         WinSetWindowPos(program.bar.windows.frame, NULLHANDLE, 0, 0, 0, 0, SWP_HIDE);
     // `pennant --popup` and the like reach the bar from now on.

@@ -1,5 +1,8 @@
 #include "shell/user_menu.h"
 
+#include "launch/launch_roads.h"
+#include "pm/menu_icons.h"
+#include "pm/object.h"
 #include "pm/window.h"
 
 namespace pennant {
@@ -20,6 +23,11 @@ void RebuildUserMenu(const Settings& settings, USHORT menuId, HWND pulldown) {
         entry.afStyle = item->isSeparator() ? MIS_SEPARATOR : MIS_TEXT;
         entry.id = ItemCommandId(menuIndex, k);
         WinInsertMenuItem(pulldown, entry, item->isSeparator() ? std::string() : item->name.str());
+        // An item that opens a desktop entry shows the entry's icon, as the desktop's own menus do.
+        if (!item->isSeparator() && ChooseRoad(*item) == LaunchRoad::WorkplaceObject) {
+            const std::string icon = WinQueryObjectIcon(WorkplaceObjectName(*item));
+            if (!icon.empty()) WinSetMenuItemIcon(pulldown, entry.id, icon);
+        }
     }
 }
 

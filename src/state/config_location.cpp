@@ -4,6 +4,11 @@
 
 namespace pennant {
 
-std::string ConfigurationFilePath() { return DosQueryProgramDir() + "/" + kConfigurationFileName; }
+std::string ConfigurationFilePath() { return InProgramFolder(kConfigurationFileName); }
+
+std::string InProgramFolder(std::string_view path) {
+    if (path.empty() || path.front() == '/') return std::string(path);
+    return DosQueryProgramDir() + "/" + std::string(path);
+}
 
 }  // namespace pennant

@@ -12,6 +12,7 @@
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
+#include "support/offscreen_platform.h"
 
 namespace pennant {
 namespace {
@@ -20,34 +21,20 @@ MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return Win
 
 constexpr USHORT kTilingControls[] = {IDC_TILE_COUNT, IDC_TILING_AS, IDC_FEWER_TILES, IDC_MORE_TILES};
 
-class BackgroundBitmapDialogTest : public testing::Test {
+class BackgroundBitmapDialogTest : public testing::Test, protected test::OffscreenPlatform {
   protected:
     BackgroundBitmapDialogTest() {
-        pm::Services services;
-        backends_ = pm::qt::InstallQtBackends(services);
-        services.messageBox = &boxes;
-        services.fileDialog = &files;
-        scoped_.emplace(services);
         state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
         state.settings.options.bitmapPath = "/opt/pennant/share/pennant/PENNANT.BMP";
     }
-    ~BackgroundBitmapDialogTest() override {
-        WinDestroyWindow(state.bar.windows.frame);
-        scoped_.reset();
-    }
+    ~BackgroundBitmapDialogTest() override { WinDestroyWindow(state.bar.windows.frame); }
 
     static void ExpectTiling(test::Dialog& d, bool enabled) {
         for (USHORT id : kTilingControls) EXPECT_EQ(d.enabled(id), enabled) << id;
     }
 
-    test::FakeMessageBox boxes;
-    test::FakeFileDialog files;
     test::DialogDriver driver;
     Program state;
-
-  private:
-    std::unique_ptr<pm::qt::QtBackends> backends_;
-    std::optional<pm::ScopedServices> scoped_;
 };
 
 TEST_F(BackgroundBitmapDialogTest, OpensWithTheStoredChoice) {
@@ -150,33 +137,10 @@ TEST_F(BackgroundBitmapDialogTest, PathFieldTakesUpTo259Characters) {
     EXPECT_EQ(state.settings.options.bitmapPath, "/" + std::string(258, 'p'));
 }
 
-TEST_F(BackgroundBitmapDialogTest, FindFileStartsInTheRememberedFolderAndKeepsTheChosenOne) {
-    state.fileDialog.szFullFile = "/home/me/bitmaps/";
-    files.chooseNext("/srv/pictures/sky.bmp");
-    files.cancelNext();
-    driver.onNextDialog([&](test::Dialog& d) {
-        d.press(IDC_FIND_BITMAP);
-        EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/srv/pictures/sky.bmp");
-        EXPECT_EQ(state.settings.options.bitmapPath, "/srv/pictures/sky.bmp");
-        // Cancelled: neither the field nor the remembered folder changes.
-        d.press(IDC_FIND_BITMAP);
-        EXPECT_EQ(d.text(IDC_BITMAP_PATH), "/srv/pictures/sky.bmp");
-        d.press(IDC_BITMAP_OK);
-    });
-    ShowBackgroundBitmap(state.settings.options, state.fileDialog, state.bar.windows.frame);
-
-    ASSERT_EQ(files.opened.size(), 2u);
-    EXPECT_EQ(files.opened[0].szFullFile, "/home/me/bitmaps/*.BMP");
-    EXPECT_EQ(files.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
-    EXPECT_EQ(files.opened[0].pszTitle, "Pennant - Find A Background Image");
-    EXPECT_EQ(files.opened[1].szFullFile, "/srv/pictures/*.BMP");
-    EXPECT_EQ(state.fileDialog.szFullFile, "/srv/pictures/");
-}
-
 TEST_F(BackgroundBitmapDialogTest, EscKeepsTheStyleStoredWhenItOpened) {
     state.settings.options.bitmapEnabled = 1;
     state.settings.options.bitmapStyle = 0x43;
-    files.chooseNext("/srv/pictures/sky.bmp");
+    fileDialog.chooseNext("/srv/pictures/sky.bmp");
     driver.onNextDialog([&](test::Dialog& d) {
         d.press(IDC_MORE_TILES);
         d.press(IDC_STYLE_NORMAL);

@@ -1,57 +1,18 @@
-// The shared file dialog: the .WAV chooser's use of the one FILEDLG record,
-// and the real QFileDialog behind WinFileDlg.
+// The real QFileDialog behind WinFileDlg (how each chooser uses the one
+// remembered folder is tests/shell/remembered_folder_test.cpp).
 #include <fnmatch.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileDialog>
 
-#include "clock/find_wave_file.h"
 #include "pm/qt/file_dialog_service.h"
 #include "pm/services.h"
-#include "shell/program.h"
 #include "support/dialog_driver.h"
-#include "support/fake_clock_services.h"
 #include "support/temp_folder.h"
 
 namespace pennant {
 namespace {
-
-TEST(FindWaveFile, RemembersTheChosenDirectoryOnly) {
-    struct {
-        const char* remembered;
-        const char* chosen;  // null: cancelled
-        const char* pattern;
-        const char* rememberedAfter;
-    } const cases[] = {
-        {"", "/home/me/bell.wav", "*.WAV", "/home/me/"},
-        {"/srv/", "/bell.wav", "/srv/*.WAV", "/"},
-        {"/srv/", "bell.wav", "/srv/*.WAV", ""},
-        {"/srv/", nullptr, "/srv/*.WAV", "/srv/"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pattern);
-        test::FakeFileDialog files;
-        pm::Services services;
-        services.fileDialog = &files;
-        pm::ScopedServices scoped(services);
-        Program state;
-        state.fileDialog.szFullFile = c.remembered;
-        if (c.chosen) {
-            files.chooseNext(c.chosen);
-        } else {
-            files.cancelNext();
-        }
-        const auto chosen = FindWaveFile(state.fileDialog, NULLHANDLE, "title");
-        ASSERT_EQ(files.opened.size(), 1u);
-        EXPECT_EQ(files.opened[0].szFullFile, c.pattern);
-        EXPECT_EQ(chosen.has_value(), c.chosen != nullptr);
-        if (chosen) {
-            EXPECT_EQ(*chosen, c.chosen);
-        }
-        EXPECT_EQ(state.fileDialog.szFullFile, c.rememberedAfter);
-    }
-}
 
 class QtFileDialogTest : public testing::Test {
   protected:

@@ -20,6 +20,7 @@
 #include "support/dialog_driver.h"
 #include "support/fake_clock_services.h"
 #include "support/fake_platform.h"
+#include "support/offscreen_platform.h"
 
 namespace pennant {
 namespace {
@@ -45,42 +46,21 @@ void ClickChoice(test::Dialog& d, USHORT id) {
 
 MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
 
-class TimeDateDialogTest : public testing::Test {
+class TimeDateDialogTest : public testing::Test, protected test::OffscreenPlatform {
   protected:
     TimeDateDialogTest() {
-        pm::Services services;
-        backends_ = pm::qt::InstallQtBackends(services);
-        services.messageBox = &boxes;  // the alarms
-        services.localTime = &time;
-        services.minuteTimer = &timer;
-        services.sound = &sound;
-        services.fileDialog = &files;
-        scoped_.emplace(services);
-
-        time.set(1994, 3, 5, 9, 5, 30);
+        localTime.set(1994, 3, 5, 9, 5, 30);
         state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
         state.settings.options.clockMode = CLOCK_TIME_DATE;
         state.settings.options.chimePath = "/opt/pennant/share/pennant/CHIME.WAV";
         StartMinuteTimer(state.clock, state.bar.windows.client);
     }
-    ~TimeDateDialogTest() override {
-        WinDestroyWindow(state.bar.windows.frame);
-        scoped_.reset();
-    }
+    ~TimeDateDialogTest() override { WinDestroyWindow(state.bar.windows.frame); }
 
     std::string BarClock() { return WinQueryMenuItemText(state.bar.windows.menu, 999); }
 
-    test::FakeMessageBox boxes;
-    test::FakeLocalTime time;
-    test::FakeMinuteTimer timer;
-    test::FakeSound sound;
-    test::FakeFileDialog files;
     test::DialogDriver driver;
     Program state;
-
-  private:
-    std::unique_ptr<pm::qt::QtBackends> backends_;
-    std::optional<pm::ScopedServices> scoped_;
 };
 
 TEST_F(TimeDateDialogTest, OpensWithTheCurrentOptions) {
@@ -98,13 +78,13 @@ TEST_F(TimeDateDialogTest, OpensWithTheCurrentOptions) {
 
 TEST_F(TimeDateDialogTest, BarClockFollowsTheRadioButtonsWhileOpen) {
     driver.onNextDialog([&](test::Dialog& d) {
-        const std::size_t startsBefore = timer.starts.size();
+        const std::size_t startsBefore = minuteTimer.starts.size();
         ClickChoice(d, CLOCK_INTL_TIME);
         EXPECT_EQ(state.settings.options.clockMode, CLOCK_INTL_TIME);
         EXPECT_EQ(BarClock(), " 9:05  ");
         // The timer was stopped and started again on the next whole minute.
-        EXPECT_GT(timer.starts.size(), startsBefore);
-        EXPECT_EQ(timer.starts.back().firstMilliseconds, 30000u);
+        EXPECT_GT(minuteTimer.starts.size(), startsBefore);
+        EXPECT_EQ(minuteTimer.starts.back().firstMilliseconds, 30000u);
         EXPECT_EQ(state.clock.clockFirstTick, 0);
 
         ClickChoice(d, CLOCK_DATE);
@@ -118,7 +98,7 @@ TEST_F(TimeDateDialogTest, BarClockFollowsTheRadioButtonsWhileOpen) {
     ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
     EXPECT_EQ(state.settings.options.clockMode, CLOCK_INTL_TIME_DATE);
     EXPECT_EQ(BarClock(), " 9:05  5 March 1994  ");
-    EXPECT_TRUE(timer.running);
+    EXPECT_TRUE(minuteTimer.running);
 }
 
 TEST_F(TimeDateDialogTest, EscStoresEverythingAsOkDoes) {
@@ -133,7 +113,7 @@ TEST_F(TimeDateDialogTest, EscStoresEverythingAsOkDoes) {
     EXPECT_EQ(state.settings.options.chimeEnabled, 0);
     EXPECT_EQ(state.settings.options.chimePath, "/home/me/sounds/gong.wav");
     EXPECT_EQ(BarClock(), "March 5, 1994  ");
-    EXPECT_TRUE(timer.running);
+    EXPECT_TRUE(minuteTimer.running);
 }
 
 TEST_F(TimeDateDialogTest, TestChimePlaysTheFieldAndAnEmptyFieldGivesTheAlarm) {
@@ -152,30 +132,6 @@ TEST_F(TimeDateDialogTest, TestChimePlaysTheFieldAndAnEmptyFieldGivesTheAlarm) {
     });
     ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
     EXPECT_EQ(state.settings.options.chimePath, "");
-}
-
-TEST_F(TimeDateDialogTest, FindWaveFileStartsInTheRememberedDirectoryAndKeepsTheChosenOne) {
-    state.fileDialog.szFullFile = "/srv/chimes/";
-    files.chooseNext("/home/me/sounds/bell.wav");
-    files.cancelNext();
-    driver.onNextDialog([&](test::Dialog& d) {
-        d.press(IDC_FIND_WAVE);
-        EXPECT_EQ(d.text(IDC_CHIME_PATH), "/home/me/sounds/bell.wav");
-        // Cancelled: nothing changes, not even the remembered directory.
-        d.press(IDC_FIND_WAVE);
-        EXPECT_EQ(d.text(IDC_CHIME_PATH), "/home/me/sounds/bell.wav");
-        d.press(IDC_TIME_DATE_OK);
-    });
-    ShowTimeDateOptions({state.settings.options, state.clock, state.bar.windows, state.fileDialog});
-
-    ASSERT_EQ(files.opened.size(), 2u);
-    EXPECT_EQ(files.opened[0].szFullFile, "/srv/chimes/*.WAV");
-    EXPECT_EQ(files.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
-    EXPECT_EQ(files.opened[0].pszTitle, "Pennant - Find a Hourly Chime .WAV file");
-    EXPECT_EQ(files.opened[1].szFullFile, "/home/me/sounds/*.WAV");
-    EXPECT_EQ(state.settings.options.chimePath, "/home/me/sounds/bell.wav");
-    // Every other file dialog of the program starts there too.
-    EXPECT_EQ(state.fileDialog.szFullFile, "/home/me/sounds/");
 }
 
 }  // namespace

@@ -310,7 +310,7 @@ TEST_F(EditItemDataTest, ADroppedDesktopEntryIsNamedByItsOwnNameInTheUsersLangua
     const std::string path = files / "org.example.Viewer.desktop";
     WriteWholeFile(path,
                    "[Desktop Entry]\nType=Application\nName=Picture Viewer\nName[de]=Bildbetrachter\n"
-                   "Name[de_AT]=Bildanzeige f\u00fcr \u00d6sterreichs Bergh\u00fctten\nExec=viewer %f\n");
+                   "Name[de_AT]=Bildanzeige f\u00fcr \u00d6sterreichs Bergh\u00fctten\nExec=true %f\n");
     setenv("LC_ALL", "de_AT.UTF-8", 1);
     withDialog([&](Dialog& d) { d.drop(*uris({path})); });
     unsetenv("LC_ALL");

@@ -7,20 +7,10 @@
 namespace pennant::test {
 
 EditorTest::EditorTest() {
-    pm::Services services;
-    backends_ = pm::qt::InstallQtBackends(services);
-    services.messageBox = &boxes;
-    services.hook = &hook;
-    services.sessions = &sessions;
-    services.objects = &objects;
-    services.switchList = &switchList;
-    services.sleep = &sleep;
-    services.fileDialog = &fileDialog;
-    services.appTypes = &appTypes;
-    services.localTime = &localTime;
-    services.minuteTimer = &minuteTimer;
-    services.sound = &sound;
-    scoped_.emplace(services);
+    rewire([this](pm::Services& services) {
+        services.appTypes = &appTypes;
+        services.desktopEntries = &desktopEntries;
+    });
     QueryScreenMetrics(state);
     CreateBar(state);
     BlankUserMenuSlots(state);
@@ -28,10 +18,7 @@ EditorTest::EditorTest() {
     state.launch.taskWaitMilliseconds = 0;
 }
 
-EditorTest::~EditorTest() {
-    WinDestroyWindow(state.bar.windows.frame);
-    scoped_.reset();
-}
+EditorTest::~EditorTest() { WinDestroyWindow(state.bar.windows.frame); }
 
 void EditorTest::addMenu(const std::string& name, const std::vector<std::string>& entries) {
     AddMenu(state.menuEditing(), name);

@@ -10,20 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "pm/gio/gio_desktop_entries.h"
 #include "pm/posix/executable_header.h"
-#include "pm/qt/qt_backends.h"
-#include "pm/qt/qt_sleep_service.h"
-#include "pm/services.h"
 #include "shell/program.h"
 #include "state/settings.h"
 #include "support/dialog_driver.h"
-#include "support/fake_clock_services.h"
-#include "support/fake_launch.h"
-#include "support/fake_platform.h"
+#include "support/offscreen_platform.h"
 
 namespace pennant::test {
 
-class EditorTest : public testing::Test {
+class EditorTest : public testing::Test, protected OffscreenPlatform {
   protected:
     EditorTest();
     ~EditorTest() override;
@@ -40,23 +36,10 @@ class EditorTest : public testing::Test {
     // The texts of the slot's pull-down as the bar builds it when it opens.
     std::vector<std::string> openedSlot(int k) const;
 
-    FakeMessageBox boxes;
-    FakeHook hook;
-    FakeSessions sessions;
-    FakeObjects objects;
-    ScriptedSwitchList switchList;
-    RecordingSleep sleep;
-    FakeFileDialog fileDialog;
-    FakeLocalTime localTime;
-    FakeMinuteTimer minuteTimer;
-    FakeSound sound;
+    pm::gio::GioDesktopEntryService desktopEntries;  // real: drops of entries are named by them
     pm::posix::PosixAppTypeService appTypes;
     DialogDriver driver;
     Program state;
-
-  private:
-    std::unique_ptr<pm::qt::QtBackends> backends_;
-    std::optional<pm::ScopedServices> scoped_;
 };
 
 }  // namespace pennant::test

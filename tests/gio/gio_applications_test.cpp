@@ -1,5 +1,4 @@
 // The installed applications as GIO reads them from private XDG folders.
-#include "pm/gio/gio_applications.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +15,9 @@ using Names = std::vector<std::pair<std::string, std::string>>;  // id, name
 
 Names ShownApplications() {
     UseInstalledEntries();
-    pm::gio::GioApplicationService service;
+    InstalledApplicationReaders readers;
     Names shown;
-    for (const auto& application : service.queryInstalledApplications())
+    for (const auto& application : readers.applications.queryInstalledApplications())
         shown.emplace_back(application.id, application.name);
     std::sort(shown.begin(), shown.end());
     return shown;
@@ -51,11 +50,23 @@ TEST(GioApplications, NamesInTheUsersLanguage) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), Names::value_type{"paint.desktop", "Paint"}), shown.end());
 }
 
+// LANGUAGE goes before LANG, as in every program of the desktop.
+TEST(GioApplications, TheLanguageListComesFirst) {
+    const Language german("de_DE.UTF-8");
+    setenv("LANGUAGE", "fr:de", 1);
+    const Names shown = ShownApplications();
+    unsetenv("LANGUAGE");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Names::value_type{"editor.desktop", "\u00c9diteur de texte"}),
+              shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Names::value_type{"calculator.desktop", "Mein Rechner"}),
+              shown.end());
+}
+
 TEST(GioApplications, CategoriesInTheEntrysOrder) {
     UseInstalledEntries();
-    pm::gio::GioApplicationService service;
+    InstalledApplicationReaders readers;
     std::map<std::string, std::vector<std::string>> categories;
-    for (const auto& application : service.queryInstalledApplications())
+    for (const auto& application : readers.applications.queryInstalledApplications())
         categories[application.id] = application.categories;
     EXPECT_EQ(categories["terminal.desktop"], (std::vector<std::string>{"System", "TerminalEmulator"}));
     EXPECT_EQ(categories["uncategorised.desktop"], std::vector<std::string>{});

@@ -4,11 +4,11 @@
 
 #include <climits>
 
+#include "support/test_items.h"
+
 namespace pennant::test {
 
 LaunchFixture::LaunchFixture() {
-    savedFolder_ = currentFolder();
-    if (chdir(programFolder.path().c_str()) != 0) ADD_FAILURE() << "cannot enter " << programFolder.path();
     services.windows = &windows;
     services.systemValues = &systemValues;
     services.messageBox = &boxes;
@@ -17,6 +17,7 @@ LaunchFixture::LaunchFixture() {
     services.objects = &objects;
     services.switchList = &switchList;
     services.sleep = &sleep;
+    services.deferredCalls = &later;
     services.files = &files;
     rewire();
     state.bar.windows.frame = windows.newWindow();
@@ -26,10 +27,7 @@ LaunchFixture::LaunchFixture() {
     sessions.onStart = [this] { switchList.addWindow(nextWindow_++, "started"); };
 }
 
-LaunchFixture::~LaunchFixture() {
-    scoped_.reset();
-    if (chdir(savedFolder_.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << savedFolder_;
-}
+LaunchFixture::~LaunchFixture() { scoped_.reset(); }
 
 void LaunchFixture::rewire() {
     scoped_.reset();
@@ -38,17 +36,7 @@ void LaunchFixture::rewire() {
 
 ItemPosition LaunchFixture::addItem(int menu, const std::string& name, const std::string& program,
                                     const std::string& directory, const std::string& arguments, std::int16_t flags) {
-    while (state.settings.menuCount <= menu) state.settings.menus[state.settings.menuCount++].name = "Menu";
-    UserMenu& userMenu = state.settings.menus[menu];
-    auto item = std::make_unique<MenuItem>();
-    item->name = name;
-    item->program = program;
-    item->directory = directory;
-    item->arguments = arguments;
-    item->flags = flags;
-    const int index = userMenu.itemCount++;
-    userMenu.items[index] = std::move(item);
-    return {menu, index};
+    return AddItem(state.settings, menu, {name, program, directory, arguments, flags});
 }
 
 std::string LaunchFixture::currentFolder() const {

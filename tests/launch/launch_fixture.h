@@ -1,6 +1,7 @@
 // A bar for launch tests: every service a launch meets is a double except
 // where a test swaps in a real one, the current folder is a fresh program
-// folder, and each start makes a new window appear in the switch list.
+// folder, and each start makes a new window appear in the switch list. Time
+// passes (for the launches still waiting) only when a test moves `later`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,14 +9,15 @@
 #include <optional>
 #include <string>
 
-#include "pm/posix/posix_files.h"
 #include "pm/services.h"
 #include "scripted_prompts.h"
 #include "shell/program.h"
 #include "state/settings.h"
+#include "support/fake_deferred_calls.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
+#include "support/program_folder_files.h"
 #include "support/temp_folder.h"
 
 namespace pennant::test {
@@ -44,12 +46,12 @@ class LaunchFixture : public testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
-    pm::PosixFileService files;
+    FakeDeferredCalls later;
+    ProgramFolderFiles files{programFolder.path()};
     pm::Services services;
     Program state;
 
   private:
-    std::string savedFolder_;
     std::optional<pm::ScopedServices> scoped_;
     HWND nextWindow_ = 0x400001;
 };

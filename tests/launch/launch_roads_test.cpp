@@ -26,6 +26,13 @@ struct RoadCase {
 };
 void PrintTo(const RoadCase& c, std::ostream* out) { *out << c.what; }
 
+// An expected value with "{folder}" standing for the program's folder.
+std::optional<std::string> InFolder(std::optional<std::string> text, const std::string& folder) {
+    if (!text) return text;
+    if (const std::size_t at = text->find("{folder}"); at != std::string::npos) text->replace(at, 8, folder);
+    return text;
+}
+
 class StartRequestTest : public LaunchFixture, public testing::WithParamInterface<RoadCase> {};
 
 TEST_P(StartRequestTest, CarriesTheRoadsValues) {
@@ -35,7 +42,7 @@ TEST_P(StartRequestTest, CarriesTheRoadsValues) {
 
     const STARTDATA& data = onlyStart();
     EXPECT_EQ(data.PgmName, c.pgmName);
-    EXPECT_EQ(data.PgmInputs, c.pgmInputs);
+    EXPECT_EQ(data.PgmInputs, InFolder(c.pgmInputs, programFolder.path()));
     EXPECT_EQ(data.SessionType, c.sessionType);
     EXPECT_EQ(data.PgmControl, c.pgmControl);
     EXPECT_EQ(data.ObjectBuffLen, c.objectBuffLen);
@@ -75,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"shell_os2_windowed", "", "/tmp", "", kOs2Windowed, std::nullopt, "/K cd /tmp", SSF_TYPE_WINDOWABLEVIO,
                  0, 2},
         RoadCase{"winos2", "APP.EXE", "/tmp", "a", ITEM_WINOS2 | ITEM_FULLSCREEN | ITEM_MAXIMIZED, "CMD.EXE",
-                 "/C STARTPRG.CMD", SSF_TYPE_WINDOWABLEVIO, SSF_CONTROL_INVISIBLE | SSF_CONTROL_MINIMIZE, 2}),
+                 "/C {folder}/STARTPRG.CMD", SSF_TYPE_WINDOWABLEVIO, SSF_CONTROL_INVISIBLE | SSF_CONTROL_MINIMIZE, 2}),
     [](const testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.what); });
 
 TEST_F(LaunchFixture, SessionTitleLeavesOutTheTildes) {
@@ -177,7 +184,7 @@ TEST_F(LaunchFixture, ProgramStartFailureIsSilentWhileStartupQuietAndStillWaits)
     const auto at = addItem(0, "Tool", "/no/such/program");
     LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_GT(switchList.queries, 2);
+    EXPECT_EQ(state.launch.pending.count(), 1u);
 }
 
 TEST_F(LaunchFixture, StartInBackgroundCountsAsStarted) {

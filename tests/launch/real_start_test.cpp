@@ -16,9 +16,12 @@
 #include "launch/launch_errors.h"
 #include "launch/launch_item.h"
 #include "launch_fixture.h"
+#include "pm/gio/gio_desktop_entries.h"
 #include "pm/posix/posix_object_service.h"
 #include "pm/posix/posix_session_service.h"
 #include "shell/program.h"
+#include "support/application_mock.h"
+#include "support/test_environment.h"
 
 namespace pennant {
 namespace {
@@ -70,6 +73,7 @@ class RealStartTest : public test::LaunchFixture {
         fs::create_directories(work);
         services.sessions = &realSessions;
         services.objects = &realObjects;
+        services.desktopEntries = &desktopEntries;
         rewire();
         state.launch.taskWaitMilliseconds = 50;  // no window comes to a scripted switch list
     }
@@ -131,6 +135,7 @@ class RealStartTest : public test::LaunchFixture {
     pm::posix::ProgramStarter starter;
     pm::posix::PosixSessionService realSessions{starter};
     pm::posix::PosixObjectService realObjects{starter};
+    pm::gio::GioDesktopEntryService desktopEntries;
 };
 
 TEST_F(RealStartTest, ProgramGetsItsWordsWithoutAShellInTheItemsFolder) {
@@ -371,18 +376,152 @@ TEST_F(RealStartTest, FileObjectOpensWithXdgOpen) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(RealStartTest, DesktopEntryRunsItsOwnCommandWithoutFieldCodes) {
+TEST_F(RealStartTest, DesktopEntryRunsItsOwnCommandWithItsFieldCodesFilled) {
     const std::string tool = installFake("tool");
     const std::string data = sandbox / "data";
     fs::create_directories(data + "/applications/pennant");
-    test::WriteWholeFile(data + "/applications/pennant/test-tool.desktop",
-                         "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + tool +
-                             " --flag %U \"a b\" 100%% %i\nPath=" + work + "\n[Other Group]\nExec=wrong\n");
+    const std::string file = data + "/applications/pennant/test-tool.desktop";
+    test::WriteWholeFile(file,
+                         "[Desktop Entry]\nType=Application\nName=Tool\nName[fr]=Outil\nIcon=tool-icon\nExec=" + tool +
+                             " --flag %U \"a b\" 100%% %i %c %k\nPath=" + work + "\n[Other Group]\nExec=wrong\n");
     ScopedEnv dataHome("XDG_DATA_HOME", data);
+    ScopedEnv language("LANGUAGE", "fr:de");
     launch(addItem(0, "Tool", "pennant-test-tool", "", "", ITEM_WPS_SETTINGS));
     const Record record = waitForRecord("tool");
-    EXPECT_EQ(record.args, (std::vector<std::string>{"--flag", "a b", "100%"}));
+    EXPECT_EQ(record.args, (std::vector<std::string>{"--flag", "a b", "100%", "--icon", "tool-icon", "Outil", file}));
     EXPECT_EQ(record.cwd, work);
+}
+
+// GIO reads its own list of every installed entry before a launch, and
+// followed links in the applications folders for ever.
+TEST_F(RealStartTest, LinksLoopingInTheApplicationsFoldersDoNotHoldALaunch) {
+    const std::string tool = installFake("tool");
+    const std::string data = sandbox / "data";
+    fs::create_directories(data + "/applications");
+    fs::create_directory_symlink(".", data + "/applications/here");
+    fs::create_directory_symlink(".", data + "/applications/here-too");
+    test::WriteWholeFile(data + "/applications/tool.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + tool + " --once\n");
+    ScopedEnv dataHome("XDG_DATA_HOME", data);
+    launch(addItem(0, "Tool", "tool.desktop", "", "", ITEM_WPS_SETTINGS));
+    EXPECT_EQ(waitForRecord("tool").args, std::vector<std::string>{"--once"});
+}
+
+// Each launch of an entry that takes part in start-up notification carries
+// a start-up id of its own, for the program to end its start-up notice with;
+// the bar's own start's id is never handed on.
+TEST_F(RealStartTest, EachDesktopEntryLaunchCarriesAStartupIdOfItsOwn) {
+    const std::string tool = installFake("tool");
+    const std::string other = installFake("other");
+    test::WriteWholeFile(work + "/tool.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Tool\nStartupNotify=true\nExec=" + tool + "\n");
+    test::WriteWholeFile(work + "/other.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Other\nExec=" + other + "\n");
+    std::vector<std::string> begun;
+    realObjects.startupBegun = [&begun](const std::string& id, const std::string&) { begun.push_back(id); };
+    ScopedEnv barStart("DESKTOP_STARTUP_ID", "the-bars-own-start");
+    test::TempFolder home;
+    ScopedEnv userHome("HOME", home.path());
+    const ItemPosition item = addItem(0, "Tool", "tool.desktop", work + "/", "", ITEM_WPS_OBJECT);
+    launch(item);
+    const Record first = waitForRecord("tool");
+    fs::remove_all(records);
+    fs::create_directories(records);
+    launch(item);
+    const Record second = waitForRecord("tool");
+    auto startupId = [](const Record& record) {
+        for (const std::string& line : record.env)
+            if (line.starts_with("DESKTOP_STARTUP_ID=")) return line.substr(19);
+        return std::string();
+    };
+    EXPECT_THAT(startupId(first), testing::StartsWith("pennant-"));
+    EXPECT_THAT(startupId(second), testing::StartsWith("pennant-"));
+    EXPECT_NE(startupId(first), startupId(second));
+    EXPECT_EQ(first.cwd, home.path());  // no Path: the home folder
+    // The desktop is told of each launch, under the id the program has.
+    EXPECT_EQ(begun, (std::vector<std::string>{startupId(first), startupId(second)}));
+
+    launch(addItem(0, "Other", "other.desktop", work + "/", "", ITEM_WPS_OBJECT));
+    EXPECT_EQ(startupId(waitForRecord("other")), "");
+    EXPECT_EQ(begun.size(), 2u);  // nor is the desktop told of it
+}
+
+// An entry that says it is DBusActivatable is activated over the session
+// bus under its id, with the launch's start-up id; its Exec is not run.
+TEST_F(RealStartTest, ADBusActivatableEntryIsActivatedOverTheSessionBus) {
+    test::ApplicationMock viewer("org.example.Viewer");
+    PENNANT_REQUIRE_SERVICE(viewer.unavailable().empty(), viewer.unavailable());
+    const std::string tool = installFake("tool");
+    const std::string data = sandbox / "data";
+    fs::create_directories(data + "/applications");
+    test::WriteWholeFile(data + "/applications/org.example.Viewer.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Viewer\nDBusActivatable=true\nStartupNotify=true\n"
+                         "Exec=" +
+                             tool + "\n");
+    ScopedEnv dataHome("XDG_DATA_HOME", data);
+    launch(addItem(0, "Viewer", "org.example.Viewer.desktop", "", "", ITEM_WPS_SETTINGS));
+    const std::vector<std::string> calls = viewer.waitForCalls("Activate");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_THAT(calls[0], testing::HasSubstr("desktop-startup-id"));
+    EXPECT_THAT(calls[0], testing::HasSubstr("pennant-"));
+    EXPECT_FALSE(anyRecord());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+struct ExecCase {
+    const char* what;
+    std::string value;  // after the program, as it stands in the file
+    std::vector<std::string> args;
+};
+void PrintTo(const ExecCase& c, std::ostream* out) { *out << c.what; }
+
+class EntryExecTest : public RealStartTest, public testing::WithParamInterface<ExecCase> {};
+
+TEST_P(EntryExecTest, GivesTheProgramItsWords) {
+    const std::string tool = installFake("tool");
+    test::WriteWholeFile(work + "/tool.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + tool + " " + GetParam().value + "\n");
+    launch(addItem(0, "Tool", "tool.desktop", work + "/", "", ITEM_WPS_OBJECT));
+    EXPECT_EQ(waitForRecord("tool").args, GetParam().args);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// In the file a backslash is written "\\\\" in a quoted argument: the string
+// value's escape first, then the quoting's.
+INSTANTIATE_TEST_SUITE_P(Rules, EntryExecTest,
+                         testing::Values(ExecCase{"file_codes_without_files", "%U --x=%f %F", {"--x="}},
+                                         ExecCase{"percent_kept", "100%%", {"100%"}},
+                                         ExecCase{"dollar_in_quotes", R"("echo \\$HOME")", {"echo $HOME"}},
+                                         ExecCase{"backtick_in_quotes", R"("echo \\`date\\`")", {"echo `date`"}},
+                                         ExecCase{
+                                             "quote_and_backslash_in_quotes", R"("a \\" b \\\\ c")", {R"(a " b \ c)"}},
+                                         ExecCase{"string_escapes", R"(a\sb)", {"a", "b"}}),
+                         [](const testing::TestParamInfo<ExecCase>& info) { return std::string(info.param.what); });
+
+// An entry is a few KiB: a file far larger is no entry and is not read
+// into the bar.
+TEST_F(RealStartTest, AnEntryLargerThanAnEntryCanBeIsNotLaunched) {
+    const std::string tool = installFake("tool");
+    const std::string entry = "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + tool + "\n";
+    test::WriteWholeFile(work + "/huge.desktop", entry + std::string(70 * 1024, '#') + "\n");
+    launch(addItem(0, "Huge", "huge.desktop", work + "/", "", ITEM_WPS_OBJECT));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kObjectNotFoundText);
+
+    test::WriteWholeFile(work + "/large.desktop", entry + std::string(60 * 1024, '#') + "\n");
+    launch(addItem(0, "Large", "large.desktop", work + "/", "", ITEM_WPS_OBJECT));
+    EXPECT_TRUE(waitForRecord("tool").args.empty());
+}
+
+TEST_F(RealStartTest, AnEntryWhoseProgramIsMissingIsNotLaunched) {
+    test::WriteWholeFile(work + "/gone.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Gone\nExec=pennant-no-such-program %f\n");
+    test::WriteWholeFile(work + "/tried.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Tried\nTryExec=/no/such/program\nExec=true\n");
+    launch(addItem(0, "Gone", "gone.desktop", work + "/", "", ITEM_WPS_OBJECT));
+    launch(addItem(0, "Tried", "tried.desktop", work + "/", "", ITEM_WPS_OBJECT));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, kObjectNotFoundText);
 }
 
 // A desktop entry dropped on an item is stored as its folder and file name.

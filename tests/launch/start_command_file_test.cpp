@@ -24,7 +24,7 @@ TEST_P(CommandFileTest, IsWrittenByteForByte) {
     const auto at = addItem(0, "Win", c.program, c.directory, c.arguments, c.flags);
     LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_EQ(test::ReadWholeFile(programFolder / "STARTPRG.CMD"), c.bytes);
-    EXPECT_EQ(onlyStart().PgmInputs, "/C STARTPRG.CMD");
+    EXPECT_EQ(onlyStart().PgmInputs, "/C " + programFolder / "STARTPRG.CMD");
 }
 
 INSTANTIATE_TEST_SUITE_P(

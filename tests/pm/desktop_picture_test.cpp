@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -220,6 +221,51 @@ TEST_F(DesktopPictureTest, PicturesBeyondTheBudgetAreRefusedFromTheirHeader) {
             EXPECT_EQ(!image.isNull(), c.shown);
         }
     }
+}
+
+// Cut short anywhere, or with any one header byte changed, a picture gives
+// an answer (under the sanitizers in CI: without reading past its bytes).
+TEST_F(DesktopPictureTest, DamagedHeadersGiveAnAnswerAtEveryLength) {
+    const std::string pictures[] = {test::JpegClaiming(64, 64, true), test::JpegClaiming(64, 64, false),
+                                    test::PngWithChunkClaiming("tEXt", 19)};
+    const std::string path = folder / "damaged";
+    DESKTOP desktop;
+    desktop.fl = SDT_LOADFILE | SDT_SCALE;
+    desktop.szFile = path;
+    for (const std::string& whole : pictures) {
+        ASSERT_FALSE(whole.empty());
+        const std::size_t header = std::min<std::size_t>(whole.size(), 700);
+        for (std::size_t length = 0; length < header; length += 7) {
+            test::WriteWholeFile(path, whole.substr(0, length));
+            pm::x11::RenderDesktopPicture(desktop, QSize(30, 20), QRect(0, 0, 30, 20));
+        }
+        for (std::size_t at = 0; at < header; ++at) {
+            std::string damaged = whole;
+            damaged[at] = char(~damaged[at]);
+            test::WriteWholeFile(path, damaged);
+            pm::x11::RenderDesktopPicture(desktop, QSize(30, 20), QRect(0, 0, 30, 20));
+        }
+    }
+    // The pictures themselves are shown.
+    for (const std::string& whole : pictures) {
+        test::WriteWholeFile(path, whole);
+        EXPECT_FALSE(pm::x11::RenderDesktopPicture(desktop, QSize(30, 20), QRect(0, 0, 30, 20)).isNull());
+    }
+}
+
+// The picture fuzzer's seeds are real pictures, shown; every case it found
+// since gives an answer without a fault.
+TEST_F(DesktopPictureTest, ThePictureFuzzersCasesGiveAnAnswer) {
+    namespace fs = std::filesystem;
+    std::size_t shown = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(PENNANT_SOURCE_DIR) / "fuzz/corpus/picture_header")) {
+        DESKTOP desktop;
+        desktop.fl = SDT_LOADFILE | SDT_SCALE;
+        desktop.szFile = entry.path();
+        if (!pm::x11::RenderDesktopPicture(desktop, QSize(30, 20), QRect(0, 0, 30, 20)).isNull()) ++shown;
+    }
+    // Every seed but the interlaced PNG, a header over a plain picture's rows.
+    EXPECT_GE(shown, 6u) << "the seeds";
 }
 
 // Only regular files are read: a FIFO in the picture's place would hold the

@@ -59,11 +59,11 @@ TEST_P(ClockChangeNight, RemindersFallOnTheWallClock) {
 
     std::vector<std::string> falls;
     for (std::time_t at = from; at < from + 7 * 3600; at += 60) {
-        localtime_r(&at, &clock.now);
+        localtime_r(&at, &localTime.now);
         tick();
         if (!sound.played.empty()) {
             char text[32];
-            std::strftime(text, sizeof text, "%H:%M %Z", &clock.now);
+            std::strftime(text, sizeof text, "%H:%M %Z", &localTime.now);
             falls.push_back(text);
             sound.played.clear();
         }

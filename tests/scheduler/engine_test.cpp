@@ -2,11 +2,14 @@
 // one does, where its repeat rule moves it, the table's order and texts.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <optional>
 
 #include "scheduler/reminders.h"
 #include "scheduler_fixture.h"
 #include "shell/program.h"
+#include "support/fake_deferred_calls.h"
 
 namespace pennant::test {
 namespace {
@@ -27,7 +30,7 @@ class Reschedule : public SchedulerTest, public ::testing::WithParamInterface<Re
 // Sound-only reminders, so that the due check acts without a dialog.
 TEST_P(Reschedule, MovesTheDueReminderByItsRule) {
     const RescheduleCase& c = GetParam();
-    clock.set(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);
+    localTime.set(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);
     const auto& r = c.reminder;
     add(MakeReminder(r[0], r[1], r[2], r[3], r[4], std::uint8_t(c.flags | SOUND_ONLY), "moved"));
     tick();
@@ -107,17 +110,17 @@ TEST_F(DueCheck, EmptyTableDoesNothing) {
 }
 
 TEST_F(DueCheck, WholeDateIsComparedBeforeTheTime) {
-    clock.set(2026, 12, 20, 9, 10);
+    localTime.set(2026, 12, 20, 9, 10);
     add(MakeReminder(2026, 12, 19, 9, 30, SOUND_ONLY | REMIND_PLAY_SOUND, "yesterday")).soundFile = "yesterday.wav";
     add(MakeReminder(2026, 12, 20, 9, 30, SOUND_ONLY | REMIND_PLAY_SOUND, "today")).soundFile = "today.wav";
     tick();
     EXPECT_EQ(sound.played, (std::vector<std::string>{"yesterday.wav"}));
     EXPECT_EQ(texts(), (std::vector<std::string>{"today"}));
 
-    clock.set(2026, 12, 20, 9, 29);
+    localTime.set(2026, 12, 20, 9, 29);
     tick();
     EXPECT_EQ(sound.played.size(), 1u);
-    clock.set(2026, 12, 20, 9, 30);
+    localTime.set(2026, 12, 20, 9, 30);
     tick();
     EXPECT_EQ(sound.played, (std::vector<std::string>{"yesterday.wav", "today.wav"}));
     EXPECT_EQ(state.settings.reminders.count, 0);
@@ -180,15 +183,61 @@ TEST_F(DueCheck, ALaunchThatWaitsLetsTicksThroughWithoutLaunchingTwice) {
     EXPECT_EQ(state.settings.reminders.count, 0);
 }
 
+// The launch does not hold the due check: the reminder has moved on before
+// the program's window is waited for, so the ticks that come meanwhile find
+// it not due, and the window is still switched to when it comes.
+TEST_F(DueCheck, MinuteTicksDuringALaunchWaitDoNotLaunchAgain) {
+    addItem(0, "Slow", "/usr/bin/slow");
+    state.launch.taskWaitMilliseconds = 60000;
+    FakeDeferredCalls later;
+    rewire([&](pm::Services& services) { services.deferredCalls = &later; });
+    localTime.set(2026, 12, 20, 9, 0);
+    add(MakeReminder(2026, 12, 20, 9, 0, REMIND_LAUNCH | REMIND_NEXT_DAY, "daily"));
+    sessions.onStart = nullptr;
+    tick();
+    EXPECT_EQ(state.launch.pending.count(), 1u);
+    ASSERT_EQ(state.settings.reminders.count, 1);
+    EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), (std::vector<int>{2026, 12, 21, 9, 0}));
+
+    for (int minute = 1; minute <= 3; ++minute) {
+        later.advance(60000 / 4);
+        localTime.set(2026, 12, 20, 9, minute);
+        tick();
+    }
+    EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/slow"}));
+    switchList.addWindow(0x600001);
+    switchList.tellWatchers();
+    EXPECT_EQ(switchList.switchedTo, (std::vector<HSWITCH>{0x600001 + 1000}));
+    rewire([this](pm::Services& services) { services.deferredCalls = &qt->deferredCalls; });
+}
+
+// A signal's close comes while the first of two due launches starts: its
+// save is done and the bar ends, so the second is left due for the next
+// start instead of being launched on the way out.
+TEST_F(DueCheck, NothingMoreIsActedOnOnceTheBarIsClosing) {
+    addItem(0, "First", "/usr/bin/first");
+    addItem(0, "Second", "/usr/bin/second");
+    add(MakeReminder(2026, 12, 20, 9, 0, REMIND_LAUNCH, "first"));
+    add(MakeReminder(2026, 12, 20, 9, 0, REMIND_LAUNCH, "second")).itemIndex = 1;
+    sessions.onStart = [] {
+        WinPostMsg(NULLHANDLE, WM_QUIT, 0, 0);
+        QCoreApplication::processEvents();
+    };
+    QTimer::singleShot(0, [this] { tick(); });
+    WinMessageLoop();
+    EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/first"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"second"}));
+}
+
 TEST_F(DueCheck, AReminderStillDueAfterTheClockWasSetBackWaitsForTheNextTick) {
     addItem(0, "Hourly", "/usr/bin/hourly");
-    clock.set(2026, 12, 20, 9, 0);
+    localTime.set(2026, 12, 20, 9, 0);
     add(MakeReminder(2026, 12, 20, 9, 0, REMIND_LAUNCH | REMIND_NEXT_HOUR, "hourly"));
     // While it launches the clock goes back two hours, so its next time
     // (8:00) is still before this tick's 9:00; the third start ends the
     // repeat should it come round again and again.
     sessions.onStart = [this] {
-        clock.set(2026, 12, 20, 7, 0);
+        localTime.set(2026, 12, 20, 7, 0);
         if (sessions.started.size() >= 3)
             state.settings.reminders.entries[0]->flags &= std::uint8_t(~REMIND_REPEAT_MASK);
     };
@@ -215,7 +264,7 @@ class LastRepresentableYear : public SchedulerTest, public ::testing::WithParamI
 TEST_P(LastRepresentableYear, ARepeatThatCannotBeStoredLaunchesOnceAndIsDeleted) {
     const LastYearCase& c = GetParam();
     addItem(0, "Daily", "/usr/bin/daily");
-    clock.set(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);
+    localTime.set(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);
     const auto& r = c.reminder;
     add(MakeReminder(r[0], r[1], r[2], r[3], r[4], std::uint8_t(REMIND_LAUNCH | c.repeat), "daily"));
     // Should it fall due again and again, the third start ends its repeat,

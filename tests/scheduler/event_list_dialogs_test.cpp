@@ -57,7 +57,7 @@ TEST_F(DayScheduleTest, ListsTheDaysRemindersInTimeOrderWithTheTableHidden) {
 }
 
 TEST_F(DayScheduleTest, AddedReminderStandsAtMidnightWithPlaySoundAndFallsDueAfterTheListCloses) {
-    clock.set(1994, 6, 15, 10, 0);
+    localTime.set(1994, 6, 15, 10, 0);
     addOnDay(14, 30, "Dentist");
     openDay([&](Dialog& d) {
         d.select(IDC_DAY_EVENTS, 0);

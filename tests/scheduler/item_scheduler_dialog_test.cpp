@@ -37,7 +37,7 @@ class CalendarMonths : public ItemSchedulerTest, public testing::WithParamInterf
 
 TEST_P(CalendarMonths, LayOutTheirDaysFromTheFirstWeekday) {
     const MonthCase& c = GetParam();
-    clock.set(c.year, c.month, 17, 12, 0);
+    localTime.set(c.year, c.month, 17, 12, 0);
     driver.onNextDialog([&](Dialog& d) {
         ExpectMonth(d, c.title, c.firstId, c.lastDay);
         d.press(IDC_SCHEDULER_DONE);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Gregorian, CalendarMonths,
                                          MonthCase{1995, 1, " January - 1995 ", 500, 31}));
 
 TEST_F(ItemSchedulerTest, OpensOnTheCurrentMonthWithTheWeekdayHeadsAndTheInterval) {
-    clock.set(1994, 6, 15, 9, 0);
+    localTime.set(1994, 6, 15, 9, 0);
     state.scheduler.calendarMonth = 2;
     state.scheduler.calendarYear = 80;
     driver.onNextDialog([&](Dialog& d) {
@@ -71,7 +71,7 @@ TEST_F(ItemSchedulerTest, OpensOnTheCurrentMonthWithTheWeekdayHeadsAndTheInterva
 }
 
 TEST_F(ItemSchedulerTest, NavigatesAcrossTheYearEndAndBackToToday) {
-    clock.set(1995, 1, 10, 9, 0);
+    localTime.set(1995, 1, 10, 9, 0);
     driver.onNextDialog([&](Dialog& d) {
         d.press(IDC_PREVIOUS_MONTH);
         ExpectMonth(d, " December - 1994 ", 504, 31);
@@ -90,14 +90,14 @@ TEST_F(ItemSchedulerTest, NavigatesAcrossTheYearEndAndBackToToday) {
 }
 
 TEST_F(ItemSchedulerTest, StopsAtTheYearsAReminderCanHold) {
-    clock.set(2155, 12, 1, 9, 0);
+    localTime.set(2155, 12, 1, 9, 0);
     driver.onNextDialog([&](Dialog& d) {
         d.press(IDC_NEXT_MONTH);
         ExpectMonth(d, " December - 2155 ", 501, 31);
         d.press(IDC_SCHEDULER_DONE);
     });
     ShowItemScheduler(state.scheduling());
-    clock.set(1900, 1, 1, 9, 0);
+    localTime.set(1900, 1, 1, 9, 0);
     driver.onNextDialog([&](Dialog& d) {
         d.press(IDC_PREVIOUS_MONTH);
         ExpectMonth(d, " January - 1900 ", 501, 31);
@@ -125,7 +125,7 @@ TEST_F(ItemSchedulerTest, RepeatIntervalStopsAtItsBounds) {
 }
 
 TEST_F(ItemSchedulerTest, DayButtonOpensThatDaysSchedule) {
-    clock.set(1994, 6, 3, 9, 0);
+    localTime.set(1994, 6, 3, 9, 0);
     add(test::MakeReminder(1994, 6, 15, 14, 30, 0, "Dentist"));
     add(test::MakeReminder(1994, 6, 16, 9, 0, 0, "Not today"));
     driver.onNextDialog([&](Dialog& calendar) {

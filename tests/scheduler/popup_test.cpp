@@ -161,7 +161,7 @@ TEST_F(ReminderPopup, SnoozeMovesItNineMinutesOnFromNowToday) {
                                 SnoozeCase{{2028, 2, 29, 9, 0}, {2028, 2, 29, 9, 0}, {2028, 2, 29, 9, 9}},
                                 SnoozeCase{{2026, 12, 20, 9, 0}, {2026, 12, 1, 8, 0}, {2026, 12, 20, 9, 9}}}) {
         state.settings.reminders.count = 0;
-        clock.set(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);
+        localTime.set(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);
         const auto& r = c.reminder;
         add(MakeReminder(r[0], r[1], r[2], r[3], r[4], REMIND_NEXT_WEEK, "Snoozed"));
         driver.onNextDialog([](Dialog& d) { d.press(IDC_SNOOZE); });

@@ -135,29 +135,6 @@ TEST_F(ReminderEditorTest, TextAndSoundFileAreCutAt260Characters) {
     EXPECT_EQ(state.settings.reminders.entries[0]->soundFile.str(), std::string(260, 'x'));
 }
 
-TEST_F(ReminderEditorTest, SelectSoundFileStartsInTheRememberedFolderAndKeepsTheChosenOnes) {
-    add(test::MakeReminder(1994, 6, 15, 9, 0, REMIND_PLAY_SOUND));
-    state.fileDialog.szFullFile = "/home/me/chimes/";
-    files.cancelNext();
-    files.chooseNext("/home/me/sounds/bell.wav");
-    edit([&](Dialog& d) {
-        d.press(IDC_SELECT_SOUND_FILE);
-        EXPECT_EQ(d.text(IDC_EDIT_SOUND_FILE), "");
-        EXPECT_EQ(state.fileDialog.szFullFile, "/home/me/chimes/");
-        d.press(IDC_SELECT_SOUND_FILE);
-        EXPECT_EQ(d.text(IDC_EDIT_SOUND_FILE), "/home/me/sounds/bell.wav");
-        // Chosen already: even Esc keeps it.
-        d.pressEsc();
-    });
-    ASSERT_EQ(files.opened.size(), 2u);
-    EXPECT_EQ(files.opened[0].szFullFile, "/home/me/chimes/*.WAV");
-    EXPECT_EQ(files.opened[0].pszTitle, kFindSoundTitle);
-    EXPECT_EQ(files.opened[0].fl, FDS_OPEN_DIALOG | FDS_CENTER);
-    EXPECT_EQ(files.opened[1].szFullFile, "/home/me/chimes/*.WAV");
-    EXPECT_EQ(state.settings.reminders.entries[0]->soundFile, "/home/me/sounds/bell.wav");
-    EXPECT_EQ(state.fileDialog.szFullFile, "/home/me/sounds/");
-}
-
 TEST_F(ReminderEditorTest, LaunchReminderShowsItsLabelAndOkKeepsItsTarget) {
     addItem(0, "~Editor", "/usr/bin/editor");
     addItem(0, "Shell", "/usr/bin/shell");

@@ -1,5 +1,4 @@
-// The scheduler's bar with a file dialog the test answers, and the reads a
-// test of the scheduler's dialogs makes of them.
+// The reads a test of the scheduler's dialogs makes of them.
 #pragma once
 
 #include <optional>
@@ -14,13 +13,6 @@ namespace pennant::test {
 
 class SchedulerDialogTest : public SchedulerTest {
   protected:
-    SchedulerDialogTest() {
-        pm::Services wired = pm::services();
-        wired.fileDialog = &files;
-        withFiles_.emplace(wired);
-    }
-    ~SchedulerDialogTest() override { withFiles_.reset(); }
-
     // The (month, day, year) of every reminder in table order, as people write dates.
     std::vector<std::string> dates() {
         std::vector<std::string> out;
@@ -32,11 +24,6 @@ class SchedulerDialogTest : public SchedulerTest {
         }
         return out;
     }
-
-    FakeFileDialog files;
-
-  private:
-    std::optional<pm::ScopedServices> withFiles_;
 };
 
 }  // namespace pennant::test

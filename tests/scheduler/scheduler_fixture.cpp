@@ -3,6 +3,7 @@
 #include "pm/window.h"
 #include "scheduler/reminders.h"
 #include "shell/program.h"
+#include "support/test_items.h"
 
 namespace pennant::test {
 
@@ -13,27 +14,15 @@ MRESULT BarClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) { return Win
 }  // namespace
 
 SchedulerTest::SchedulerTest() {
-    pm::Services services;
-    qt_ = pm::qt::InstallQtBackends(services);
-    qt_->messageBox.shownOffscreen = true;  // the tests answer real boxes
-    services.localTime = &clock;
-    services.sound = &sound;
-    services.sessions = &sessions;
-    services.objects = &objects;
-    services.switchList = &switchList;
-    services.sleep = &sleep;
-    scoped_.emplace(services);
+    useRealMessageBoxes();  // the tests answer real boxes
     state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
     state.launch.startupQuiet = 0;
     state.launch.taskWaitMilliseconds = 400;
     sessions.onStart = [this] { switchList.addWindow(nextWindow_++, "started"); };
-    clock.set(2026, 12, 20, 9, 30);
+    localTime.set(2026, 12, 20, 9, 30);
 }
 
-SchedulerTest::~SchedulerTest() {
-    WinDestroyWindow(state.bar.windows.frame);
-    scoped_.reset();
-}
+SchedulerTest::~SchedulerTest() { WinDestroyWindow(state.bar.windows.frame); }
 
 Reminder& SchedulerTest::add(std::unique_ptr<Reminder> reminder) {
     Reminder& added = *reminder;
@@ -42,17 +31,11 @@ Reminder& SchedulerTest::add(std::unique_ptr<Reminder> reminder) {
 }
 
 void SchedulerTest::addItem(int menu, const std::string& name, const std::string& program) {
-    while (state.settings.menuCount <= menu) state.settings.menus[state.settings.menuCount++].name = "Menu";
-    UserMenu& userMenu = state.settings.menus[menu];
-    auto item = std::make_unique<MenuItem>();
-    item->name = name;
-    item->program = program;
-    item->flags = ITEM_PM;
-    userMenu.items[userMenu.itemCount++] = std::move(item);
+    AddItem(state.settings, menu, {name, program, {}, {}, ITEM_PM});
 }
 
 void SchedulerTest::tick() {
-    const std::tm& now = clock.now;
+    const std::tm& now = localTime.now;
     CheckDueReminders(state.scheduling(), now.tm_hour, now.tm_min, now.tm_mon, now.tm_mday, now.tm_year);
 }
 

@@ -10,18 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "pm/qt/qt_backends.h"
-#include "pm/services.h"
 #include "shell/program.h"
 #include "state/settings.h"
 #include "support/dialog_driver.h"
-#include "support/fake_clock_services.h"
-#include "support/fake_launch.h"
+#include "support/offscreen_platform.h"
 #include "support/test_reminders.h"
 
 namespace pennant::test {
 
-class SchedulerTest : public ::testing::Test {
+class SchedulerTest : public ::testing::Test, protected OffscreenPlatform {
   protected:
     SchedulerTest();
     ~SchedulerTest() override;
@@ -36,18 +33,10 @@ class SchedulerTest : public ::testing::Test {
     std::vector<std::string> texts();
     std::vector<std::string> startedPrograms() const;
 
-    FakeLocalTime clock;
-    FakeSound sound;
-    FakeSessions sessions;
-    FakeObjects objects;
-    ScriptedSwitchList switchList;
-    RecordingSleep sleep;
     DialogDriver driver;
     Program state;
 
   private:
-    std::unique_ptr<pm::qt::QtBackends> qt_;
-    std::optional<pm::ScopedServices> scoped_;
     HWND nextWindow_ = 0x400001;
 };
 

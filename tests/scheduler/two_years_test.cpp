@@ -13,10 +13,12 @@
 #include "scheduler/reminders.h"
 #include "shell/program.h"
 #include "support/fake_clock_services.h"
+#include "support/fake_deferred_calls.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
 #include "support/inert_dialogs.h"
+#include "support/program_folder_files.h"
 #include "support/test_reminders.h"
 
 namespace pennant::test {
@@ -94,6 +96,8 @@ class TwoYears : public ::testing::Test {
         services_.objects = &objects;
         services_.switchList = &switchList;
         services_.sleep = &sleep;
+        services_.deferredCalls = &later;
+        services_.files = &files;
         scoped_.emplace(services_);
         state.bar.windows.frame = windows.newWindow();
         state.launch.startupQuiet = 0;
@@ -110,6 +114,8 @@ class TwoYears : public ::testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
+    FakeDeferredCalls later;
+    ProgramFolderFiles files;
     Program state;
 
   private:

@@ -57,40 +57,28 @@ void AddMenu(Program& state, const std::string& name, const std::vector<std::str
     }
 }
 
-BarTest::BarTest()
-    : configFolder(home / "pennant"),
-      executable(home / "prefix/bin/pennant"),
-      savedWorkingDirectory_(std::filesystem::current_path().string()) {
+BarTest::BarTest() : configFolder(home / "pennant"), executable(home / "prefix/bin/pennant") {
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
         hadConfigHome_ = true;
         savedConfigHome_ = old;
     }
     setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
 
-    pm::Services wired;
-    qt = pm::qt::InstallQtBackends(wired);
-    wired.messageBox = &boxes;
-    wired.hook = &hook;
-    wired.switchList = &tasks;
-    wired.shutdown = &shutdown;
-    wired.instanceLock = &instanceLock;
-    wired.sessionEnd = &sessionEnd;
-    wired.files = &files;
-    wired.minuteTimer = &minuteTimer;
-    wired.sessions = &sessions;
-    wired.objects = &objects;
-    wired.sleep = &sleep;
-    wired.sound = &sound;
-    wired.fileDialog = &fileDialog;
-    wired.desktopBackground = &background;
-    scoped_ = std::make_unique<pm::ScopedServices>(wired);
+    // The real lock, signal notices and files of a bar, and the real clock
+    // its start-up reads.
+    rewire([this](pm::Services& wired) {
+        wired.switchList = &tasks;
+        wired.shutdown = &shutdown;
+        wired.instanceLock = &instanceLock;
+        wired.sessionEnd = &sessionEnd;
+        wired.files = &files;
+    });
+    useRealClock();
 }
 
 BarTest::~BarTest() {
     if (state && state->bar.windows.frame != NULLHANDLE) stopBar();
-    scoped_.reset();
-    qt.reset();
-    std::filesystem::current_path(savedWorkingDirectory_);
+    state.reset();
     if (hadConfigHome_) {
         setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
     } else {

@@ -19,10 +19,8 @@
 #include "pm/shutdown.h"
 #include "shell/program.h"
 #include "state/settings.h"
-#include "support/fake_clock_services.h"
-#include "support/fake_desktop_background.h"
 #include "support/fake_launch.h"
-#include "support/fake_platform.h"
+#include "support/offscreen_platform.h"
 #include "support/temp_folder.h"
 
 namespace pennant::test {
@@ -57,7 +55,7 @@ class FakeShutdown : public pm::ShutdownService {
 // A user menu for a test's configuration: item names, "" for a separator.
 void AddMenu(Program& state, const std::string& name, const std::vector<std::string>& items);
 
-class BarTest : public ::testing::Test {
+class BarTest : public ::testing::Test, protected OffscreenPlatform {
   protected:
     BarTest();
     ~BarTest() override;
@@ -86,28 +84,16 @@ class BarTest : public ::testing::Test {
     std::string configFolder;
     std::string executable;
 
-    std::unique_ptr<pm::qt::QtBackends> qt;
-    FakeMessageBox boxes;
-    FakeHook hook;
     RecordingSwitchList tasks;
     FakeShutdown shutdown;
     pm::FlockInstanceLock instanceLock;
     pm::qt::SessionEndNotices sessionEnd;
     pm::PosixFileService files;
-    FakeMinuteTimer minuteTimer;
-    FakeSessions sessions;
-    FakeObjects objects;
-    RecordingSleep sleep;
-    FakeSound sound;
-    FakeFileDialog fileDialog;
-    FakeDesktopBackground background;
     std::unique_ptr<Program> state;
 
   private:
-    std::unique_ptr<pm::ScopedServices> scoped_;
     std::string savedConfigHome_;
     bool hadConfigHome_ = false;
-    std::string savedWorkingDirectory_;
 };
 
 }  // namespace pennant::test

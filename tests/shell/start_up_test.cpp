@@ -14,6 +14,7 @@
 #include "bar/bar_operations.h"
 #include "bar_fixture.h"
 #include "pm/dialog.h"
+#include "pm/tray.h"
 #include "shell/product_information.h"
 #include "shell/program.h"
 #include "support/dialog_driver.h"
@@ -24,10 +25,12 @@ namespace {
 class StartUpTest : public BarTest {};
 
 TEST_F(StartUpTest, WithoutAFileTheDefaultsComeFromTheDataFolder) {
+    const std::filesystem::path before = std::filesystem::current_path();
     startBar();
     EXPECT_EQ(state->settings.options.chimePath, dataFolder() + "/CHIME.WAV");
     EXPECT_EQ(state->settings.options.bitmapPath, dataFolder() + "/PENNANT.BMP");
-    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(configFolder));
+    // The process's current folder is the caller's; nothing needs it to move.
+    EXPECT_EQ(std::filesystem::current_path(), before);
     EXPECT_EQ(state->launch.startupQuiet, 0);
     // Every slot is blanked until a menu fills it.
     for (int k = 0; k < MAX_MENUS; ++k) {
@@ -239,6 +242,45 @@ TEST_F(StartUpTest, ProductInformationShowsTheVersionCentredAndEndsOnAnyCommand)
     EXPECT_EQ(
         WinDlgBox(HWND_DESKTOP, state->bar.windows.client, ProductInformationDlgProc, DLG_PRODUCT_INFORMATION, nullptr),
         1u);
+}
+
+// The tray at the platform seam: what the bar asks of it, and whether the
+// bar's frame still stood when it was taken away.
+class RecordingTray : public pm::TrayService {
+  public:
+    std::vector<HWND> shownIn;
+    int hidden = 0;
+    bool frameStoodAtHide = false;
+    void show(HWND barFrame) override { shownIn.push_back(barFrame); }
+    void hide() override {
+        ++hidden;
+        frameStoodAtHide = !shownIn.empty() && WinQueryWindowPos(shownIn.back()).cx > 0;
+    }
+};
+
+TEST_F(StartUpTest, TrayIsShownUnlessSwitchedOffAndGoesBeforeTheBarsFrame) {
+    struct Case {
+        const char* what;
+        std::int32_t trayEnabled;
+        bool shown;
+    };
+    for (const Case& c : {Case{"on", 1, true}, Case{"off", 0, false}}) {
+        writeConfiguration([&](Program& program) { program.settings.options.trayEnabled = c.trayEnabled; });
+        RecordingTray tray;
+        rewire([&](pm::Services& wired) { wired.tray = &tray; });
+        startBar();
+        EXPECT_EQ(tray.shownIn.size(), c.shown ? 1u : 0u) << c.what;
+        if (c.shown) {
+            EXPECT_EQ(tray.shownIn.front(), state->bar.windows.frame) << c.what;
+        }
+        stopBar();
+        state.reset();
+        EXPECT_EQ(tray.hidden, 1) << c.what;
+        if (c.shown) {
+            EXPECT_TRUE(tray.frameStoodAtHide) << "its icons must leave the window before it goes";
+        }
+        rewire([](pm::Services& wired) { wired.tray = nullptr; });
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "pm/qt/qt_deferred_calls.h"
 #include "pm/services.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_files.h"
 #include "support/recording_windows.h"
 #include "support/sound_sink.h"
 #include "support/temp_folder.h"
@@ -26,6 +27,7 @@ class SoundModuleTest : public testing::Test {
   protected:
     void wire(pm::SoundService& sound) {
         pm::Services services;
+        services.files = &files;
         services.windows = &windows;
         services.sound = &sound;
         services.messageBox = &boxes;
@@ -43,6 +45,7 @@ class SoundModuleTest : public testing::Test {
     std::string file(const std::string& name) const { return folder / name; }
 
     test::TempFolder folder;
+    test::ProgramFolderFiles files{folder.path()};
     test::RecordingWindows windows;
     test::FakeMessageBox boxes;
     pm::qt::QtDeferredCalls deferredCalls;
@@ -77,6 +80,22 @@ TEST_F(SoundModuleTest, ModuleBesideTheProgramPlaysIntoTheSink) {
     runUntilEnded(2);
     EXPECT_GT(monitor.loudSeconds(), 0.3);
     EXPECT_TRUE(boxes.alarms.empty());
+}
+
+// A sound named without a folder (as PENNANT.INI may hold one) is the file in
+// the program's folder, whatever folder the bar was started from.
+TEST_F(SoundModuleTest, ABareNameIsTheFileInTheProgramsFolder) {
+    const std::string sink = test::TestSink();
+    PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
+    ASSERT_NE(std::filesystem::current_path(), std::filesystem::path(folder.path()));
+    pm::posix::SoundModuleService sound(kBuiltModule);
+    wire(sound);
+    test::WriteTone(file("bell.wav"), 0.2, 440);
+    test::QuietStream keepAwake(sink);
+    PlaySoundFile(kNotify, "bell.wav");
+    runUntilEnded(1);
+    ASSERT_EQ(windows.posts.size(), 1u);
+    EXPECT_EQ(pm::SoundOutcome(windows.posts[0].mp2), pm::SoundOutcome::Played);
 }
 
 TEST_F(SoundModuleTest, MissingModuleSoundsTheAlarmEachTime) {

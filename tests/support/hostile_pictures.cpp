@@ -1,5 +1,7 @@
 #include "support/hostile_pictures.h"
 
+#include <zlib.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
@@ -48,7 +50,12 @@ std::string PngWithChunkClaiming(const std::string& type, std::uint32_t length) 
     PutBigEndian(chunk, 0, length, 4);
     chunk.replace(4, 4, type.substr(0, 4));
     chunk += std::string("Comment\0a few bytes", 19);
-    return png.substr(0, afterHeader) + chunk + png.substr(afterHeader);
+    // Its check sum over the type and the bytes it holds: right when they
+    // are all it claims.
+    std::string crc(4, '\0');
+    PutBigEndian(crc, 0,
+                 std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4), uInt(chunk.size() - 4))), 4);
+    return png.substr(0, afterHeader) + chunk + crc + png.substr(afterHeader);
 }
 
 }  // namespace pennant::test

@@ -13,7 +13,7 @@ namespace pennant::test {
 std::string JpegClaiming(int width, int height, bool progressive);
 
 // A real 16 x 16 PNG with a chunk of `type` after its header that declares
-// `length` bytes and holds a handful.
+// `length` bytes and holds 19 (a whole, valid chunk when `length` is 19).
 std::string PngWithChunkClaiming(const std::string& type, std::uint32_t length);
 
 }  // namespace pennant::test

@@ -15,7 +15,6 @@
 
 #include "editor/edit_item_data_dialog.h"
 #include "editor/edit_menus_dialog.h"
-#include "hook/bar_hook.h"
 #include "pm/posix/executable_header.h"
 #include "pm/posix/instance_lock_file.h"
 #include "pm/posix/posix_files.h"
@@ -26,6 +25,7 @@
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/qt_window_service.h"
 #include "pm/qt/session_end_notices.h"
+#include "pm/x11/x11_backends.h"
 #include "pm/x11/x11_switch_list.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
@@ -131,10 +131,12 @@ class EditorEndToEnd : public ::testing::Test {
 // dialog paints: the share of a grid of points where the screen and the
 // dialog's own rendering agree.
 double ShareShownAsPainted(QWidget* dialog) {
-    const QImage painted = dialog->grab().toImage();
+    // The screen first: rendering the dialog into an image must not touch
+    // what is shown.
     const QRect area(dialog->mapToGlobal(QPoint(0, 0)), dialog->size());
     const QImage shown =
         QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    const QImage painted = dialog->grab().toImage();
     if (shown.isNull() || painted.isNull()) return 0;
     int same = 0, points = 0;
     for (int gx = 1; gx < 12; ++gx) {
@@ -152,11 +154,10 @@ double ShareShownAsPainted(QWidget* dialog) {
 // Pennant Menus) is on the screen as it paints itself, not black.
 TEST_F(EditorEndToEnd, ADialogOverAnotherIsPaintedWhenItOpens) {
     PENNANT_REQUIRE_X11();
-    // The real hook: the bar is a dock kept above, as users have it.
-    std::unique_ptr<hook::BarHook> realHook = hook::OpenHook(display);
-    pm::Services withHook = pm::services();
-    withHook.hook = realHook.get();
-    pm::ScopedServices scoped(withHook);
+    // The X11 backends the program wires, the hook among them.
+    pm::Services withX11 = pm::services();
+    const auto x11 = pm::x11::InstallX11Backends(withX11);
+    pm::ScopedServices scoped(withX11);
     start();
     double editorShown = 0, addShown = 0;
     driver.onNextDialog([&](Dialog& menus) {
@@ -173,8 +174,19 @@ TEST_F(EditorEndToEnd, ADialogOverAnotherIsPaintedWhenItOpens) {
         menus.wait(1500);
         menus.press(DID_OK);
     });
-    command(12);
-    EXPECT_EQ(driver.pending(), 0u);
+    // Opened from the product menu with the mouse, as a person opens it.
+    auto* bar = qobject_cast<QMenuBar*>(pm::qt::QtWindowService::wired()->widgetOf(state->bar.windows.menu));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && probe.mapped(xcb_window_t(bar->window()->winId())); }));
+    pm::qt::PmMenuAction* product = ActionWithId(bar, 10);
+    ASSERT_NE(product, nullptr);
+    click(bar, bar->actionGeometry(product).center());
+    QMenu* menu = product->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return menu->isVisible() && ActionWithId(menu, 12) != nullptr; }));
+    RunEventsFor(std::chrono::milliseconds(200));
+    click(menu, menu->actionGeometry(ActionWithId(menu, 12)).center());
+    ASSERT_TRUE(WaitUntil([&] { return driver.pending() == 0u; }));
     EXPECT_GT(editorShown, 0.9);
     EXPECT_GT(addShown, 0.9);
     ShutDown(*state);

@@ -25,7 +25,11 @@ class TrayClientProcess {
     void send(const std::string& command);
     void signal(int number);
     bool waitEnded(std::chrono::milliseconds timeout = std::chrono::seconds(10));
-    const std::vector<std::string>& lines() const { return lines_; }
+    // Every line it has printed so far.
+    const std::vector<std::string>& lines() {
+        readOutput();
+        return lines_;
+    }
 
   private:
     void readOutput();

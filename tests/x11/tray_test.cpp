@@ -222,7 +222,6 @@ TEST_F(TrayTest, AyatanaIconFollowsItsStatusAndItsMenuReachesTheProgram) {
     probe.button(4, true);
     probe.button(4, false);
     EXPECT_TRUE(WaitUntil([&] {
-        client.waitForLine("", 0ms);
         return std::any_of(client.lines().begin(), client.lines().end(),
                            [](const std::string& line) { return line.rfind("scroll ", 0) == 0; });
     }));
@@ -240,6 +239,28 @@ TEST_F(TrayTest, IconsStandInTheOrderTheirProgramsCame) {
     EXPECT_TRUE(waitForColor(icons()[0], kRed));
     EXPECT_TRUE(waitForColor(icons()[1], kBlue));
     EXPECT_EQ(screenRect(icons()[1]).right() + 1, screenRect(clock()).left());
+}
+
+// Another program already running the watcher keeps it; the bar hosts its
+// items all the same, and runs the watcher itself once that program goes.
+TEST_F(TrayTest, AnotherWatcherIsFollowedAndReplacedWhenItGoes) {
+    tray->hide();
+    auto other = std::make_unique<pm::dbus::StatusNotifierHost>(QString::fromStdString(bus.address()));
+    other->start();
+    ASSERT_TRUE(WaitUntil([&] { return other->runsWatcher(); }));
+    tray->show(bar->frame());
+    RunEventsFor(300ms);
+    EXPECT_FALSE(host->runsWatcher());
+
+    TrayClientProcess client({QtTrayClientPath(), "red"}, bus.address());
+    ASSERT_TRUE(waitForIcons(1)) << "an item of the other watcher's list";
+    EXPECT_TRUE(waitForColor(icons().front(), kRed));
+
+    other.reset();
+    EXPECT_TRUE(WaitUntil([&] { return host->runsWatcher(); })) << "the bar did not take the watcher's name";
+    // The program registers again with the new watcher.
+    EXPECT_TRUE(WaitUntil([&] { return host->watcherHasHost() && icons().size() == 1; }));
+    EXPECT_TRUE(waitForColor(icons().front(), kRed));
 }
 
 // A program that stops answering holds nothing up: its calls time out and

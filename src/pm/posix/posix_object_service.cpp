@@ -5,9 +5,13 @@
 #include <cctype>
 #include <string_view>
 
-#include "pm/posix/desktop_entry.h"
-#include "pm/posix/helper_programs.h"
+#include "pm/desktop_entries.h"
+#include "pm/posix/desktop_entry_files.h"
+#include "pm/posix/home_directory.h"
+#include "pm/posix/regular_file.h"
 #include "pm/posix/spawn.h"
+#include "pm/posix/startup_id.h"
+#include "pm/services.h"
 
 namespace pm::posix {
 
@@ -76,19 +80,44 @@ bool PosixObjectService::setObjectData(HOBJECT object, const std::string& setup)
     return done;
 }
 
+std::string PosixObjectService::queryObjectIcon(const std::string& name) {
+    if (auto known = icons_.find(name); known != icons_.end()) return known->second;
+    std::string& icon = icons_[name];
+    DesktopEntryService* entries = services().desktopEntries;
+    std::optional<std::string> file = IsEntryFile(name) ? std::optional<std::string>(name) : std::nullopt;
+    if (!file && !Exists(name)) file = FindDesktopEntry(name);
+    const std::optional<std::string> contents = file && entries ? ReadSmallFile(*file) : std::nullopt;
+    if (const auto facts = contents ? entries->readEntry(*contents) : std::nullopt) icon = facts->icon;
+    return icon;
+}
+
 bool PosixObjectService::openDefault(const Object& object) {
     if (!object.desktopEntry) return started({{"xdg-open", object.path}, {}, {}});
-    const std::optional<DesktopEntry> entry = ReadDesktopEntry(object.path);
-    if (!entry) return false;
-    std::vector<std::string> command = DesktopEntryCommand(entry->exec);
-    if (command.empty()) return !entry->url.empty() && started({{"xdg-open", entry->url}, {}, {}});
-    if (entry->terminal) {
-        std::optional<std::vector<std::string>> terminal = FindTerminal();
-        if (!terminal) return false;
-        terminal->push_back("-e");
-        command.insert(command.begin(), terminal->begin(), terminal->end());
-    }
-    return started({command, entry->path, {}});
+    return launchEntry(object.path);
+}
+
+bool PosixObjectService::launchEntry(const std::string& file) {
+    DesktopEntryService* entries = services().desktopEntries;
+    // Only a small regular file is handed on: GIO's own open would wait on a FIFO.
+    if (!entries || !ReadSmallFile(file)) return false;
+    EntryLaunchRequest request;
+    request.file = file;
+    request.environment = starter_.mergedEnvironment({});
+    // GIO hands on a start-up id of this launch's own where the entry takes one.
+    std::erase_if(request.environment, [](const std::string& line) {
+        return line.starts_with("DESKTOP_STARTUP_ID=") || line.starts_with("XDG_ACTIVATION_TOKEN=");
+    });
+    request.homeFolder = HomeDirectory();
+    std::string program = file.substr(file.rfind('/') + 1);
+    if (program.ends_with(".desktop")) program.resize(program.size() - 8);
+    request.startupId = NewStartupId(program, userTime ? userTime() : 0);
+    request.startupIdTaken = [&] {
+        if (startupBegun) startupBegun(request.startupId, program);
+    };
+    const EntryLaunchResult result = entries->launchEntry(request);
+    if (!result.link.empty()) return started({{"xdg-open", result.link}, {}, {}});
+    if (!result.started && result.startupIdTaken && startupFailed) startupFailed(request.startupId);
+    return result.started;
 }
 
 }  // namespace pm::posix

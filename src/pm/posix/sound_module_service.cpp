@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "pm/deferred_call.h"
+#include "pm/files.h"
+#include "pm/services.h"
 #include "pm/sound/module/sound_module.h"
 
 namespace pm::posix {
@@ -31,8 +33,19 @@ pm::SoundService* SoundModuleService::loaded() {
     return service_.get();
 }
 
+namespace {
+
+// A sound named without a folder is a file in the program's folder, which
+// the bar never makes current.
+std::string InProgramFolder(const std::string& path) {
+    if (path.empty() || path.front() == '/' || !pm::services().files) return path;
+    return DosQueryProgramDir() + "/" + path;
+}
+
+}  // namespace
+
 ULONG SoundModuleService::play(const std::string& path, SoundEnded ended) {
-    if (pm::SoundService* service = loaded()) return service->play(path, std::move(ended));
+    if (pm::SoundService* service = loaded()) return service->play(InProgramFolder(path), std::move(ended));
     return CallAfter(0, [ended = std::move(ended)] {
         if (ended) ended(SoundOutcome::NoSoundServer);
     });

@@ -66,12 +66,7 @@ QAccessibleInterface* MakeBarInterface(const QString& className, QObject* object
 
 }  // namespace
 
-void InstallBarAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakeBarInterface);
-        return true;
-    }();
-    (void)installed;
-}
+// Qt keeps a factory once, however often it is installed.
+void InstallBarAccessibility() { QAccessible::installFactory(&MakeBarInterface); }
 
 }  // namespace pm::qt

@@ -4,7 +4,9 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "pm/posix/desktop_entry.h"
+#include "pm/desktop_entries.h"
+#include "pm/posix/desktop_entry_files.h"
+#include "pm/services.h"
 
 namespace pm::qt {
 
@@ -12,8 +14,10 @@ namespace {
 
 // A desktop entry shows its own name; any other file its file name.
 std::string TitleOf(const QFileInfo& file) {
-    if (file.suffix() == QLatin1String("desktop")) {
-        const auto entry = posix::ReadDesktopEntry(file.filePath().toStdString());
+    DesktopEntryService* entries = services().desktopEntries;
+    if (file.suffix() == QLatin1String("desktop") && entries) {
+        const auto contents = posix::ReadSmallFile(file.filePath().toStdString());
+        const auto entry = contents ? entries->readEntry(*contents) : std::nullopt;
         if (entry && !entry->name.empty()) return entry->name;
     }
     return file.fileName().toStdString();

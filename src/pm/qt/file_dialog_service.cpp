@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "pm/files.h"
 #include "pm/qt/program_icon.h"
+#include "pm/services.h"
 
 namespace pm::qt {
 
@@ -15,12 +17,19 @@ struct StartPlace {
     QString pattern;
 };
 
+// Where a field without a directory starts: the program's folder, which the
+// bar never makes current.
+QString ProgramFolder() {
+    if (!pm::services().files) return QDir::currentPath();
+    return QString::fromStdString(DosQueryProgramDir());
+}
+
 // "/home/me/sounds/*.WAV" -> the directory and the pattern; a field without
-// a directory starts in the current one.
+// a directory starts in the program's folder.
 StartPlace SplitFullFile(const std::string& fullFile) {
     const QString field = QString::fromStdString(fullFile);
     const qsizetype slash = field.lastIndexOf('/');
-    StartPlace place{slash < 0 ? QDir::currentPath() : field.left(slash + 1), field.mid(slash + 1)};
+    StartPlace place{slash < 0 ? ProgramFolder() : field.left(slash + 1), field.mid(slash + 1)};
     if (place.directory.isEmpty()) place.directory = QStringLiteral("/");
     return place;
 }

@@ -7,7 +7,7 @@
 
 namespace pm::qt {
 
-QtBackends::QtBackends() : dialogs(windows) {
+QtBackends::QtBackends() : dialogs(windows), choosers(windows) {
     // The bar may be hidden while a dialog closes: that must not end the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Every pop-up copy of the menu is a new widget tree with a palette of
@@ -26,7 +26,10 @@ void QtBackends::install(pm::Services& services) {
     services.dialogs = &dialogs;
     services.messageBox = &messageBox;
     services.systemValues = &systemValues;
+    services.collation = &collation;
     services.deferredCalls = &deferredCalls;
+    services.menuIcons = &menuIcons;
+    services.choosers = &choosers;
 }
 
 std::unique_ptr<QtBackends> InstallQtBackends(pm::Services& services) {

@@ -1,10 +1,14 @@
 // Wires the Qt backends into a pm::Services: windows and menus, dialogs,
-// message boxes, system values and deferred calls. Create it after the QApplication and
+// message boxes, system values, collation, deferred calls, menu icons and the
+// font and colour choosers. Create it after the QApplication and
 // keep it until just before the application goes.
 #pragma once
 
 #include <memory>
 
+#include "pm/qt/appearance_choosers.h"
+#include "pm/qt/menu_item_icons.h"
+#include "pm/qt/qt_collation.h"
 #include "pm/qt/qt_deferred_calls.h"
 #include "pm/qt/qt_dialog_service.h"
 #include "pm/qt/qt_message_box.h"
@@ -21,9 +25,12 @@ class QtBackends {
     QtDialogService dialogs;
     QtMessageBox messageBox;
     QtSystemValues systemValues;
+    QtCollation collation;
     QtDeferredCalls deferredCalls;
+    QtChoosers choosers;
+    MenuItemIcons menuIcons{windows};
 
-    // Points the five services at these backends.
+    // Points the services at these backends.
     void install(pm::Services& services);
 };
 

@@ -56,7 +56,7 @@ class QtWindowService final : public pm::WindowService {
     void messageLoop() override;
     // True while a WM_QUIT ends the message loop: dialogs and boxes opened
     // then return at once, as those open were ended.
-    bool quitting() const { return pump_.quitting(); }
+    bool quitting() const override { return pump_.quitting(); }
 
     ULONG startTimer(HWND hwnd, ULONG id, ULONG milliseconds) override;
     bool stopTimer(HWND hwnd, ULONG id) override;
@@ -84,7 +84,7 @@ class QtWindowService final : public pm::WindowService {
     std::optional<std::string> queryPresParam(HWND hwnd, ULONG id) override;
     FONTMETRICS queryFontMetrics(HWND hwnd) override;
     // Drops a parameter, so the default shows again (the colour chooser's "Default").
-    void removePresParam(HWND hwnd, ULONG id);
+    bool removePresParam(HWND hwnd, ULONG id) override;
 
     // For the dialog layer.
     HandleRegistry& registry() { return registry_; }
@@ -124,9 +124,6 @@ class QtWindowService final : public pm::WindowService {
 
     // Presentation.
     void applyPresentation(HWND hwnd);
-    void showAppearanceMenu(const QPoint& globalPos);
-    void chooseMenuFont();
-    void chooseMenuColors();
 
     void deliverPosted(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
     void endModalLoops();

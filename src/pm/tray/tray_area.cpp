@@ -76,25 +76,24 @@ class PictureButton : public IconButton {
     QIcon picture_;
 };
 
-// A native window of its own, into which the protocol puts the program's
-// icon window; told again whenever it moves or changes size.
+// The room for a program's icon window, which its protocol keeps over this
+// rectangle of the bar's window; told again whenever it moves or changes
+// size, also with the widgets around it.
 class WindowSlot : public IconButton {
   public:
-    WindowSlot(TrayIconSource* source, QString key, QWidget* parent) : IconButton(source, std::move(key), parent) {
-        setAttribute(Qt::WA_NativeWindow);
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
+    using IconButton::IconButton;
+    void tell() {
+        if (!isVisible() || !window()->windowHandle()) return;
+        const qreal scale = devicePixelRatioF();
+        const QPoint at = mapTo(window(), QPoint(0, 0));
+        const QRect place(QPoint(qRound(at.x() * scale), qRound(at.y() * scale)), size() * scale);
+        source_->placed(key_, quint32(window()->winId()), place);
     }
 
   protected:
     void showEvent(QShowEvent*) override { tell(); }
     void resizeEvent(QResizeEvent*) override { tell(); }
     void moveEvent(QMoveEvent*) override { tell(); }
-
-  private:
-    void tell() {
-        if (!isVisible()) return;
-        source_->placed(key_, quint32(winId()), size() * devicePixelRatioF());
-    }
 };
 
 }  // namespace
@@ -113,6 +112,7 @@ void TrayArea::setIconSide(int side) {
     for (auto& [key, button] : buttons_) {
         if (button) button->setFixedSize(side_, side_);
     }
+    fitRow();
     if (onWidthChange) onWidthChange();
 }
 
@@ -121,6 +121,36 @@ QWidget* TrayArea::makeButton(TrayIconSource* source, const TrayIcon& icon) {
                                   : static_cast<QWidget*>(new PictureButton(source, icon.key, this));
     button->setFixedSize(side_, side_);
     return button;
+}
+
+// Exactly as wide as its icons: room the bar's corner gives beyond that
+// would be spread around them.
+void TrayArea::fitRow() {
+    setFixedSize(side_ * int(buttons_.size()), side_);
+    layout()->activate();
+}
+
+// A slot moves with every widget it sits in, and only hears of its own moves.
+void TrayArea::showEvent(QShowEvent*) {
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        above->removeEventFilter(this);
+        above->installEventFilter(this);
+        if (above->isWindow()) break;
+    }
+    tellSlots();
+}
+
+bool TrayArea::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) tellSlots();
+    return false;
+}
+
+void TrayArea::moveEvent(QMoveEvent*) { tellSlots(); }
+
+void TrayArea::tellSlots() {
+    for (auto& [key, button] : buttons_) {
+        if (auto* slot = dynamic_cast<WindowSlot*>(button.data())) slot->tell();
+    }
 }
 
 void TrayArea::refresh() {
@@ -149,7 +179,7 @@ void TrayArea::refresh() {
         if (auto* picture = dynamic_cast<PictureButton*>(button)) picture->setPicture(entry.icon.picture);
         button->setToolTip(entry.icon.toolTip);
         row->removeWidget(button);
-        row->addWidget(button);
+        row->addWidget(button, 0, Qt::AlignLeft | Qt::AlignTop);
         button->show();
         kept[key] = button;
         buttons_.erase(key);
@@ -157,8 +187,7 @@ void TrayArea::refresh() {
     for (auto& [key, button] : buttons_) delete button.data();
     buttons_ = std::move(kept);
     setVisible(!buttons_.empty());
-    row->activate();
-    adjustSize();
+    fitRow();
     if (onWidthChange && (wasVisible || !buttons_.empty())) onWidthChange();
 }
 

@@ -1,7 +1,7 @@
 // The tray's row of icons: one square the bar's height per icon, in the
 // order their programs registered, from every protocol's source. Empty, it
 // takes no room. Pictures are painted at the screen's scale; a window icon
-// gets a native slot of its own that its protocol fills.
+// gets a slot whose place in the bar's window its protocol is told.
 #pragma once
 
 #include <QPointer>
@@ -26,9 +26,16 @@ class TrayArea : public QWidget {
     // Called after the row changed its width, so the bar can lay itself out.
     std::function<void()> onWidthChange;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void tellSlots();
     using Key = std::pair<TrayIconSource*, QString>;
     QWidget* makeButton(TrayIconSource* source, const TrayIcon& icon);
+    void fitRow();
 
     std::vector<TrayIconSource*> sources_;
     std::map<Key, QPointer<QWidget>> buttons_;

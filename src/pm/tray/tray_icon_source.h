@@ -1,12 +1,13 @@
 // Between a tray protocol and the tray's row of icons: a protocol says when
 // its icons changed and hears when one was clicked. StatusNotifierItem icons
-// are pictures; an XEmbed icon is another program's window, shown in a
-// native slot the row makes for it and hands back to the protocol.
+// are pictures; an XEmbed icon is another program's window, which its
+// protocol puts where the row keeps a slot for it.
 #pragma once
 
 #include <QIcon>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -38,9 +39,9 @@ class TrayIconSource : public QObject {
     virtual void stop() = 0;
     virtual std::vector<TrayIcon> icons() const = 0;
     virtual void clicked(const QString& key, const TrayClickEvent& event) = 0;
-    // A window icon's slot, a native window of `size` pixels, is ready (or has
-    // moved or changed size): the icon goes in there.
-    virtual void placed(const QString&, quint32 /*slotWindow*/, QSize /*size*/) {}
+    // A window icon's slot is shown, or has moved or changed size: `place`
+    // is its rectangle in the bar's own X window, in pixels.
+    virtual void placed(const QString&, quint32 /*barWindow*/, QRect /*place*/) {}
 
   signals:
     void iconsChanged();

@@ -2,7 +2,8 @@
 // colour, with a menu (an item, a submenu, a check item, a separator). Qt
 // speaks StatusNotifierItem when a watcher with a host is on the session bus
 // and XEmbed otherwise. It prints what reaches it, one line each, and reads
-// "color <name>" and "quit" from its standard input.
+// "color <name>", "window" (which prints the XEmbed icon's window, if any)
+// and "quit" from its standard input.
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
+#include <QWidget>
 #include <cstdio>
 
 namespace {
@@ -82,6 +84,11 @@ int main(int argc, char** argv) {
         const QString command = QString::fromLocal8Bit(line).trimmed();
         if (command.startsWith(QLatin1String("color ")))
             tray.setIcon(Square(command.mid(6)));
+        else if (command == QLatin1String("window"))
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (qstrcmp(widget->metaObject()->className(), "QSystemTrayIconSys") == 0 && widget->isVisible())
+                    Say(QStringLiteral("window %1").arg(widget->winId()));
+            }
         else if (command == QLatin1String("quit"))
             QApplication::quit();
     });
