@@ -33,6 +33,7 @@
 #include "shell/bar_creation.h"
 #include "shell/program.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_files.h"
 
 namespace pennant {
 namespace {
@@ -100,6 +101,7 @@ void BM_LaunchWaitWithoutAWindow(benchmark::State& bench) {
     pm::posix::PosixSessionService sessions{starter};
     pm::qt::QtSleepService sleep;
     pm::qt::QtDeferredCalls later;
+    test::ProgramFolderFiles files;
     test::FakeMessageBox boxes;
     pm::Services services;
     services.switchList = switchList.get();
@@ -107,6 +109,7 @@ void BM_LaunchWaitWithoutAWindow(benchmark::State& bench) {
     services.sleep = &sleep;
     services.messageBox = &boxes;
     services.deferredCalls = &later;
+    services.files = &files;
     pm::ScopedServices scoped(services);
 
     Program bar;
