@@ -1,8 +1,8 @@
 // The bar's costs that only a real X server shows, with 100 other windows
 // on it (run by bench/x11_bench.sh on a private Xvfb + openbox):
-// - the wait for a new task after launching a program that opens no window,
-//   counting the bar's CPU time, context switches and X requests over the
-//   whole wait;
+// - the wait for a new task after launching a program that opens no window
+//   and ends at once, counting the bar's CPU time, context switches and X
+//   requests over the whole wait (the event loop's, to the launch's end);
 // - opening the Task List, beside a static menu of the same size (24 tasks,
 //   each with its action menu) popped up and closed the same way.
 #include <benchmark/benchmark.h>
@@ -23,6 +23,7 @@
 #include "launch/launch_item.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_backends.h"
+#include "pm/qt/qt_deferred_calls.h"
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/services.h"
 #include "pm/window.h"
@@ -32,6 +33,7 @@
 #include "shell/bar_creation.h"
 #include "shell/program.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_files.h"
 
 namespace pennant {
 namespace {
@@ -98,12 +100,16 @@ void BM_LaunchWaitWithoutAWindow(benchmark::State& bench) {
     pm::posix::ProgramStarter starter;
     pm::posix::PosixSessionService sessions{starter};
     pm::qt::QtSleepService sleep;
+    pm::qt::QtDeferredCalls later;
+    test::ProgramFolderFiles files;
     test::FakeMessageBox boxes;
     pm::Services services;
     services.switchList = switchList.get();
     services.sessions = &sessions;
     services.sleep = &sleep;
     services.messageBox = &boxes;
+    services.deferredCalls = &later;
+    services.files = &files;
     pm::ScopedServices scoped(services);
 
     Program bar;
@@ -122,6 +128,8 @@ void BM_LaunchWaitWithoutAWindow(benchmark::State& bench) {
         getrusage(RUSAGE_SELF, &before);
         const unsigned first = RequestNumber(server.connection());
         LaunchItem(bar.settings, bar.launch, bar.bar.windows.frame, 0, 0);
+        // The wait goes on in the event loop, to its end.
+        while (bar.launch.pending.count() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const unsigned last = RequestNumber(server.connection());
         getrusage(RUSAGE_SELF, &after);
         cpu += CpuMilliseconds(after) - CpuMilliseconds(before);

@@ -10,15 +10,13 @@
 #include "state/config_location.h"
 #include "state/config_writer.h"
 #include "state/configuration.h"
-#include "state/menu_appearance.h"
 #include "state/settings.h"
 
 namespace pennant::fuzz {
 
 // Puts `bytes` in the place of PENNANT.INI in `folder` (the program's
 // directory the wired file service names), loads it into fresh settings and
-// returns what saving them writes. The font and colours come from the
-// settings, as a bar that applied them to its menu would read them back.
+// returns what saving them writes.
 inline std::string SaveOfLoad(const std::string& folder, std::string_view bytes) {
     const std::string path = folder + "/" + kConfigurationFileName;
     if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
@@ -27,10 +25,7 @@ inline std::string SaveOfLoad(const std::string& folder, std::string_view bytes)
     }
     Settings settings;
     LoadConfiguration(settings);
-    MenuAppearance appearance;
-    appearance.font = settings.options.menuFont;
-    appearance.colors = settings.options.menuColors;
-    return FormatConfiguration(settings, appearance);
+    return FormatConfiguration(settings);
 }
 
 // save(load(x)), and whether save(load(save(load(x)))) is the same.

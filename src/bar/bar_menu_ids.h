@@ -28,6 +28,9 @@ inline constexpr USHORT ID_MINIMIZE_TASK = 903;
 inline constexpr USHORT ID_MAXIMIZE_TASK = 904;
 inline constexpr USHORT ID_HIDE_TASK = 905;
 inline constexpr USHORT ID_SHOW_TASK = 906;
+// The menu of a right click on the bar (menu resource 11).
+inline constexpr USHORT ID_MENU_FONT = 950;
+inline constexpr USHORT ID_MENU_COLORS = 951;
 inline constexpr USHORT ID_CLOCK = 999;
 inline constexpr USHORT ID_TASK_SWITCH_REQUEST = 9998;
 inline constexpr USHORT ID_POPUP_REQUEST = 9999;

@@ -72,12 +72,4 @@ void SetMenuFont(HWND menu, std::string_view font) { WinSetPresParam(menu, PP_FO
 
 void SetMenuColor(HWND menu, ULONG colorId, std::int32_t rgb) { WinSetPresParam(menu, colorId, ColorToPresParam(rgb)); }
 
-MenuAppearance QueryMenuAppearance(HWND menu) {
-    MenuAppearance appearance;
-    if (const auto font = WinQueryPresParam(menu, PP_FONTNAMESIZE)) appearance.font = font->substr(0, font->find('\0'));
-    for (int k = 0; k < MENU_COLOR_COUNT; ++k)
-        appearance.colors[k] = ColorFromPresParam(WinQueryPresParam(menu, kMenuColorIds[k]));
-    return appearance;
-}
-
 }  // namespace pennant

@@ -52,7 +52,4 @@ void SetBarMenuTitles(const BarOptions& options, HWND menu);
 void SetMenuFont(HWND menu, std::string_view font);
 void SetMenuColor(HWND menu, ULONG colorId, std::int32_t rgb);
 
-// What the menu holds now, inherited values included.
-MenuAppearance QueryMenuAppearance(HWND menu);
-
 }  // namespace pennant

@@ -18,7 +18,7 @@ std::optional<USHORT> ShellSessionType(std::int16_t flags) {
 
 }  // namespace
 
-void LaunchCommandShell(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title) {
+void LaunchCommandShell(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title) {
     STARTDATA data = CommonStartData();
     data.PgmTitle = title;
     data.PgmInputs = "/K cd " + item.directory.str();

@@ -20,10 +20,10 @@ LaunchRoad ChooseRoad(const MenuItem& item);
 // separator for an object, the name alone for its settings.
 std::string WorkplaceObjectName(const MenuItem& item);
 
-void LaunchWorkplaceObject(const LaunchState& launch, HWND bar, const MenuItem& item);
-void LaunchWinOs2Program(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments);
-void LaunchCommandShell(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title);
-void LaunchProgram(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title,
+void LaunchWorkplaceObject(LaunchState& launch, HWND bar, const MenuItem& item);
+void LaunchWinOs2Program(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments);
+void LaunchCommandShell(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title);
+void LaunchProgram(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title,
                    const std::string& arguments);
 
 // The fields every road's start request shares.

@@ -1,21 +1,12 @@
 // The launcher's run-time values: whether start errors are kept quiet, its
-// copy of the switch list before a start, and how long it waits for a new
-// task's window.
+// copy of the switch list before a start, how long it waits for a new task's
+// window, and the launches still waiting for theirs.
 #pragma once
 
-#include <array>
-
-#include "pm/types.h"
+#include "launch/pending_launches.h"
+#include "launch/task_snapshot.h"
 
 namespace pennant {
-
-// The launcher's copy of the switch list before a start: the number of
-// entries and the window handles of the first TASK_SNAPSHOT_SIZE of them.
-inline constexpr int TASK_SNAPSHOT_SIZE = 30;
-struct TaskSnapshot {
-    int count = 0;
-    std::array<HWND, TASK_SNAPSHOT_SIZE> handles{};
-};
 
 struct LaunchState {
     int startupQuiet = 1;
@@ -23,6 +14,7 @@ struct LaunchState {
     // How long the launcher waits for a new task's window before it gives
     // up; PENNANT_TASK_WAIT_MS in the environment overrides it.
     int taskWaitMilliseconds = 10000;
+    PendingLaunches pending;
 };
 
 }  // namespace pennant

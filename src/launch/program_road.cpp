@@ -26,7 +26,7 @@ std::string CommandProcessorInputs(const MenuItem& item, const std::string& argu
 
 }  // namespace
 
-void LaunchProgram(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title,
+void LaunchProgram(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& title,
                    const std::string& arguments) {
     STARTDATA data = CommonStartData();
     data.PgmTitle = title;

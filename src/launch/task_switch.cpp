@@ -1,19 +1,14 @@
 #include "launch/task_switch.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <optional>
-#include <vector>
 
-#include "pm/switch_list.h"
+#include "pm/deferred_call.h"
 #include "pm/window.h"
 
 namespace pennant {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // An entry is new when its window was not in the snapshot. A snapshot that
 // could not hold every handle knows nothing of the windows after its first
@@ -33,17 +28,18 @@ bool IsOwnWindow(HWND bar, const SWENTRY& entry) {
     return entry.swctl.hwnd == bar || !IsForeignWindow(entry.swctl.hwnd);
 }
 
-bool IsNewOtherTask(HWND bar, const TaskSnapshot& before, const SWENTRY& entry, int position) {
-    return IsNewTask(before, entry, position) && !IsOwnWindow(bar, entry);
+// New, and neither the bar's nor another launch's.
+bool IsNewOtherTask(const PendingSwitch& launch, const OthersWindow& others, const SWENTRY& entry, int position) {
+    return IsNewTask(launch.before, entry, position) && !IsOwnWindow(launch.bar, entry) && !others(entry);
 }
 
-// The number of entries without the bar's own windows that joined since the
-// snapshot, comparable with the snapshot's count.
-int CountWithoutNewOwnWindows(HWND bar, const TaskSnapshot& before, const std::vector<SWENTRY>& entries) {
+// The number of entries without the new windows that are not this launch's
+// to count (the bar's, other launches'), comparable with the snapshot's count.
+int CountComparable(const PendingSwitch& launch, const OthersWindow& others) {
     int count = 0;
-    for (int position = 0; position < static_cast<int>(entries.size()); ++position) {
-        const SWENTRY& entry = entries[position];
-        if (!IsOwnWindow(bar, entry) || !IsNewTask(before, entry, position)) ++count;
+    for (int position = 0; position < static_cast<int>(launch.known.size()); ++position) {
+        const SWENTRY& entry = launch.known[position];
+        if (!IsNewTask(launch.before, entry, position) || (!IsOwnWindow(launch.bar, entry) && !others(entry))) ++count;
     }
     return count;
 }
@@ -52,41 +48,12 @@ bool IsFirstWindowOf(const FirstWindowRequest& firstWindow, const SWENTRY& entry
     return firstWindow.wanted() && DosIsSessionProcess(firstWindow.idSession, entry.swctl.idProcess);
 }
 
-bool HasNewSessionWindow(HWND bar, const TaskSnapshot& before, const FirstWindowRequest& firstWindow,
-                         const std::vector<SWENTRY>& entries) {
-    for (int position = 0; position < static_cast<int>(entries.size()); ++position) {
-        const SWENTRY& entry = entries[position];
-        if (IsNewOtherTask(bar, before, entry, position) && IsFirstWindowOf(firstWindow, entry)) return true;
+bool HasNewSessionWindow(const PendingSwitch& launch, const OthersWindow& others) {
+    for (int position = 0; position < static_cast<int>(launch.known.size()); ++position) {
+        const SWENTRY& entry = launch.known[position];
+        if (IsNewOtherTask(launch, others, entry, position) && IsFirstWindowOf(launch.firstWindow, entry)) return true;
     }
     return false;
-}
-
-// The switch list once another program's window changed it, or nothing when
-// the bound passes first. With a first-window request the wait goes on for a
-// window of the session, for a short grace after the first change: a program
-// that hands its window to a running instance must not hold the bar long.
-std::optional<std::vector<SWENTRY>> WaitForChangedList(HWND bar, const TaskSnapshot& before,
-                                                       const FirstWindowRequest& firstWindow, int boundMilliseconds) {
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(boundMilliseconds);
-    bool changed = false;
-    std::vector<SWENTRY> entries;
-    while (true) {
-        // Each look reads the facts of new windows only.
-        entries = WinQuerySwitchListSince(entries);
-        const Clock::time_point now = Clock::now();
-        if (!changed && CountWithoutNewOwnWindows(bar, before, entries) != before.count) {
-            changed = true;
-            if (!firstWindow.wanted()) return entries;
-            deadline = std::min(deadline, now + std::chrono::milliseconds(FIRST_WINDOW_GRACE_MILLISECONDS));
-        }
-        if (changed && HasNewSessionWindow(bar, before, firstWindow, entries)) return entries;
-        if (now >= deadline) {
-            if (changed) return entries;
-            return std::nullopt;
-        }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-        WinWaitSwitchListChange(static_cast<ULONG>(left));
-    }
 }
 
 }  // namespace
@@ -119,24 +86,53 @@ FirstWindowRequest FirstWindowRequestOf(const STARTDATA& data, const STARTEDSESS
     return request;
 }
 
-void SwitchToNewTasks(const LaunchState& launch, HWND bar, const FirstWindowRequest& firstWindow) {
-    // A copy: a launch from a reminder during the wait takes its own snapshot.
-    const TaskSnapshot before = launch.taskSnapshot;
-    const std::optional<std::vector<SWENTRY>> entries =
-        WaitForChangedList(bar, before, firstWindow, TaskWaitBound(launch));
-    if (!entries) return;
+// Once another program's window changed the list, the launch switches; with
+// a first-window request it waits on for a window of its session, for a
+// short grace after that first change: a program that hands its window to a
+// running instance must not be waited for long.
+SwitchLook LookAt(PendingSwitch& launch, const OthersWindow& others, std::uint64_t now, bool listMayHaveChanged) {
+    // Each look reads the facts of new windows only.
+    if (listMayHaveChanged || now >= launch.deadline) launch.known = WinQuerySwitchListSince(launch.known);
+    if (!launch.changed && CountComparable(launch, others) != launch.before.count) {
+        launch.changed = true;
+        if (!launch.firstWindow.wanted()) return SwitchLook::Switch;
+        launch.deadline = std::min(launch.deadline, now + FIRST_WINDOW_GRACE_MILLISECONDS);
+    }
+    if (launch.changed && HasNewSessionWindow(launch, others)) return SwitchLook::Switch;
+    if (!launch.sessionEnded && launch.firstWindow.idSession != 0 &&
+        !DosIsSessionRunning(launch.firstWindow.idSession)) {
+        launch.sessionEnded = true;
+        launch.deadline = std::min(launch.deadline, now + SESSION_END_GRACE_MILLISECONDS);
+    }
+    if (now >= launch.deadline) return launch.changed ? SwitchLook::Switch : SwitchLook::GiveUp;
+    return SwitchLook::Waiting;
+}
+
+std::vector<HWND> SwitchToNewEntries(const PendingSwitch& launch, const OthersWindow& others) {
+    std::vector<HWND> switched;
     bool placed = false;
-    for (int position = 0; position < static_cast<int>(entries->size()); ++position) {
-        const SWENTRY& entry = (*entries)[position];
-        if (!IsNewOtherTask(bar, before, entry, position)) continue;
-        if (!placed && IsFirstWindowOf(firstWindow, entry)) {
+    for (int position = 0; position < static_cast<int>(launch.known.size()); ++position) {
+        const SWENTRY& entry = launch.known[position];
+        if (!IsNewOtherTask(launch, others, entry, position)) continue;
+        switched.push_back(entry.swctl.hwnd);
+        if (!placed && IsFirstWindowOf(launch.firstWindow, entry)) {
             placed = true;
-            WinSetWindowPos(entry.swctl.hwnd, NULLHANDLE, 0, 0, 0, 0, firstWindow.windowState);
-            if (firstWindow.windowState == SWP_MINIMIZE) continue;
+            WinSetWindowPos(entry.swctl.hwnd, NULLHANDLE, 0, 0, 0, 0, launch.firstWindow.windowState);
+            if (launch.firstWindow.windowState == SWP_MINIMIZE) continue;
         }
-        if (bar != NULLHANDLE) WinFocusChange(HWND_DESKTOP, bar, 0);
+        if (launch.bar != NULLHANDLE) WinFocusChange(HWND_DESKTOP, launch.bar, 0);
         WinSwitchToProgram(entry.hswitch);
     }
+    return switched;
+}
+
+void SwitchToNewTasks(LaunchState& launch, HWND bar, const FirstWindowRequest& firstWindow) {
+    PendingSwitch pending;
+    pending.before = launch.taskSnapshot;
+    pending.firstWindow = firstWindow;
+    pending.bar = bar;
+    pending.deadline = QueryMonotonicMilliseconds() + std::uint64_t(TaskWaitBound(launch));
+    launch.pending.add(std::move(pending));
 }
 
 }  // namespace pennant

@@ -8,7 +8,7 @@
 
 namespace pennant {
 
-void LaunchWinOs2Program(const LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments) {
+void LaunchWinOs2Program(LaunchState& launch, HWND bar, const MenuItem& item, const std::string& arguments) {
     if (!WriteStartCommandFile(StartCommandFileText(item, arguments))) {
         ShowLaunchError(bar, kDriveErrorText, kDriveErrorTitle);
         return;

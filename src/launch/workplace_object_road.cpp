@@ -11,7 +11,7 @@ std::string WorkplaceObjectName(const MenuItem& item) {
     return (item.flags & ITEM_WPS_OBJECT) ? item.directory.str() + item.program.str() : item.program.str();
 }
 
-void LaunchWorkplaceObject(const LaunchState& launch, HWND bar, const MenuItem& item) {
+void LaunchWorkplaceObject(LaunchState& launch, HWND bar, const MenuItem& item) {
     const HOBJECT object = WinQueryObject(WorkplaceObjectName(item));
     // An object that nothing could open is reported like one not found,
     // rather than doing nothing without a word.

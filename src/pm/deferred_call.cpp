@@ -16,16 +16,23 @@ void CancelCall(ULONG id) {
 
 namespace pm {
 
+DeferredCall::DeferredCall() : self_(std::make_shared<DeferredCall*>(this)) {}
+
+DeferredCall::~DeferredCall() { cancel(); }
+
 void DeferredCall::start(ULONG milliseconds, std::function<void()> call) {
     cancel();
-    id_ = CallAfter(milliseconds, [this, call = std::move(call)] {
-        id_ = 0;
+    service_ = &deferredCalls();
+    id_ = service_->callAfter(milliseconds, [self = std::weak_ptr<DeferredCall*>(self_), call = std::move(call)] {
+        const std::shared_ptr<DeferredCall*> alive = self.lock();
+        if (!alive) return;
+        (*alive)->id_ = 0;
         call();
     });
 }
 
 void DeferredCall::cancel() {
-    CancelCall(id_);
+    if (id_ != 0 && service_ == pm::services().deferredCalls) service_->cancelCall(id_);
     id_ = 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "pm/types.h"
 
@@ -35,8 +36,8 @@ namespace pm {
 // pending work holds, so that nothing runs once its owner has gone.
 class DeferredCall {
   public:
-    DeferredCall() = default;
-    ~DeferredCall() { cancel(); }
+    DeferredCall();
+    ~DeferredCall();
     DeferredCall(const DeferredCall&) = delete;
     DeferredCall& operator=(const DeferredCall&) = delete;
 
@@ -46,7 +47,11 @@ class DeferredCall {
     bool waiting() const { return id_ != 0; }
 
   private:
+    // The service it was left with, cancelled there while it is still the
+    // one wired; a call that outlives this finds it gone and does nothing.
+    DeferredCallService* service_ = nullptr;
     ULONG id_ = 0;
+    std::shared_ptr<DeferredCall*> self_;
 };
 
 }  // namespace pm

@@ -33,6 +33,7 @@ class DesktopBackgroundService;
 class TrayService;
 class DeferredCallService;
 class BarRequestService;
+class ChooserService;
 
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -61,6 +62,7 @@ struct Services {
     TrayService* tray = nullptr;  // null: no tray
     DeferredCallService* deferredCalls = nullptr;
     BarRequestService* barRequests = nullptr;  // null: no requests from outside
+    ChooserService* choosers = nullptr;
 };
 
 Services& services();

@@ -13,3 +13,5 @@ STARTEDSESSION DosStartSessionWithId(const STARTDATA& data) { return sessions().
 BOOL DosIsSessionProcess(ULONG idSession, PID idProcess) {
     return idSession != 0 && idProcess > 0 && sessions().isSessionProcess(idSession, idProcess);
 }
+
+BOOL DosIsSessionRunning(ULONG idSession) { return idSession != 0 && sessions().isSessionRunning(idSession); }

@@ -104,6 +104,9 @@ class SessionService {
     virtual STARTEDSESSION startSession(const STARTDATA& data) = 0;
     // Whether the process belongs to the session.
     virtual bool isSessionProcess(ULONG idSession, PID idProcess) = 0;
+    // Whether any process of the session still runs; a backend that cannot
+    // tell says it does.
+    virtual bool isSessionRunning(ULONG idSession) { return idSession != 0; }
 };
 
 }  // namespace pm
@@ -112,3 +115,4 @@ class SessionService {
 ULONG DosStartSession(const STARTDATA& data);
 STARTEDSESSION DosStartSessionWithId(const STARTDATA& data);
 BOOL DosIsSessionProcess(ULONG idSession, PID idProcess);
+BOOL DosIsSessionRunning(ULONG idSession);

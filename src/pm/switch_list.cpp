@@ -1,9 +1,9 @@
 #include "pm/switch_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "pm/services.h"
-#include "pm/sleep.h"
 
 namespace {
 pm::SwitchListService& switchList() { return pm::require(pm::services().switchList, "switch list"); }
@@ -19,16 +19,18 @@ std::vector<SWENTRY> pm::SwitchListService::querySwitchListSince(const std::vect
     return querySwitchList();
 }
 
-void pm::SwitchListService::waitForChange(ULONG milliseconds) {
-    DosSleep(std::min(milliseconds, SWITCH_LIST_POLL_MILLISECONDS));
-}
+ULONG pm::SwitchListService::watchChanges(std::function<void()>) { return 0; }
+void pm::SwitchListService::unwatchChanges(ULONG) {}
 
 std::vector<SWENTRY> WinQuerySwitchList() { return switchList().querySwitchList(); }
 std::vector<SWENTRY> WinQueryNewestSwitchEntries(ULONG count) { return switchList().queryNewestSwitchEntries(count); }
 std::vector<SWENTRY> WinQuerySwitchListSince(const std::vector<SWENTRY>& known) {
     return switchList().querySwitchListSince(known);
 }
-void WinWaitSwitchListChange(ULONG milliseconds) { switchList().waitForChange(milliseconds); }
+ULONG WinWatchSwitchList(std::function<void()> changed) { return switchList().watchChanges(std::move(changed)); }
+void WinUnwatchSwitchList(ULONG watch) {
+    if (watch != 0) switchList().unwatchChanges(watch);
+}
 HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid) { return switchList().querySwitchHandle(hwnd, pid); }
 ULONG WinSwitchToProgram(HSWITCH hswitch) { return switchList().switchToProgram(hswitch); }
 BOOL WinCloseTask(HWND hwnd, PID pid) { return switchList().closeWindow(hwnd, pid); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ struct SWENTRY {
     SWCNTRL swctl;
 };
 
-// How often a list that cannot be watched is looked at while waiting.
+// How often a list that cannot be watched is looked at while something waits
+// for it to change.
 inline constexpr ULONG SWITCH_LIST_POLL_MILLISECONDS = 150;
 
 namespace pm {
@@ -53,11 +55,13 @@ class SwitchListService {
     // answer) holds for windows still listed: a backend that can reads the
     // facts of new windows only, so their entries alone are current.
     virtual std::vector<SWENTRY> querySwitchListSince(const std::vector<SWENTRY>& known);
-    // Returns once the list may have changed since it was last queried, or
-    // after `milliseconds` at most. A backend that cannot watch the list
-    // sleeps SWITCH_LIST_POLL_MILLISECONDS at most, so the caller looks
-    // again.
-    virtual void waitForChange(ULONG milliseconds);
+    // Calls `changed` from the event loop whenever the list may have changed
+    // from now on, until unwatchChanges; a change before the watch began is
+    // not told, so the caller looks once more after starting it. 0: this
+    // backend cannot watch, and the caller looks again every
+    // SWITCH_LIST_POLL_MILLISECONDS.
+    virtual ULONG watchChanges(std::function<void()> changed);
+    virtual void unwatchChanges(ULONG watch);
     virtual HSWITCH querySwitchHandle(HWND hwnd, PID pid) = 0;
     // 0 on success, an error number otherwise.
     virtual ULONG switchToProgram(HSWITCH hswitch) = 0;
@@ -68,9 +72,10 @@ class SwitchListService {
     // The same with SWP_MOVE / SWP_SIZE honoured (PM coordinates).
     virtual bool placeWindow(HWND hwnd, LONG, LONG, LONG, LONG, ULONG fl) { return setWindowState(hwnd, fl); }
     virtual bool showWindow(HWND hwnd, bool show) = 0;
-    // Asks the window to close and waits a bounded time for it to go, with
-    // the program still repainting; ends its process only when the window is
-    // still there and does not answer. True when the window is gone.
+    // Asks the window to close and returns at once; a bounded wait for it to
+    // go follows from the event loop, and its process is ended only when the
+    // window is still there and does not answer. False when the handle is
+    // no other program's window.
     virtual bool closeWindow(HWND hwnd, PID pid) = 0;
     // Brings the given window to the front.
     virtual bool focusChange(HWND hwnd) = 0;
@@ -84,10 +89,10 @@ std::vector<SWENTRY> WinQueryNewestSwitchEntries(ULONG count);
 // The switch list with only new windows' entries read afresh (see
 // querySwitchListSince).
 std::vector<SWENTRY> WinQuerySwitchListSince(const std::vector<SWENTRY>& known);
-// Waits, repainting, until the switch list may have changed, `milliseconds`
-// at most (see waitForChange).
-void WinWaitSwitchListChange(ULONG milliseconds);
+// Watching the switch list for changes (see watchChanges).
+ULONG WinWatchSwitchList(std::function<void()> changed);
+void WinUnwatchSwitchList(ULONG watch);
 HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid);
 ULONG WinSwitchToProgram(HSWITCH hswitch);
-// Task Close: the request to close, then the bounded wait (see closeWindow).
+// Task Close: the request to close; the bounded wait follows (see closeWindow).
 BOOL WinCloseTask(HWND hwnd, PID pid);

@@ -48,6 +48,9 @@ inline constexpr ULONG WM_SYSVALUECHANGED = 0x003D;
 inline constexpr ULONG WM_SAVEAPPLICATION = 0x003E;
 inline constexpr ULONG WM_TIMER = 0x0024;
 inline constexpr ULONG WM_PRESPARAMCHANGED = 0x0036;
+// A right click on the bar's menu bar, posted to the bar's client (mp1 and
+// mp2 0; the pointer is where it happened).
+inline constexpr ULONG WM_CONTEXTMENU = 0x0420;
 inline constexpr ULONG WM_CHORD = 0x0410;
 inline constexpr ULONG WM_USER = 0x1000;
 inline constexpr ULONG WM_BUTTON3CLICK = 0x0419;

@@ -90,4 +90,5 @@ BOOL WinPopupMenu(HWND parent, HWND owner, HWND menu, LONG x, LONG y, LONG idIte
 
 BOOL WinSetPresParam(HWND hwnd, ULONG id, const std::string& value) { return windows().setPresParam(hwnd, id, value); }
 std::optional<std::string> WinQueryPresParam(HWND hwnd, ULONG id) { return windows().queryPresParam(hwnd, id); }
+BOOL WinRemovePresParam(HWND hwnd, ULONG id) { return windows().removePresParam(hwnd, id); }
 FONTMETRICS GpiQueryFontMetrics(HWND hwnd) { return windows().queryFontMetrics(hwnd); }

@@ -119,6 +119,8 @@ class WindowService {
     // 4 bytes blue, green, red, 0. Values are kept exactly as set.
     virtual bool setPresParam(HWND hwnd, ULONG id, const std::string& value) = 0;
     virtual std::optional<std::string> queryPresParam(HWND hwnd, ULONG id) = 0;
+    // Windows without presentation parameters have none to remove.
+    virtual bool removePresParam(HWND, ULONG) { return false; }
     virtual FONTMETRICS queryFontMetrics(HWND hwnd) = 0;
 };
 
@@ -174,4 +176,5 @@ BOOL WinPopupMenu(HWND parent, HWND owner, HWND menu, LONG x, LONG y, LONG idIte
 
 BOOL WinSetPresParam(HWND hwnd, ULONG id, const std::string& value);
 std::optional<std::string> WinQueryPresParam(HWND hwnd, ULONG id);
+BOOL WinRemovePresParam(HWND hwnd, ULONG id);
 FONTMETRICS GpiQueryFontMetrics(HWND hwnd);

@@ -8,7 +8,7 @@ const std::vector<const DialogTemplate*>& AllDialogTemplates() {
         &kEditItemsDialog,          &kEditItemDataDialog,    &kAddItemDialog,        &kParameterPromptDialog,
         &kBackgroundBitmapDialog,   &kStartupListDialog,     &kItemSchedulerDialog,  &kDayScheduleDialog,
         &kReminderPopupDialog,      &kReminderEditorDialog,  &kScheduledTasksDialog, &kLaunchItemDialog,
-        &kPopupOptionsDialog,
+        &kPopupOptionsDialog,       &kMenuColorsDialog,
     };
     return all;
 }

@@ -29,5 +29,6 @@ extern const DialogTemplate kReminderEditorDialog;    // 17
 extern const DialogTemplate kScheduledTasksDialog;    // 18
 extern const DialogTemplate kLaunchItemDialog;        // 19
 extern const DialogTemplate kPopupOptionsDialog;      // 20
+extern const DialogTemplate kMenuColorsDialog;        // 21
 
 }  // namespace pennant

@@ -62,13 +62,23 @@ MenuTemplate TaskActionMenu() {
             }};
 }
 
+MenuTemplate AppearanceMenu() {
+    return {MENU_APPEARANCE,
+            {
+                Item(950, "~Font..."),
+                Item(951, "~Colors..."),
+            }};
+}
+
 }  // namespace
 
 const MenuTemplate* FindMenuTemplate(ULONG id) {
     static const MenuTemplate bar = BarMenu();
     static const MenuTemplate taskActions = TaskActionMenu();
     if (id == MENU_BAR) return &bar;
+    static const MenuTemplate appearance = AppearanceMenu();
     if (id == MENU_TASK_ACTIONS) return &taskActions;
+    if (id == MENU_APPEARANCE) return &appearance;
     return nullptr;
 }
 

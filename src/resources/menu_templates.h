@@ -1,4 +1,5 @@
-// Menu templates: the bar menu (1) and the task action menu (10).
+// Menu templates: the bar menu (1), the task action menu (10) and the menu
+// of a right click on the bar (11).
 #pragma once
 
 #include <string_view>
@@ -23,6 +24,7 @@ struct MenuTemplate {
 
 inline constexpr ULONG MENU_BAR = 1;
 inline constexpr ULONG MENU_TASK_ACTIONS = 10;
+inline constexpr ULONG MENU_APPEARANCE = 11;
 
 // The template with resource id `id`, or null.
 const MenuTemplate* FindMenuTemplate(ULONG id);

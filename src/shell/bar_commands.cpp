@@ -1,5 +1,7 @@
 #include "shell/bar_commands.h"
 
+#include "appearance/menu_colors_dialog.h"
+#include "appearance/menu_font.h"
 #include "background/apply_background.h"
 #include "background/background_bitmap_dialog.h"
 #include "bar/bar_menu_ids.h"
@@ -95,6 +97,12 @@ MRESULT OnBarCommand(Program& program, HWND client, MPARAM mp1, MPARAM mp2) {
         case ID_SHUTDOWN_SYSTEM:
             ShutdownSystem(program);
             return WinDefWindowProc(client, WM_COMMAND, mp1, mp2);
+        case ID_MENU_FONT:
+            ChooseMenuFont(program.settings.options, program.bar.windows);
+            return 0;
+        case ID_MENU_COLORS:
+            ShowMenuColors(program.settings.options, program.bar.windows);
+            return 0;
         case ID_CLOCK:
             ShowItemScheduler(program.scheduling());
             return 0;

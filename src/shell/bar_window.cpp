@@ -6,6 +6,7 @@
 #include "shell/bar_requests.h"
 #include "shell/minute_tick.h"
 #include "shell/pennant_menu.h"
+#include "shell/popup_menu.h"
 #include "shell/save_configuration.h"
 #include "shell/screen_change.h"
 #include "shell/task_list.h"
@@ -48,6 +49,9 @@ MRESULT BarWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             break;
         case WM_COMMAND:
             return OnBarCommand(*program, hwnd, mp1, mp2);
+        case WM_CONTEXTMENU:
+            ShowAppearanceMenu(*program);
+            return 0;
         case WM_SYSVALUECHANGED:
             FollowScreenChange(program->settings.options, program->bar);
             break;

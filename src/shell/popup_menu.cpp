@@ -34,6 +34,13 @@ void ShowPopupMenu(Program& program) {
     WinPopupMenu(HWND_DESKTOP, program.bar.windows.menu, popup, at.x, at.y, 0, kPopupFlags);
 }
 
+void ShowAppearanceMenu(Program& program) {
+    if (program.shell.popupMenu != NULLHANDLE) WinDestroyWindow(program.shell.popupMenu);
+    program.shell.popupMenu = WinLoadMenu(HWND_DESKTOP, MENU_APPEARANCE);
+    const POINTL at = WinQueryPointerPos(HWND_DESKTOP);
+    WinPopupMenu(HWND_DESKTOP, program.bar.windows.menu, program.shell.popupMenu, at.x, at.y, 0, kPopupFlags);
+}
+
 void ShowUserMenuPopup(Program& program, int menuIndex) {
     if (menuIndex < 0 || menuIndex >= program.settings.menuCount) {
         WinAlarm(HWND_DESKTOP, WA_WARNING);

@@ -10,6 +10,10 @@ namespace pennant {
 // and shows it at the pointer, owned by the menu bar.
 void ShowPopupMenu(Program& program);
 
+// A right click on the bar: the menu of its font and colours where the
+// pointer is.
+void ShowAppearanceMenu(Program& program);
+
 // User menu `menuIndex` (0-based) alone, from a fresh copy of menu 1, at the
 // pointer; the alarm when there is no such menu.
 void ShowUserMenuPopup(Program& program, int menuIndex);

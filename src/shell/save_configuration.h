@@ -1,5 +1,4 @@
-// Saving PENNANT.INI from the running bar: the stored settings with the
-// menu's font and colours as the menu holds them.
+// Saving PENNANT.INI from the running bar, with the error box over it.
 #pragma once
 
 #include "pm/window.h"
@@ -9,6 +8,6 @@ namespace pennant {
 
 // Writes the whole file. On any failure the error box is shown over the
 // bar, the old file stays whole and the result is false.
-bool SaveConfiguration(Settings& settings, const FrameWindows& bar);
+bool SaveConfiguration(const Settings& settings, const FrameWindows& bar);
 
 }  // namespace pennant

@@ -45,15 +45,15 @@ void WriteMenus(std::string& out, const Settings& settings) {
     }
 }
 
-void WriteOptionsAndAppearance(std::string& out, const Settings& settings, const MenuAppearance& appearance) {
+void WriteOptionsAndAppearance(std::string& out, const Settings& settings) {
     const BarOptions& o = settings.options;
-    WriteDelimitedString(out, appearance.font);
+    WriteDelimitedString(out, o.menuFont);
     WriteNumber(out, o.confirmOnClose);
     WriteNumber(out, o.fullMenuTitles);
     WriteNumber(out, o.bitmapEnabled);
     WriteNumber(out, o.bitmapStyle);
     WriteDelimitedString(out, StoredPath(o.bitmapPath));
-    for (const std::int32_t color : appearance.colors) WriteNumber(out, color);
+    for (const std::int32_t color : o.menuColors) WriteNumber(out, color);
 }
 
 void WriteStartupList(std::string& out, const Settings& settings) {
@@ -111,14 +111,14 @@ std::string LaunchPairBytes(const Reminder& reminder) {
     return bytes;
 }
 
-std::string FormatConfiguration(const Settings& settings, const MenuAppearance& appearance) {
+std::string FormatConfiguration(const Settings& settings) {
     const BarOptions& o = settings.options;
     const int reminderCount = ReminderCountToWrite(settings);
     std::string out;
     out.reserve(4096);
     WriteNumbers(out, {o.clockMode, o.barAtTop});
     WriteMenus(out, settings);
-    WriteOptionsAndAppearance(out, settings, appearance);
+    WriteOptionsAndAppearance(out, settings);
     WriteStartupList(out, settings);
     WriteNumber(out, o.chimeEnabled);
     WriteDelimitedString(out, StoredPath(o.chimePath));

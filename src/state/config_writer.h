@@ -4,13 +4,11 @@
 
 #include <string>
 
-#include "state/menu_appearance.h"
 #include "state/settings.h"
 
 namespace pennant {
 
-// The font and colours come from `appearance`, the rest from the settings.
-std::string FormatConfiguration(const Settings& settings, const MenuAppearance& appearance);
+std::string FormatConfiguration(const Settings& settings);
 
 // The bytes menuIndex, itemIndex that stand in a launch reminder's text
 // row, as files of the earlier format hold them, up to the first NUL.

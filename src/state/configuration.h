@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "state/menu_appearance.h"
 #include "state/settings.h"
 
 namespace pennant {
@@ -24,10 +23,9 @@ struct LoadedGroups {
 // missing file leaves every value as it is.
 LoadedGroups LoadConfiguration(Settings& settings);
 
-// Writes the whole file with the menu's font and colours as `appearance`
-// gives them. On any failure the old file stays whole and the result is
-// false; the caller shows kSaveErrorText.
-bool WriteConfiguration(const Settings& settings, const MenuAppearance& appearance);
+// Writes the whole file. On any failure the old file stays whole and the
+// result is false; the caller shows kSaveErrorText.
+bool WriteConfiguration(const Settings& settings);
 
 inline constexpr const char* kSaveErrorText =
     "Error writing Pennant configuration file!  Application data was NOT saved!";

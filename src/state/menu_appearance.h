@@ -1,5 +1,4 @@
-// The bar menu's font and colours: presentation parameters of the menu
-// window, which the file stores and restores.
+// The bar menu's colours as presentation parameters of the menu window.
 #pragma once
 
 #include <array>
@@ -10,11 +9,6 @@
 #include "state/settings.h"
 
 namespace pennant {
-
-struct MenuAppearance {
-    FixedString<PATH_FIELD> font;                         // empty: none set
-    std::array<std::int32_t, MENU_COLOR_COUNT> colors{};  // in kMenuColorIds order; COLOR_NOT_SET when none
-};
 
 // A colour as a presentation parameter: 4 bytes blue, green, red, 0.
 std::string ColorToPresParam(std::int32_t rgb);

@@ -5,8 +5,8 @@
 
 namespace pennant {
 
-bool WriteConfiguration(const Settings& settings, const MenuAppearance& appearance) {
-    return DosReplaceFile(ConfigurationFilePath(), FormatConfiguration(settings, appearance)) == 0;
+bool WriteConfiguration(const Settings& settings) {
+    return DosReplaceFile(ConfigurationFilePath(), FormatConfiguration(settings)) == 0;
 }
 
 }  // namespace pennant

@@ -17,6 +17,7 @@ LaunchFixture::LaunchFixture() {
     services.objects = &objects;
     services.switchList = &switchList;
     services.sleep = &sleep;
+    services.deferredCalls = &later;
     services.files = &files;
     rewire();
     state.bar.windows.frame = windows.newWindow();

@@ -1,6 +1,7 @@
 // A bar for launch tests: every service a launch meets is a double except
 // where a test swaps in a real one, the current folder is a fresh program
-// folder, and each start makes a new window appear in the switch list.
+// folder, and each start makes a new window appear in the switch list. Time
+// passes (for the launches still waiting) only when a test moves `later`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "scripted_prompts.h"
 #include "shell/program.h"
 #include "state/settings.h"
+#include "support/fake_deferred_calls.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
@@ -44,6 +46,7 @@ class LaunchFixture : public testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
+    FakeDeferredCalls later;
     ProgramFolderFiles files{programFolder.path()};
     pm::Services services;
     Program state;

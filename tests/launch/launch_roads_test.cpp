@@ -184,7 +184,7 @@ TEST_F(LaunchFixture, ProgramStartFailureIsSilentWhileStartupQuietAndStillWaits)
     const auto at = addItem(0, "Tool", "/no/such/program");
     LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_GT(switchList.queries, 2);
+    EXPECT_EQ(state.launch.pending.count(), 1u);
 }
 
 TEST_F(LaunchFixture, StartInBackgroundCountsAsStarted) {

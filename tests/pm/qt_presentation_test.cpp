@@ -1,14 +1,13 @@
-// The menu's presentation parameters: kept exactly, shown as font and
-// palette, and set by a person through the bar's right-click menu.
+// The menu's presentation parameters: kept exactly and shown as font and
+// palette; the right click on the bar, and the font and colour choosers.
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QFontDialog>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
+#include "pm/choosers.h"
 #include "pm/qt/font_string.h"
 #include "qt_fixture.h"
 #include "support/dialog_driver.h"
@@ -91,76 +90,72 @@ TEST_F(QtPresentationTest, ColoursReachThePaletteAndEverySlotIsKept) {
     product->hide();
 }
 
-// Right click on the bar, "Font...", choose a font: the menu bar's font
-// parameter changes the way a loaded configuration changes it, within the
-// sizes a bar can show.
+MRESULT (*g_previousClientProc)(HWND, ULONG, MPARAM, MPARAM) = nullptr;
+int g_contextMenus = 0;
+
+MRESULT ContextRecorder(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CONTEXTMENU) ++g_contextMenus;
+    return g_previousClientProc(hwnd, msg, mp1, mp2);
+}
+
+// What a right click offers is the bar's own: the platform only tells the
+// bar's client, and shows no menu of its own.
+TEST_F(QtPresentationTest, RightClickTellsTheBarsClient) {
+    g_contextMenus = 0;
+    g_previousClientProc = WinSubclassWindow(bar_.client, ContextRecorder);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), menuBar()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(menuBar(), &click);
+    ProcessEvents();
+    EXPECT_EQ(g_contextMenus, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The font chooser hands back the chosen font as a presentation font,
+// within the sizes a bar can show, and starts at the window's own font when
+// none is stored.
 struct FontChoice {
     int chosenPoints;
     int shownPoints;
 };
 void PrintTo(const FontChoice& c, std::ostream* out) { *out << c.chosenPoints << "pt"; }
 
-class RightClickFont : public QtPresentationTest, public ::testing::WithParamInterface<FontChoice> {};
+class FontChooser : public QtPresentationTest, public ::testing::WithParamInterface<FontChoice> {};
 
-TEST_P(RightClickFont, MenuSetsTheFontParameter) {
+TEST_P(FontChooser, GivesThePresentationFont) {
+    WinSetPresParam(bar_.menu, PP_FONTNAMESIZE, "11.DejaVu Sans");
     DialogDriver driver;
     driver.onNextModal([](QWidget* window) {
         auto* chooser = qobject_cast<QFontDialog*>(window);
         ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->currentFont().pointSize(), 11);
         chooser->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), GetParam().chosenPoints));
         chooser->accept();
     });
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), menuBar()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(menuBar(), &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 2);
-    EXPECT_EQ(menu->actions()[0]->text(), "&Font...");
-    EXPECT_EQ(menu->actions()[1]->text(), "&Colors...");
-    menu->actions()[0]->trigger();
-    menu->hide();
-    ProcessEvents();
-    const std::string stored = WinQueryPresParam(bar_.menu, PP_FONTNAMESIZE).value_or("");
-    EXPECT_EQ(stored.rfind(std::to_string(GetParam().shownPoints) + ".DejaVu Serif", 0), 0u) << stored;
-    EXPECT_EQ(menuBar()->font().pointSize(), GetParam().shownPoints);
-    EXPECT_EQ(g_changed, std::vector<ULONG>{PP_FONTNAMESIZE});
+    const std::string chosen = WinFontDlg(bar_.frame, bar_.menu, "").value_or("");
+    EXPECT_EQ(chosen.rfind(std::to_string(GetParam().shownPoints) + ".DejaVu Serif", 0), 0u) << chosen;
     EXPECT_EQ(driver.pending(), 0u);
+
+    driver.onNextModal([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
+    EXPECT_EQ(WinFontDlg(bar_.frame, bar_.menu, chosen), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RightClickFont, ::testing::Values(FontChoice{15, 15}, FontChoice{400, 72}));
+INSTANTIATE_TEST_SUITE_P(Sizes, FontChooser, ::testing::Values(FontChoice{15, 15}, FontChoice{400, 72}));
 
-// "Colors...": a slot of the list, "Change...", a colour: the slot's
-// parameter holds it as blue, green, red, 0.
-TEST_F(QtPresentationTest, RightClickMenuSetsAColourParameter) {
+// The colour chooser starts at the colour it is given and hands back the
+// chosen one as red * 65536 + green * 256 + blue; only colours with a place
+// in a palette show.
+TEST_F(QtPresentationTest, ColorChooserGivesRedGreenBlue) {
     DialogDriver driver;
-    driver.onNextModal([](QWidget* window) {
-        auto* list = window->findChild<QListWidget*>();
-        ASSERT_NE(list, nullptr);
-        const QList<QListWidgetItem*> rows = list->findItems(QStringLiteral("Menu background"), Qt::MatchStartsWith);
-        ASSERT_EQ(rows.size(), 1);
-        list->setCurrentItem(rows[0]);
-        for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            if (button->text() == "&Change...") button->click();
-        }
-        EXPECT_EQ(rows[0]->text(), "Menu background");
-        static_cast<QDialog*>(window)->reject();
-    });
     driver.onNextModal([](QWidget* window) {
         auto* chooser = qobject_cast<QColorDialog*>(window);
         ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->currentColor(), QColor(0x40, 0x30, 0x20));
         chooser->setCurrentColor(QColor(10, 20, 30));
         chooser->accept();
     });
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), menuBar()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(menuBar(), &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    menu->actions()[1]->trigger();
-    menu->hide();
-    ProcessEvents();
-    EXPECT_EQ(WinQueryPresParam(bar_.menu, PP_MENUBACKGROUNDCOLOR), Color(10, 20, 30));
-    EXPECT_EQ(g_changed, std::vector<ULONG>{PP_MENUBACKGROUNDCOLOR});
-    EXPECT_EQ(menuBar()->palette().color(QPalette::Active, QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(WinColorDlg(bar_.frame, "Menu background", 0x403020), 10 * 65536 + 20 * 256 + 30);
+    EXPECT_TRUE(WinQueryColorShown(PP_MENUBACKGROUNDCOLOR));
+    EXPECT_FALSE(WinQueryColorShown(PP_ACTIVETEXTBGNDCOLOR));
 }
 
 }  // namespace

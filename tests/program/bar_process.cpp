@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 void WriteConfigurationFile(const std::string& folder, const Program& state) {
     mkdir(folder.c_str(), 0700);
-    WriteWholeFile(folder + "/PENNANT.INI", FormatConfiguration(state.settings, MenuAppearance{}));
+    WriteWholeFile(folder + "/PENNANT.INI", FormatConfiguration(state.settings));
 }
 
 bool WaitForFile(const std::string& path, std::chrono::milliseconds limit) {

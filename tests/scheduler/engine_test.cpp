@@ -9,6 +9,7 @@
 #include "scheduler/reminders.h"
 #include "scheduler_fixture.h"
 #include "shell/program.h"
+#include "support/fake_deferred_calls.h"
 
 namespace pennant::test {
 namespace {
@@ -180,6 +181,34 @@ TEST_F(DueCheck, ALaunchThatWaitsLetsTicksThroughWithoutLaunchingTwice) {
     tick();
     EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/slow"}));
     EXPECT_EQ(state.settings.reminders.count, 0);
+}
+
+// The launch does not hold the due check: the reminder has moved on before
+// the program's window is waited for, so the ticks that come meanwhile find
+// it not due, and the window is still switched to when it comes.
+TEST_F(DueCheck, MinuteTicksDuringALaunchWaitDoNotLaunchAgain) {
+    addItem(0, "Slow", "/usr/bin/slow");
+    state.launch.taskWaitMilliseconds = 60000;
+    FakeDeferredCalls later;
+    rewire([&](pm::Services& services) { services.deferredCalls = &later; });
+    localTime.set(2026, 12, 20, 9, 0);
+    add(MakeReminder(2026, 12, 20, 9, 0, REMIND_LAUNCH | REMIND_NEXT_DAY, "daily"));
+    sessions.onStart = nullptr;
+    tick();
+    EXPECT_EQ(state.launch.pending.count(), 1u);
+    ASSERT_EQ(state.settings.reminders.count, 1);
+    EXPECT_EQ(MomentOf(*state.settings.reminders.entries[0]), (std::vector<int>{2026, 12, 21, 9, 0}));
+
+    for (int minute = 1; minute <= 3; ++minute) {
+        later.advance(60000 / 4);
+        localTime.set(2026, 12, 20, 9, minute);
+        tick();
+    }
+    EXPECT_EQ(startedPrograms(), (std::vector<std::string>{"/usr/bin/slow"}));
+    switchList.addWindow(0x600001);
+    switchList.tellWatchers();
+    EXPECT_EQ(switchList.switchedTo, (std::vector<HSWITCH>{0x600001 + 1000}));
+    rewire([this](pm::Services& services) { services.deferredCalls = &qt->deferredCalls; });
 }
 
 // A signal's close comes while the first of two due launches starts: its

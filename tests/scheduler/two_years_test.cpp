@@ -13,6 +13,7 @@
 #include "scheduler/reminders.h"
 #include "shell/program.h"
 #include "support/fake_clock_services.h"
+#include "support/fake_deferred_calls.h"
 #include "support/fake_launch.h"
 #include "support/fake_platform.h"
 #include "support/fake_windows.h"
@@ -95,6 +96,7 @@ class TwoYears : public ::testing::Test {
         services_.objects = &objects;
         services_.switchList = &switchList;
         services_.sleep = &sleep;
+        services_.deferredCalls = &later;
         services_.files = &files;
         scoped_.emplace(services_);
         state.bar.windows.frame = windows.newWindow();
@@ -112,6 +114,7 @@ class TwoYears : public ::testing::Test {
     FakeObjects objects;
     ScriptedSwitchList switchList;
     RecordingSleep sleep;
+    FakeDeferredCalls later;
     ProgramFolderFiles files;
     Program state;
 

@@ -180,7 +180,7 @@ TEST_F(BarMenus, FontChangeResizesTheBar) {
 TEST_F(BarMenus, LargerFontStillShowsEveryItem) {
     writeConfiguration([](Program& s) {
         AddMenu(s, "~Apps", {"~Editor"});
-        WinSetPresParam(s.bar.windows.menu, PP_FONTNAMESIZE, "18.Helvetica");
+        s.settings.options.menuFont = "18.Helvetica";
     });
     startBar();
     EXPECT_FALSE(BarItemsFolded());

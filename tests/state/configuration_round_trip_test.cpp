@@ -2,6 +2,8 @@
 // and the bar gets back what the file says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "configuration_fixture.h"
 #include "shell/apply_configuration.h"
 #include "shell/program.h"
@@ -147,13 +149,16 @@ void ExpectSameState(const Program& a, const Program& b) {
 
 class RoundTrip : public ConfigurationTest {
   protected:
-    // Saves the state with this font and these colours on the menu, starts
-    // again and loads.
+    // Saves the state with this font and these colours chosen, starts again
+    // and loads.
     std::unique_ptr<Program> saveAndLoad(const std::string& font, const std::map<ULONG, std::int32_t>& colors) {
         FillState(*state_);
-        if (!font.empty()) windows_->setPresParam(state_->bar.windows.menu, PP_FONTNAMESIZE, font);
-        for (const auto& [id, rgb] : colors)
-            windows_->setPresParam(state_->bar.windows.menu, id, ColorToPresParam(rgb));
+        BarOptions& options = state_->settings.options;
+        if (!font.empty()) options.menuFont = font;
+        for (const auto& [id, rgb] : colors) {
+            const auto slot = std::find(kMenuColorIds.begin(), kMenuColorIds.end(), id);
+            options.menuColors[std::size_t(slot - kMenuColorIds.begin())] = rgb;
+        }
         EXPECT_TRUE(SaveConfiguration(state_->settings, state_->bar.windows));
         EXPECT_TRUE(boxes_.shown.empty());
         std::unique_ptr<Program> saved = std::move(state_);
@@ -168,7 +173,7 @@ TEST_F(RoundTrip, ReproducesEveryValueAndDressesTheBar) {
         {PP_FOREGROUNDCOLOR, 0x123456}, {PP_MENUBACKGROUNDCOLOR, 0}, {PP_MENUDISABLEDBGNDCOLOR, 0xFFFFFF}};
     const auto saved = saveAndLoad("9.WarpSans Bold", colors);
 
-    EXPECT_EQ(saved->settings.options.menuFont, "9.WarpSans Bold");  // read back from the menu on save
+    EXPECT_EQ(saved->settings.options.menuFont, "9.WarpSans Bold");
     ExpectSameState(*saved, *state_);
 
     // Menu slots are back with their pull-downs and named; the others stay blank.

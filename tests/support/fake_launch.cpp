@@ -1,8 +1,5 @@
 #include "support/fake_launch.h"
 
-#include <chrono>
-#include <thread>
-
 namespace pennant::test {
 
 STARTEDSESSION FakeSessions::startSession(const STARTDATA& data) {
@@ -55,9 +52,22 @@ void ScriptedSwitchList::addWindow(HWND hwnd, const std::string& title) {
     entries.push_back(entry);
 }
 
-void RecordingSleep::sleep(ULONG milliseconds) {
-    waits.push_back(milliseconds);
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+ULONG ScriptedSwitchList::watchChanges(std::function<void()> changed) {
+    watchers_.emplace(++lastWatch_, std::move(changed));
+    return lastWatch_;
 }
+
+void ScriptedSwitchList::tellWatchers() {
+    std::vector<ULONG> ids;
+    for (const auto& [id, changed] : watchers_) ids.push_back(id);
+    for (ULONG id : ids) {
+        if (const auto found = watchers_.find(id); found != watchers_.end()) {
+            const std::function<void()> changed = found->second;
+            changed();
+        }
+    }
+}
+
+void RecordingSleep::sleep(ULONG milliseconds) { waits.push_back(milliseconds); }
 
 }  // namespace pennant::test

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,14 @@ class FakeSessions : public pm::SessionService {
     STARTEDSESSION startSession(const STARTDATA& data) override;
     // Processes belong to the session whose id they are.
     bool isSessionProcess(ULONG idSession, PID idProcess) override { return ULONG(idProcess) == idSession; }
+    // A session runs until the test ends it.
+    bool isSessionRunning(ULONG idSession) override { return idSession != 0 && !ended.contains(idSession); }
 
     std::vector<STARTDATA> started;
     ULONG result = NO_ERROR;        // what every start returns
     ULONG idSession = 4242;         // the session a start that succeeds opens
     std::function<void()> onStart;  // e.g. a new window for the switch list
+    std::set<ULONG> ended;          // sessions whose processes have all ended
 };
 
 class FakeObjects : public pm::ObjectService {
@@ -50,14 +54,23 @@ class ScriptedSwitchList : public pm::SwitchListService {
 
     // Appends an entry for window `hwnd` with switch handle hwnd + 1000.
     void addWindow(HWND hwnd, const std::string& title = "task");
+    ULONG watchChanges(std::function<void()> changed) override;
+    void unwatchChanges(ULONG watch) override { watchers_.erase(watch); }
+    // What the window manager's notice of a change does: tells each watcher.
+    void tellWatchers();
+    std::size_t watcherCount() const { return watchers_.size(); }
 
     std::vector<SWENTRY> entries;
     std::vector<HSWITCH> switchedTo;
     std::vector<std::pair<HWND, ULONG>> windowStates;  // setWindowState calls
     int queries = 0;
+
+  private:
+    ULONG lastWatch_ = 0;
+    std::map<ULONG, std::function<void()>> watchers_;
 };
 
-// Sleeps for real without an event loop, and notes each wait.
+// Notes each wait; no time passes.
 class RecordingSleep : public pm::SleepService {
   public:
     void sleep(ULONG milliseconds) override;

@@ -7,24 +7,33 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "launch/launch_item.h"
 #include "pm/posix/posix_session_service.h"
+#include "pm/qt/qt_deferred_calls.h"
 #include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/qt_window_service.h"
 #include "pm/services.h"
+#include "pm/sound.h"
+#include "pm/sound/pulse_sound_service.h"
 #include "pm/window.h"
 #include "pm/x11/x11_switch_list.h"
 #include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/program_folder_files.h"
+#include "support/sound_sink.h"
+#include "support/temp_folder.h"
 #include "support/test_environment.h"
 #include "support/test_items.h"
 #include "x11/x11_probe.h"
 
 namespace pennant::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 // The X11 switch list, noting every look at it and every switch the
 // launcher asks for.
@@ -44,7 +53,8 @@ class NotingSwitchList : public pm::SwitchListService {
         ++queries;
         return real_.querySwitchListSince(known);
     }
-    void waitForChange(ULONG milliseconds) override { real_.waitForChange(milliseconds); }
+    ULONG watchChanges(std::function<void()> changed) override { return real_.watchChanges(std::move(changed)); }
+    void unwatchChanges(ULONG watch) override { real_.unwatchChanges(watch); }
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override { return real_.querySwitchHandle(hwnd, pid); }
     ULONG switchToProgram(HSWITCH hswitch) override {
         switched.push_back(hswitch);
@@ -73,6 +83,7 @@ class LaunchSwitchTest : public ::testing::Test {
         services.sleep = &sleep;
         services.files = &files;
         services.messageBox = &boxes;
+        services.deferredCalls = &later;
         scoped_.emplace(services);
         state.launch.startupQuiet = 0;
     }
@@ -83,8 +94,9 @@ class LaunchSwitchTest : public ::testing::Test {
         }
     }
 
-    ItemPosition addItem(const std::string& program, const std::string& arguments, std::int16_t flags = ITEM_PM) {
-        return AddItem(state.settings, 0, {"Item", program, {}, arguments, flags});
+    ItemPosition addItem(const std::string& program, const std::string& arguments, const std::string& directory = {},
+                         std::int16_t flags = ITEM_PM) {
+        return AddItem(state.settings, 0, {"Item", program, directory, arguments, flags});
     }
 
     // The entry of the window titled `title`, when there is one.
@@ -95,16 +107,23 @@ class LaunchSwitchTest : public ::testing::Test {
         return std::nullopt;
     }
     xcb_window_t launchXterm(const std::string& title, std::int16_t flags);
+    // Runs the event loop until no launch waits any more.
+    bool launchesDone() {
+        return WaitUntil([&] { return state.launch.pending.count() == 0; }, 15s);
+    }
     void endLater(PID pid) {
         if (pid > 0) started_.push_back(pid);
     }
 
     XProbe probe;
+    TempFolder folder;
+    const std::string pidFile = folder / "pid";
     HWND barFrame = NULLHANDLE;
     NotingSwitchList switchList{pm::x11::SwitchListWiring{[this] { return barFrame; }, {}}};
     pm::posix::ProgramStarter starter;
     pm::posix::PosixSessionService sessions{starter};
     pm::qt::QtSleepService sleep;
+    pm::qt::QtDeferredCalls later;
     ProgramFolderFiles files;
     FakeMessageBox boxes;
     Program state;
@@ -127,6 +146,7 @@ TEST_F(LaunchSwitchTest, NewXtermComesToTheFront) {
         std::optional<SWENTRY> xterm;
         ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
         endLater(xterm->swctl.idProcess);
+        ASSERT_TRUE(launchesDone());
         const bool asked = std::find(switchList.switched.begin(), switchList.switched.end(), xterm->hswitch) !=
                            switchList.switched.end();
         fronted = asked && WaitUntil([&] { return probe.activeWindow() == xcb_window_t(xterm->swctl.hwnd); });
@@ -134,29 +154,46 @@ TEST_F(LaunchSwitchTest, NewXtermComesToTheFront) {
     EXPECT_TRUE(fronted);
 }
 
+// A program that runs on without a window: the launch returns at once and
+// gives up at its bound, having watched the list rather than read it again
+// and again.
 TEST_F(LaunchSwitchTest, LaunchWithoutAWindowGivesUpAfterItsBound) {
     PENNANT_REQUIRE_X11();
     state.launch.taskWaitMilliseconds = 600;
+    WriteWholeFile(folder / "quiet.sh", "echo $$ > pid\nexec sleep 30 >/dev/null 2>&1\n");
     bool gaveUp = false;
     for (int attempt = 1; attempt <= 3 && !gaveUp; ++attempt) {
         switchList.switched.clear();
         switchList.queries = 0;
-        const auto at = addItem("/bin/true", "");
+        const auto at = addItem("/bin/sh", "quiet.sh", folder.path());
         const auto begun = std::chrono::steady_clock::now();
         LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, 500ms) << "the launch waited";
+        ASSERT_TRUE(WaitUntil([&] { return state.launch.pending.count() == 0; }, 10s));
         const auto waited = std::chrono::steady_clock::now() - begun;
+        endLater(std::atoi(ReadWholeFile(pidFile).c_str()));
         // A window of another test ends the wait early and is switched to.
         gaveUp = switchList.switched.empty();
         if (gaveUp) {
-            EXPECT_GE(waited, std::chrono::milliseconds(600));
-            EXPECT_LT(waited, std::chrono::seconds(5));
-            // The wait watches the list rather than reading it again and
-            // again: the look before, the first look after, one more when
-            // the watch starts and the last at the bound (polling: 6).
+            EXPECT_GE(waited, 600ms);
+            // The look before, the first look after the start and the last
+            // at the bound (reading it every poll step: 6).
             EXPECT_LE(switchList.queries, 4);
         }
     }
     EXPECT_TRUE(gaveUp);
+    for (const ShownBox& box : boxes.shown) ADD_FAILURE() << box.title << ": " << box.text;
+}
+
+// A program that ends at once (a command-line tool) ends the wait soon,
+// long before its bound, and a window that comes afterwards is left alone.
+TEST_F(LaunchSwitchTest, ProgramThatExitsAtOnceEndsTheWait) {
+    PENNANT_REQUIRE_X11();
+    state.launch.taskWaitMilliseconds = 60000;
+    const auto at = addItem("/bin/true", "");
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    EXPECT_EQ(state.launch.pending.count(), 1u);
+    EXPECT_TRUE(WaitUntil([&] { return state.launch.pending.count() == 0; }, 10s)) << "waited on for the bound";
     for (const ShownBox& box : boxes.shown) ADD_FAILURE() << box.title << ": " << box.text;
 }
 
@@ -172,7 +209,7 @@ bool Iconic(XProbe& probe, xcb_window_t w) {
 // Launches an xterm item titled `title` with `flags` and returns its
 // window once it is listed (XCB_WINDOW_NONE, with a failure, when not).
 xcb_window_t LaunchSwitchTest::launchXterm(const std::string& title, std::int16_t flags) {
-    const auto at = addItem("/usr/bin/xterm", "-title " + title, flags);
+    const auto at = addItem("/usr/bin/xterm", "-title " + title, {}, flags);
     LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
     std::optional<SWENTRY> xterm;
     if (!WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) {
@@ -203,6 +240,77 @@ TEST_F(LaunchSwitchTest, MinimisedItemsFirstWindowStaysMinimised) {
     EXPECT_TRUE(Iconic(probe, window));
     EXPECT_NE(probe.activeWindow(), window);
     EXPECT_FALSE(Maximised(probe, window));
+}
+
+// The command-shell road: a terminal in the item's folder, titled with the
+// item's name, maximised as the item says and in front.
+TEST_F(LaunchSwitchTest, CommandShellItemsTerminalComesUpMaximisedAndInFront) {
+    PENNANT_REQUIRE_X11();
+    const char* saved = std::getenv("TERMINAL");
+    const std::string before = saved ? saved : "";
+    setenv("TERMINAL", "/usr/bin/xterm", 1);
+    const std::string title = "cs" + std::to_string(getpid());
+    const auto at =
+        AddItem(state.settings, 0, {title, "", folder.path(), "", ITEM_OS2 | ITEM_WINDOWED | ITEM_MAXIMIZED});
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    saved ? setenv("TERMINAL", before.c_str(), 1) : unsetenv("TERMINAL");
+    std::optional<SWENTRY> terminal;
+    ASSERT_TRUE(WaitUntil([&] { return (terminal = entryTitled(title)).has_value(); })) << "no terminal window";
+    endLater(terminal->swctl.idProcess);
+    const xcb_window_t window = xcb_window_t(terminal->swctl.hwnd);
+    EXPECT_TRUE(WaitUntil([&] { return Maximised(probe, window); }));
+    EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == window; }));
+    EXPECT_TRUE(launchesDone());
+}
+
+// Two launches in a row, before either window came: both windows are
+// switched to, the second's last, and neither launch is left waiting.
+TEST_F(LaunchSwitchTest, TwoLaunchesInARowBothComeToTheFrontInTurn) {
+    PENNANT_REQUIRE_X11();
+    state.launch.taskWaitMilliseconds = 20000;
+    const std::string first = "p1-" + std::to_string(getpid()), second = "p2-" + std::to_string(getpid());
+    const auto a = addItem("/usr/bin/xterm", "-title " + first);
+    const auto b = addItem("/usr/bin/xterm", "-title " + second);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, a.menuIndex, a.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, b.menuIndex, b.itemIndex);
+    EXPECT_EQ(state.launch.pending.count(), 2u);
+    std::optional<SWENTRY> one, two;
+    ASSERT_TRUE(WaitUntil([&] {
+        one = entryTitled(first);
+        two = entryTitled(second);
+        return one && two;
+    })) << "the xterms did not both come";
+    endLater(one->swctl.idProcess);
+    endLater(two->swctl.idProcess);
+    ASSERT_TRUE(launchesDone());
+    for (const SWENTRY& entry : {*one, *two}) {
+        EXPECT_EQ(std::count(switchList.switched.begin(), switchList.switched.end(), entry.hswitch), 1)
+            << entry.swctl.szSwtitle;
+    }
+}
+
+// A launch while a long sound plays: the sound holds nothing, the window
+// comes to the front while it still plays.
+TEST_F(LaunchSwitchTest, LaunchDuringASoundComesToTheFrontWhileItPlays) {
+    PENNANT_REQUIRE_X11();
+    PENNANT_REQUIRE_SERVICE(!TestSink().empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
+    WriteTone(folder / "song.wav", 8.0, 330);
+    pm::sound::PulseSoundService player;
+    pm::Services services = pm::services();
+    services.sound = &player;
+    pm::ScopedServices withSound(services);
+    bool soundOver = false;
+    const ULONG sound = mciPlayFile(folder / "song.wav", [&](pm::SoundOutcome) { soundOver = true; });
+
+    const std::string title = "ps" + std::to_string(getpid());
+    const auto at = addItem("/usr/bin/xterm", "-title " + title);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    std::optional<SWENTRY> xterm;
+    ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
+    endLater(xterm->swctl.idProcess);
+    EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == xcb_window_t(xterm->swctl.hwnd); }));
+    EXPECT_FALSE(soundOver) << "the window came only once the sound was over";
+    mciStopSound(sound);
 }
 
 // Starts each session right after the bar window was shown: at start-up the
@@ -244,6 +352,7 @@ TEST_F(LaunchSwitchTest, BarWindowJoiningTheListIsNoNewTask) {
         std::optional<SWENTRY> xterm;
         ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
         endLater(xterm->swctl.idProcess);
+        ASSERT_TRUE(launchesDone());
         const xcb_window_t barWindow = WinQueryNativeWindowId(bar.frame);
         EXPECT_EQ(std::count(switchList.switched.begin(), switchList.switched.end(), HSWITCH(barWindow)), 0);
         fronted = std::find(switchList.switched.begin(), switchList.switched.end(), xterm->hswitch) !=

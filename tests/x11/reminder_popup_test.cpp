@@ -16,7 +16,6 @@
 #include "running_bar.h"
 #include "shell/program.h"
 #include "state/config_writer.h"
-#include "state/menu_appearance.h"
 #include "support/fake_time.h"
 #include "support/temp_folder.h"
 #include "support/test_environment.h"
@@ -70,10 +69,8 @@ TEST(ReminderPopupOnX11, PopsUpInFrontOfAMaximisedXtermAndSigtermKeepsEveryRemin
         state.settings.reminders.entries[1] = ReminderAt(later(24h), 0, "Tomorrow");
         state.settings.reminders.entries[2] = ReminderAt(later(48h), 0, "The day after");
         state.settings.reminders.count = 3;
-        MenuAppearance appearance;
-        appearance.colors.fill(COLOR_NOT_SET);
         std::filesystem::create_directories(home / "pennant");
-        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state.settings, appearance));
+        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state.settings));
     }
 
     XProbe probe;

@@ -12,7 +12,6 @@
 #include "running_bar.h"
 #include "shell/program.h"
 #include "state/config_writer.h"
-#include "state/menu_appearance.h"
 #include "support/temp_folder.h"
 #include "support/test_environment.h"
 #include "x11_probe.h"
@@ -43,10 +42,8 @@ TEST(StartUpBoxOnX11, TheBarAtTheBottomIsShownAfterTheMissingBitmapBoxIsAnswered
         state.settings.options.barAtTop = 0;
         state.settings.options.bitmapEnabled = 1;
         state.settings.options.bitmapPath = (home / "gone.bmp").c_str();
-        MenuAppearance appearance;
-        appearance.colors.fill(COLOR_NOT_SET);
         std::filesystem::create_directories(home / "pennant");
-        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state.settings, appearance));
+        WriteWholeFile(home / "pennant/PENNANT.INI", FormatConfiguration(state.settings));
     }
     XProbe probe;
     // It went wrong in about one start of four.

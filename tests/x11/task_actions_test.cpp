@@ -156,7 +156,7 @@ TEST_F(TaskActionsTest, CloseEndsAnXtermThatHonoursTheRequest) {
 
     EXPECT_TRUE(switchList.closeWindow(xterm.window(), xterm.pid()));
 
-    EXPECT_FALSE(probe.exists(xterm.window()));
+    EXPECT_TRUE(WaitUntil([&] { return !probe.exists(xterm.window()); }));
     EXPECT_TRUE(WaitUntil([&] { return !probe.listed(xterm.window()); }));
     EXPECT_TRUE(xterm.waitEnded(std::chrono::seconds(5)));
 }

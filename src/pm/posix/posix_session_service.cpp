@@ -10,6 +10,7 @@
 #include "pm/posix/command_file.h"
 #include "pm/posix/environment_block.h"
 #include "pm/posix/helper_programs.h"
+#include "pm/posix/session_processes.h"
 #include "pm/posix/spawn.h"
 #include "pm/word_split.h"
 
@@ -204,6 +205,10 @@ bool PosixSessionService::isSessionProcess(ULONG idSession, PID idProcess) {
     if (idSession == 0 || idProcess <= 0) return false;
     const pid_t session = getsid(pid_t(idProcess));
     return session > 0 && ULONG(session) == idSession;
+}
+
+bool PosixSessionService::isSessionRunning(ULONG idSession) {
+    return idSession != 0 && AnySessionProcessRuns(pid_t(idSession));
 }
 
 }  // namespace pm::posix

@@ -12,6 +12,7 @@ class PosixSessionService : public SessionService {
     explicit PosixSessionService(ProgramStarter& starter) : starter_(starter) {}
     STARTEDSESSION startSession(const STARTDATA& data) override;
     bool isSessionProcess(ULONG idSession, PID idProcess) override;
+    bool isSessionRunning(ULONG idSession) override;
 
   private:
     ProgramStarter& starter_;

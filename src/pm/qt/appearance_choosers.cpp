@@ -1,14 +1,7 @@
 #include "pm/qt/appearance_choosers.h"
 
 #include <QColorDialog>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFontDialog>
-#include <QHBoxLayout>
-#include <QListWidget>
-#include <QPixmap>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "pm/qt/font_string.h"
 #include "pm/qt/presentation.h"
@@ -16,21 +9,11 @@
 
 namespace pm::qt {
 
-namespace {
-
-void ShowSlot(QListWidgetItem* row, ULONG id, const std::optional<std::string>& value) {
-    QColor color;
-    const bool set = value && ColorFromBytes(*value, color);
-    row->setText(QString::fromLatin1(ColorSlotName(id)) + (set ? QString() : QStringLiteral(" (default)")));
-    QPixmap swatch(16, 16);
-    swatch.fill(set ? color : QColor(Qt::transparent));
-    row->setIcon(QIcon(swatch));
-}
-
-}  // namespace
-
-std::optional<std::string> ChooseFontString(QWidget* parent, const QFont& current) {
-    QFontDialog dialog(current, parent);
+std::optional<std::string> QtChoosers::chooseFont(HWND owner, HWND window, const std::string& font) {
+    QWidget* shown = windows_.widgetOf(window);
+    const QFont base = shown ? shown->font() : QFont();
+    QWidget* parent = windows_.widgetOf(owner);
+    QFontDialog dialog(font.empty() ? base : FontFromString(font, base), parent ? parent->window() : nullptr);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setWindowIcon(ProgramIcon());
     dialog.setWindowTitle(QStringLiteral("Pennant - Menu Font"));
@@ -38,53 +21,17 @@ std::optional<std::string> ChooseFontString(QWidget* parent, const QFont& curren
     return FontToString(dialog.selectedFont());
 }
 
-void RunColorChooser(QWidget* parent, const ColorSlotAccess& access) {
-    QDialog dialog(parent);
+std::optional<std::int32_t> QtChoosers::chooseColor(HWND owner, const std::string& title, std::int32_t rgb) {
+    QWidget* parent = windows_.widgetOf(owner);
+    QColorDialog dialog(QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF), parent ? parent->window() : nullptr);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowIcon(ProgramIcon());
-    dialog.setWindowTitle(QStringLiteral("Pennant - Menu Colors"));
-    auto* list = new QListWidget(&dialog);
-    for (ULONG id : access.ids) ShowSlot(new QListWidgetItem(list), id, access.query(id));
-    list->setCurrentRow(0);
-
-    auto* change = new QPushButton(QStringLiteral("&Change..."), &dialog);
-    auto* reset = new QPushButton(QStringLiteral("&Default"), &dialog);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    buttons->addButton(change, QDialogButtonBox::ActionRole);
-    buttons->addButton(reset, QDialogButtonBox::ActionRole);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-
-    const auto selected = [&]() -> std::optional<ULONG> {
-        const int row = list->currentRow();
-        if (row < 0 || row >= int(access.ids.size())) return std::nullopt;
-        return access.ids[size_t(row)];
-    };
-    const auto changeColor = [&] {
-        const std::optional<ULONG> id = selected();
-        if (!id) return;
-        QColor initial = Qt::white;
-        if (const auto value = access.query(*id)) ColorFromBytes(*value, initial);
-        QColorDialog chooser(initial, &dialog);
-        chooser.setOption(QColorDialog::DontUseNativeDialog);
-        chooser.setWindowIcon(ProgramIcon());
-        chooser.setWindowTitle(QString::fromLatin1(ColorSlotName(*id)));
-        if (chooser.exec() != QDialog::Accepted) return;
-        access.set(*id, ColorToBytes(chooser.selectedColor()));
-        ShowSlot(list->currentItem(), *id, access.query(*id));
-    };
-    QObject::connect(change, &QPushButton::clicked, &dialog, changeColor);
-    QObject::connect(list, &QListWidget::itemActivated, &dialog, changeColor);
-    QObject::connect(reset, &QPushButton::clicked, &dialog, [&] {
-        if (const std::optional<ULONG> id = selected()) {
-            access.reset(*id);
-            ShowSlot(list->currentItem(), *id, access.query(*id));
-        }
-    });
-
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(list);
-    layout->addWidget(buttons);
-    dialog.resize(360, 420);
-    dialog.exec();
+    dialog.setWindowTitle(QString::fromStdString(title));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
+    return chosen.red() * 65536 + chosen.green() * 256 + chosen.blue();
 }
+
+bool QtChoosers::showsColor(ULONG id) { return HasPaletteRole(id); }
 
 }  // namespace pm::qt

@@ -1,31 +1,23 @@
-// The bar's own way to set its menu's font and colours, in place of the
-// desktop palettes the program was made for: a font chooser and a list of
-// the colour slots, each changed with a colour chooser.
+// The platform's font and colour choosers, as Qt offers them: the bar's own
+// way to pick its menu's font and colours, in place of the desktop palettes
+// the program was made for. What a choice is for is the caller's.
 #pragma once
 
-#include <QFont>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "pm/types.h"
-
-class QWidget;
+#include "pm/choosers.h"
+#include "pm/qt/qt_window_service.h"
 
 namespace pm::qt {
 
-// The chosen font as a presentation font string, or nothing when cancelled.
-std::optional<std::string> ChooseFontString(QWidget* parent, const QFont& current);
+class QtChoosers final : public pm::ChooserService {
+  public:
+    explicit QtChoosers(QtWindowService& windows) : windows_(windows) {}
 
-struct ColorSlotAccess {
-    std::vector<ULONG> ids;
-    std::function<std::optional<std::string>(ULONG)> query;
-    std::function<void(ULONG, const std::string&)> set;
-    std::function<void(ULONG)> reset;
+    std::optional<std::string> chooseFont(HWND owner, HWND window, const std::string& font) override;
+    std::optional<std::int32_t> chooseColor(HWND owner, const std::string& title, std::int32_t rgb) override;
+    bool showsColor(ULONG id) override;
+
+  private:
+    QtWindowService& windows_;
 };
-
-// Runs the colour list until it is closed; changes apply at once.
-void RunColorChooser(QWidget* parent, const ColorSlotAccess& access);
 
 }  // namespace pm::qt

@@ -14,45 +14,32 @@ enum Groups { kEnabledGroups, kDisabledGroup, kAllGroups };
 
 struct ColorSlot {
     ULONG id;
-    const char* name;
     Groups groups;
     std::initializer_list<QPalette::ColorRole> roles;
 };
 
 // Generic slots first: the menu-specific ones below override them.
 const ColorSlot kColorSlots[] = {
-    {PP_FOREGROUNDCOLOR, "Foreground", kEnabledGroups, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
-    {PP_BACKGROUNDCOLOR, "Background", kAllGroups, {QPalette::Window, QPalette::Button, QPalette::Base}},
-    {PP_HILITEFOREGROUNDCOLOR, "Highlight foreground", kAllGroups, {QPalette::HighlightedText}},
-    {PP_HILITEBACKGROUNDCOLOR, "Highlight background", kAllGroups, {QPalette::Highlight}},
-    {PP_DISABLEDFOREGROUNDCOLOR,
-     "Disabled foreground",
-     kDisabledGroup,
-     {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
-    {PP_DISABLEDBACKGROUNDCOLOR,
-     "Disabled background",
-     kDisabledGroup,
-     {QPalette::Window, QPalette::Button, QPalette::Base}},
-    {PP_BORDERCOLOR, "Border", kAllGroups, {QPalette::Mid}},
-    {PP_ACTIVECOLOR, "Active frame", kAllGroups, {}},
-    {PP_INACTIVECOLOR, "Inactive frame", kAllGroups, {}},
-    {PP_ACTIVETEXTFGNDCOLOR, "Active title text", kAllGroups, {}},
-    {PP_ACTIVETEXTBGNDCOLOR, "Active title background", kAllGroups, {}},
-    {PP_INACTIVETEXTFGNDCOLOR, "Inactive title text", kAllGroups, {}},
-    {PP_INACTIVETEXTBGNDCOLOR, "Inactive title background", kAllGroups, {}},
-    {PP_SHADOW, "Shadow", kAllGroups, {QPalette::Shadow}},
-    {PP_MENUFOREGROUNDCOLOR, "Menu text", kEnabledGroups, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
-    {PP_MENUBACKGROUNDCOLOR, "Menu background", kAllGroups, {QPalette::Window, QPalette::Button, QPalette::Base}},
-    {PP_MENUHILITEFGNDCOLOR, "Menu highlight text", kAllGroups, {QPalette::HighlightedText}},
-    {PP_MENUHILITEBGNDCOLOR, "Menu highlight background", kAllGroups, {QPalette::Highlight}},
-    {PP_MENUDISABLEDFGNDCOLOR,
-     "Menu disabled text",
-     kDisabledGroup,
-     {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
-    {PP_MENUDISABLEDBGNDCOLOR,
-     "Menu disabled background",
-     kDisabledGroup,
-     {QPalette::Window, QPalette::Button, QPalette::Base}},
+    {PP_FOREGROUNDCOLOR, kEnabledGroups, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
+    {PP_BACKGROUNDCOLOR, kAllGroups, {QPalette::Window, QPalette::Button, QPalette::Base}},
+    {PP_HILITEFOREGROUNDCOLOR, kAllGroups, {QPalette::HighlightedText}},
+    {PP_HILITEBACKGROUNDCOLOR, kAllGroups, {QPalette::Highlight}},
+    {PP_DISABLEDFOREGROUNDCOLOR, kDisabledGroup, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
+    {PP_DISABLEDBACKGROUNDCOLOR, kDisabledGroup, {QPalette::Window, QPalette::Button, QPalette::Base}},
+    {PP_BORDERCOLOR, kAllGroups, {QPalette::Mid}},
+    {PP_ACTIVECOLOR, kAllGroups, {}},
+    {PP_INACTIVECOLOR, kAllGroups, {}},
+    {PP_ACTIVETEXTFGNDCOLOR, kAllGroups, {}},
+    {PP_ACTIVETEXTBGNDCOLOR, kAllGroups, {}},
+    {PP_INACTIVETEXTFGNDCOLOR, kAllGroups, {}},
+    {PP_INACTIVETEXTBGNDCOLOR, kAllGroups, {}},
+    {PP_SHADOW, kAllGroups, {QPalette::Shadow}},
+    {PP_MENUFOREGROUNDCOLOR, kEnabledGroups, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
+    {PP_MENUBACKGROUNDCOLOR, kAllGroups, {QPalette::Window, QPalette::Button, QPalette::Base}},
+    {PP_MENUHILITEFGNDCOLOR, kAllGroups, {QPalette::HighlightedText}},
+    {PP_MENUHILITEBGNDCOLOR, kAllGroups, {QPalette::Highlight}},
+    {PP_MENUDISABLEDFGNDCOLOR, kDisabledGroup, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
+    {PP_MENUDISABLEDBGNDCOLOR, kDisabledGroup, {QPalette::Window, QPalette::Button, QPalette::Base}},
 };
 
 const ColorSlot* FindSlot(ULONG id) {
@@ -88,17 +75,6 @@ bool ColorFromBytes(const std::string& value, QColor& color) {
 bool HasPaletteRole(ULONG id) {
     const ColorSlot* slot = FindSlot(id);
     return slot && slot->roles.size() > 0;
-}
-
-std::vector<ULONG> ColorSlotIds() {
-    std::vector<ULONG> ids;
-    for (const ColorSlot& slot : kColorSlots) ids.push_back(slot.id);
-    return ids;
-}
-
-const char* ColorSlotName(ULONG id) {
-    const ColorSlot* slot = FindSlot(id);
-    return slot ? slot->name : "";
 }
 
 void ApplyPresentation(QWidget* widget, const PresParams& params) {

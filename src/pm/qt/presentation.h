@@ -21,10 +21,6 @@ std::string ColorToBytes(const QColor& color);
 bool ColorFromBytes(const std::string& value, QColor& color);
 
 bool HasPaletteRole(ULONG id);
-// The 20 colour slots, in the order the configuration keeps them.
-std::vector<ULONG> ColorSlotIds();
-// A user-facing name of a colour slot ("Menu background").
-const char* ColorSlotName(ULONG id);
 
 // Sets the widget's font and palette from the defaults and `params`.
 void ApplyPresentation(QWidget* widget, const PresParams& params);

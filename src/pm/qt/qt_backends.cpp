@@ -7,7 +7,7 @@
 
 namespace pm::qt {
 
-QtBackends::QtBackends() : dialogs(windows) {
+QtBackends::QtBackends() : dialogs(windows), choosers(windows) {
     // The bar may be hidden while a dialog closes: that must not end the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Every pop-up copy of the menu is a new widget tree with a palette of
@@ -29,6 +29,7 @@ void QtBackends::install(pm::Services& services) {
     services.collation = &collation;
     services.deferredCalls = &deferredCalls;
     services.menuIcons = &menuIcons;
+    services.choosers = &choosers;
 }
 
 std::unique_ptr<QtBackends> InstallQtBackends(pm::Services& services) {

@@ -1,10 +1,12 @@
 // Wires the Qt backends into a pm::Services: windows and menus, dialogs,
-// message boxes, system values, collation, deferred calls and menu icons. Create it after the QApplication and
+// message boxes, system values, collation, deferred calls, menu icons and the
+// font and colour choosers. Create it after the QApplication and
 // keep it until just before the application goes.
 #pragma once
 
 #include <memory>
 
+#include "pm/qt/appearance_choosers.h"
 #include "pm/qt/menu_item_icons.h"
 #include "pm/qt/qt_collation.h"
 #include "pm/qt/qt_deferred_calls.h"
@@ -25,6 +27,7 @@ class QtBackends {
     QtSystemValues systemValues;
     QtCollation collation;
     QtDeferredCalls deferredCalls;
+    QtChoosers choosers;
     MenuItemIcons menuIcons{windows};
 
     // Points the services at these backends.

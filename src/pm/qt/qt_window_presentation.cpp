@@ -1,9 +1,7 @@
 // Presentation parameters, kept exactly as set and shown through the
-// widgets' font and palette, and the bar's right-click menu that changes them.
+// widgets' font and palette.
 #include <QFontMetrics>
-#include <QMenu>
 
-#include "pm/qt/appearance_choosers.h"
 #include "pm/qt/pm_menu.h"
 #include "pm/qt/presentation.h"
 #include "pm/qt/qt_window_service.h"
@@ -19,11 +17,12 @@ bool QtWindowService::setPresParam(HWND hwnd, ULONG id, const std::string& value
     return true;
 }
 
-void QtWindowService::removePresParam(HWND hwnd, ULONG id) {
+bool QtWindowService::removePresParam(HWND hwnd, ULONG id) {
     WindowEntry* entry = registry_.find(hwnd);
-    if (!entry || entry->presParams.erase(id) == 0) return;
+    if (!entry || entry->presParams.erase(id) == 0) return false;
     applyPresentation(hwnd);
     sendMsg(hwnd, WM_PRESPARAMCHANGED, MPFROMLONG(id), 0);
+    return true;
 }
 
 std::optional<std::string> QtWindowService::queryPresParam(HWND hwnd, ULONG id) {
@@ -58,44 +57,6 @@ void QtWindowService::applyPresentation(HWND hwnd) {
             ApplyPresentation(other.widget, entry->presParams);
         }
     }
-}
-
-void QtWindowService::showAppearanceMenu(const QPoint& globalPos) {
-    QWidget* bar = widgetOf(barMenu_);
-    if (!bar) return;
-    auto* menu = new QMenu(bar);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setObjectName(QStringLiteral("pennantAppearanceMenu"));
-    // Queued, so that the choosers run after the menu has gone.
-    QObject::connect(
-        menu->addAction(QStringLiteral("&Font...")), &QAction::triggered, bar, [this] { chooseMenuFont(); },
-        Qt::QueuedConnection);
-    QObject::connect(
-        menu->addAction(QStringLiteral("&Colors...")), &QAction::triggered, bar, [this] { chooseMenuColors(); },
-        Qt::QueuedConnection);
-    menu->popup(globalPos);
-}
-
-void QtWindowService::chooseMenuFont() {
-    QWidget* bar = widgetOf(barMenu_);
-    if (!bar) return;
-    if (const std::optional<std::string> font = ChooseFontString(bar->window(), bar->font())) {
-        setPresParam(barMenu_, PP_FONTNAMESIZE, *font);
-    }
-}
-
-void QtWindowService::chooseMenuColors() {
-    QWidget* bar = widgetOf(barMenu_);
-    if (!bar) return;
-    ColorSlotAccess access;
-    for (ULONG id : ColorSlotIds()) {
-        if (HasPaletteRole(id)) access.ids.push_back(id);
-    }
-    const HWND menu = barMenu_;
-    access.query = [this, menu](ULONG id) { return queryPresParam(menu, id); };
-    access.set = [this, menu](ULONG id, const std::string& value) { setPresParam(menu, id, value); };
-    access.reset = [this, menu](ULONG id) { removePresParam(menu, id); };
-    RunColorChooser(bar->window(), access);
 }
 
 }  // namespace pm::qt

@@ -77,7 +77,8 @@ FrameWindows QtWindowService::createStdWindow(const std::string& title, PFNWP cl
     }
 
     PmMenuBar* bar = frame->menuBar();
-    bar->showContextMenu = [this](const QPoint& pos) { showAppearanceMenu(pos); };
+    // What a right click offers is the bar's own business.
+    bar->showContextMenu = [this, client = windows.client](const QPoint&) { postMsg(client, WM_CONTEXTMENU, 0, 0); };
     if (const pennant::MenuTemplate* menu = pennant::FindMenuTemplate(menuId)) {
         fillMenu(windows.menu, menu->items, windows.menu);
     }

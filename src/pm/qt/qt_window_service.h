@@ -84,7 +84,7 @@ class QtWindowService final : public pm::WindowService {
     std::optional<std::string> queryPresParam(HWND hwnd, ULONG id) override;
     FONTMETRICS queryFontMetrics(HWND hwnd) override;
     // Drops a parameter, so the default shows again (the colour chooser's "Default").
-    void removePresParam(HWND hwnd, ULONG id);
+    bool removePresParam(HWND hwnd, ULONG id) override;
 
     // For the dialog layer.
     HandleRegistry& registry() { return registry_; }
@@ -124,9 +124,6 @@ class QtWindowService final : public pm::WindowService {
 
     // Presentation.
     void applyPresentation(HWND hwnd);
-    void showAppearanceMenu(const QPoint& globalPos);
-    void chooseMenuFont();
-    void chooseMenuColors();
 
     void deliverPosted(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
     void endModalLoops();

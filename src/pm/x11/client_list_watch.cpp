@@ -1,9 +1,7 @@
 #include "pm/x11/client_list_watch.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-#include <chrono>
+#include <vector>
 
 #include "pm/xcb/reply.h"
 
@@ -25,13 +23,26 @@ ClientListWatch::~ClientListWatch() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
 }
 
-void ClientListWatch::waitForChange(ULONG milliseconds) {
-    if (changed_) return;
-    QEventLoop loop;
-    QTimer::singleShot(std::chrono::milliseconds(milliseconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    waiting_ = &loop;
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    waiting_ = nullptr;
+ULONG ClientListWatch::add(std::function<void()> changed) {
+    if (++lastId_ == 0) ++lastId_;
+    watchers_.emplace(lastId_, std::move(changed));
+    return lastId_;
+}
+
+void ClientListWatch::remove(ULONG id) { watchers_.erase(id); }
+
+// A watcher may read the list, start or end watches: each runs outside Qt's
+// event dispatch, and only those still watching are told.
+void ClientListWatch::tell() {
+    told_ = true;
+    std::vector<ULONG> ids;
+    for (const auto& [id, changed] : watchers_) ids.push_back(id);
+    for (ULONG id : ids) {
+        const auto found = watchers_.find(id);
+        if (found == watchers_.end()) continue;
+        const std::function<void()> changed = found->second;
+        changed();
+    }
 }
 
 bool ClientListWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -40,8 +51,11 @@ bool ClientListWatch::nativeEventFilter(const QByteArray& eventType, void* messa
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
     if (notify->window != server_->root() || notify->atom != server_->ewmh._NET_CLIENT_LIST) return false;
-    changed_ = true;
-    if (waiting_) waiting_->quit();
+    if (told_ && !watchers_.empty()) {
+        told_ = false;
+        QMetaObject::invokeMethod(
+            &context_, [this] { tell(); }, Qt::QueuedConnection);
+    }
     return false;
 }
 

@@ -1,14 +1,16 @@
 // Tells when the window manager's client list changes: a filter on Qt's own
 // X connection sees the root's PropertyNotify for _NET_CLIENT_LIST, so a wait
-// for a new window costs nothing while no window comes or goes.
+// for a new window costs nothing while no window comes or goes. Those who
+// watch hear of it from the event loop, once for a burst of changes.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <functional>
+#include <map>
 
 #include "pm/types.h"
 #include "pm/xcb/x_server.h"
-
-class QEventLoop;
 
 namespace pm::x11 {
 
@@ -21,18 +23,20 @@ class ClientListWatch final : public QAbstractNativeEventFilter {
     ClientListWatch(const ClientListWatch&) = delete;
     ClientListWatch& operator=(const ClientListWatch&) = delete;
 
-    // The list is being read: changes from now on count.
-    void listRead() { changed_ = false; }
-    // Waits in a nested event loop (repainting, no user input) until the
-    // list changed since it was last read, `milliseconds` at most.
-    void waitForChange(ULONG milliseconds);
+    // `changed` runs after each change from now on, until remove(id).
+    ULONG add(std::function<void()> changed);
+    void remove(ULONG id);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
+    void tell();
+
     xcb::XServer* server_;
-    bool changed_ = false;
-    QEventLoop* waiting_ = nullptr;
+    QObject context_;
+    bool told_ = true;  // no change waits to be told
+    ULONG lastId_ = 0;
+    std::map<ULONG, std::function<void()>> watchers_;
 };
 
 }  // namespace pm::x11

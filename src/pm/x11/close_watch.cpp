@@ -1,8 +1,5 @@
 #include "pm/x11/close_watch.h"
 
-#include <QEventLoop>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -27,37 +24,56 @@ std::unique_ptr<CloseWatch> CloseWatch::Open(xcb_window_t window, bool listed) {
 }
 
 CloseWatch::CloseWatch(std::unique_ptr<xcb::XServer> server, xcb_window_t window, bool listed)
-    : server_(std::move(server)), c_(server_->connection()), window_(window), listed_(listed) {}
-
-bool CloseWatch::waitGone(std::chrono::milliseconds timeout) {
-    runUntil(timeout, [this] { return gone_; });
-    return gone_;
+    : server_(std::move(server)),
+      c_(server_->connection()),
+      window_(window),
+      listed_(listed),
+      notifier_(xcb_get_file_descriptor(c_), QSocketNotifier::Read) {
+    deadline_.setSingleShot(true);
+    QObject::connect(&deadline_, &QTimer::timeout, [this] { finish(); });
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { onReadable(); });
 }
 
-CloseWatch::Ping CloseWatch::ping(std::chrono::milliseconds timeout) {
-    if (gone_) return Ping::Gone;
+void CloseWatch::whenGone(std::chrono::milliseconds timeout, std::function<void(bool gone)> then) {
+    runUntil(
+        timeout, [this] { return gone_; }, std::move(then));
+}
+
+void CloseWatch::ping(std::chrono::milliseconds timeout, std::function<void(Ping)> then) {
+    auto told = [this, then = std::move(then)](bool) {
+        if (gone_) return then(Ping::Gone);
+        then(pingAnswered_ ? Ping::Answered : Ping::Unanswered);
+    };
     pingAnswered_ = false;
-    SendPing(*server_, window_);
-    runUntil(timeout, [this] { return gone_ || pingAnswered_; });
-    if (gone_) return Ping::Gone;
-    return pingAnswered_ ? Ping::Answered : Ping::Unanswered;
+    if (!gone_) SendPing(*server_, window_);
+    runUntil(
+        timeout, [this] { return gone_ || pingAnswered_; }, std::move(told));
 }
 
-template <typename Done>
-void CloseWatch::runUntil(std::chrono::milliseconds timeout, Done done) {
+void CloseWatch::runUntil(std::chrono::milliseconds timeout, std::function<bool()> done,
+                          std::function<void(bool)> then) {
+    done_ = std::move(done);
+    then_ = std::move(then);
     pump();
-    if (done() || xcb_connection_has_error(c_)) return;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QSocketNotifier notifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
-        pump();
-        if (done() || xcb_connection_has_error(c_)) loop.quit();
-    });
-    timer.start(timeout);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const bool over = done_() || xcb_connection_has_error(c_);
+    deadline_.start(over ? std::chrono::milliseconds(0) : timeout);
+}
+
+void CloseWatch::onReadable() {
+    pump();
+    if (done_ && (done_() || xcb_connection_has_error(c_))) finish();
+}
+
+// The continuation is taken first: it may start the next step on this watch
+// or end the watch altogether.
+void CloseWatch::finish() {
+    deadline_.stop();
+    if (!then_) return;
+    const bool reached = done_ && done_();
+    std::function<void(bool)> then = std::move(then_);
+    then_ = {};
+    done_ = {};
+    then(reached);
 }
 
 // Reads every event there is; a hint that the window may have gone is

@@ -1,11 +1,14 @@
-// Watches one window while the bar waits for it to close or to answer a
-// ping. It has an X connection of its own, so that the window manager's
-// notifications reach it without going through Qt, and it waits in a nested
-// Qt event loop: the bar keeps repainting and its timers keep running, but
-// user input waits until the wait is over.
+// Watches one window while a close of it is under way: whether it goes, and
+// whether it answers a ping. It has an X connection of its own, so that the
+// window manager's notifications reach it without going through Qt, and it
+// hears of them through the event loop: nothing waits, the bar goes on
+// answering and what comes next is a continuation called later.
 #pragma once
 
+#include <QSocketNotifier>
+#include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "pm/xcb/x_server.h"
@@ -20,17 +23,20 @@ class CloseWatch {
     CloseWatch(const CloseWatch&) = delete;
     CloseWatch& operator=(const CloseWatch&) = delete;
 
-    // True when the window went within `timeout`.
-    bool waitGone(std::chrono::milliseconds timeout);
+    // Calls `then(true)` once the window has gone, `then(false)` when
+    // `timeout` passes first; always from the event loop, never within this
+    // call. A continuation still waiting is dropped.
+    void whenGone(std::chrono::milliseconds timeout, std::function<void(bool gone)> then);
 
     enum class Ping { Answered, Unanswered, Gone };
-    // Sends _NET_WM_PING and waits up to `timeout` for the answer.
-    Ping ping(std::chrono::milliseconds timeout);
+    // Sends _NET_WM_PING and tells what became of it within `timeout`.
+    void ping(std::chrono::milliseconds timeout, std::function<void(Ping)> then);
 
   private:
     CloseWatch(std::unique_ptr<xcb::XServer> server, xcb_window_t window, bool listed);
-    template <typename Done>
-    void runUntil(std::chrono::milliseconds timeout, Done done);
+    void runUntil(std::chrono::milliseconds timeout, std::function<bool()> done, std::function<void(bool)> then);
+    void onReadable();
+    void finish();
     void pump();
     void note(const xcb_generic_event_t* event);
     bool checkGone();
@@ -42,6 +48,10 @@ class CloseWatch {
     bool gone_ = false;
     bool maybeGone_ = false;
     bool pingAnswered_ = false;
+    QSocketNotifier notifier_;
+    QTimer deadline_;
+    std::function<bool()> done_;
+    std::function<void(bool)> then_;
 };
 
 }  // namespace pm::x11

@@ -14,7 +14,7 @@
 #include "pm/x11/client_list_watch.h"
 #include "pm/x11/close_watch.h"
 #include "pm/x11/no_x_server_switch_list.h"
-#include "pm/x11/process_check.h"
+#include "pm/x11/pending_close.h"
 #include "pm/x11/window_facts.h"
 #include "pm/x11/window_requests.h"
 #include "pm/xcb/requests.h"
@@ -63,10 +63,7 @@ bool X11SwitchList::isListed(xcb_window_t window) {
 }
 
 // The windows of the switch list, oldest first.
-std::vector<xcb_window_t> X11SwitchList::readOrder() {
-    if (watch_) watch_->listRead();
-    return hidden_.mergeInto(ReadClientList(*server_));
-}
+std::vector<xcb_window_t> X11SwitchList::readOrder() { return hidden_.mergeInto(ReadClientList(*server_)); }
 
 std::vector<SWENTRY> X11SwitchList::querySwitchList() {
     const std::vector<xcb_window_t> order = readOrder();
@@ -99,14 +96,14 @@ std::vector<SWENTRY> X11SwitchList::querySwitchListSince(const std::vector<SWENT
     return entries;
 }
 
-// The first wait only starts the watch: a change before it would go unseen,
-// so the caller looks at the list once more first.
-void X11SwitchList::waitForChange(ULONG milliseconds) {
-    if (!watch_) {
-        watch_ = std::make_unique<ClientListWatch>(*server_);
-        return;
-    }
-    watch_->waitForChange(milliseconds);
+// The root's changes are watched from the first watch on.
+ULONG X11SwitchList::watchChanges(std::function<void()> changed) {
+    if (!watch_) watch_ = std::make_unique<ClientListWatch>(*server_);
+    return watch_->add(std::move(changed));
+}
+
+void X11SwitchList::unwatchChanges(ULONG watch) {
+    if (watch_) watch_->remove(watch);
 }
 
 // The entries of the last `count` windows of `order` that still exist: the
@@ -255,11 +252,22 @@ void X11SwitchList::restore(xcb_window_t window) {
     RequestMaximized(*server_, window, false);
 }
 
-bool X11SwitchList::closeWindow(HWND hwnd, PID pid) {
+bool X11SwitchList::closeWindow(HWND hwnd, PID pid) { return closeWindow(hwnd, pid, {}); }
+
+bool X11SwitchList::closeWindow(HWND hwnd, PID pid, std::function<void(bool gone)> finished) {
     if (!IsForeignWindow(hwnd)) return false;
     const xcb_window_t window = xcb_window_t(hwnd);
     const WindowFacts facts = ReadWindowFacts(*server_, window);
-    if (!facts.exists) return true;
+    // Told from the event loop, as when the close goes on.
+    auto tellLater = [this, &finished](bool gone) {
+        if (finished)
+            QMetaObject::invokeMethod(
+                &context_, [finished, gone] { finished(gone); }, Qt::QueuedConnection);
+    };
+    if (!facts.exists) {
+        tellLater(true);
+        return true;
+    }
     const bool hiddenByUs = hidden_.contains(window);
     std::unique_ptr<CloseWatch> watch = CloseWatch::Open(window, !hiddenByUs);
 
@@ -269,21 +277,20 @@ bool X11SwitchList::closeWindow(HWND hwnd, PID pid) {
     } else {
         RequestClose(*server_, window);
     }
-    if (!watch) return false;
-    if (watch->waitGone(times_.close)) return true;
-
-    // Still there: end the process only when the application is not
-    // answering at all. One asking "save changes?" answers and stays; one
-    // that cannot be asked is left alone too.
-    if (!facts.speaks(server_->ewmh._NET_WM_PING)) return false;
-    const CloseWatch::Ping answer = watch->ping(times_.ping);
-    if (answer == CloseWatch::Ping::Gone) return true;
-    if (answer == CloseWatch::Ping::Answered) return false;
-    const WindowFacts now = ReadWindowFacts(*server_, window);
-    if (!now.exists) return true;
-    if (pid <= 0 || now.pid != std::uint32_t(pid) || !MayEndProcess(now.pid, now.clientMachine)) return false;
-    if (!EndProcess(now.pid)) return false;
-    return watch->waitGone(times_.close);
+    if (!watch) {
+        tellLater(false);
+        return true;
+    }
+    // The rest goes on from the event loop; the close is dropped once over.
+    const ULONG id = ++lastCloseId_;
+    auto over = [this, id, finished = std::move(finished)](bool gone) {
+        QMetaObject::invokeMethod(
+            &context_, [this, id] { closing_.erase(id); }, Qt::QueuedConnection);
+        if (finished) finished(gone);
+    };
+    closing_.emplace(id,
+                     std::make_unique<PendingClose>(*server_, std::move(watch), facts, pid, times_, std::move(over)));
+    return true;
 }
 
 std::unique_ptr<pm::SwitchListService> OpenSwitchList(xcb::QtDisplay& display, SwitchListWiring wiring,

@@ -5,8 +5,10 @@
 // frame handle so that the Task List can leave it out.
 #pragma once
 
+#include <QObject>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "pm/switch_list.h"
@@ -17,6 +19,7 @@
 namespace pm::x11 {
 
 class ClientListWatch;
+class PendingClose;
 
 // What switchToProgram answers for a task that is not there.
 inline constexpr ULONG kNoSuchTask = 1;
@@ -46,12 +49,17 @@ class X11SwitchList final : public pm::SwitchListService {
     // its X window; what has gone has left the list.
     std::vector<SWENTRY> querySwitchListSince(const std::vector<SWENTRY>& known) override;
     // Watches _NET_CLIENT_LIST instead of polling.
-    void waitForChange(ULONG milliseconds) override;
+    ULONG watchChanges(std::function<void()> changed) override;
+    void unwatchChanges(ULONG watch) override;
     HSWITCH querySwitchHandle(HWND hwnd, PID pid) override;
     ULONG switchToProgram(HSWITCH hswitch) override;
     bool setWindowState(HWND hwnd, ULONG fl) override;
     bool showWindow(HWND hwnd, bool show) override;
+    // Asks the window to close and returns at once; the bounded wait, the
+    // ping and the guarded end of the process go on from the event loop.
     bool closeWindow(HWND hwnd, PID pid) override;
+    // The same, with `finished(gone)` called once it is over.
+    bool closeWindow(HWND hwnd, PID pid, std::function<void(bool gone)> finished);
     bool focusChange(HWND hwnd) override;
 
     // WinSetWindowPos on another program's window with a place and size: a
@@ -75,7 +83,11 @@ class X11SwitchList final : public pm::SwitchListService {
     SwitchListWiring wiring_;
     CloseTimes times_;
     HiddenTasks hidden_;
-    std::unique_ptr<ClientListWatch> watch_;  // from the first wait on
+    std::unique_ptr<ClientListWatch> watch_;  // from the first watch on
+    // The closes under way, by a number of their own.
+    QObject context_;
+    ULONG lastCloseId_ = 0;
+    std::map<ULONG, std::unique_ptr<PendingClose>> closing_;
 };
 
 // The switch list on Qt's X server, or without one the switch list that is
