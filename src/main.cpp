@@ -21,7 +21,6 @@
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
-#include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
 #include "pm/tray/qt_tray.h"
@@ -226,7 +225,6 @@ int main(int argc, char** argv) {
         pm::posix::SoundModuleService::ModuleBeside(QCoreApplication::applicationDirPath().toStdString()));
     pm::qt::FileDialogService fileDialog;
     pm::posix::PosixAppTypeService appTypes;
-    pm::qt::QtSleepService sleep;
     pm::posix::GioModuleService desktopEntries(
         pm::posix::GioModuleService::ModuleBeside(QCoreApplication::applicationDirPath().toStdString()));
     pm::posix::PosixApplicationService applications(desktopEntries);
@@ -240,7 +238,6 @@ int main(int argc, char** argv) {
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
     wired.appTypes = &appTypes;
-    wired.sleep = &sleep;
     wired.applications = &applications;
     wired.desktopEntries = &desktopEntries;
     pm::dbus::StatusNotifierHost statusNotifierItems;
