@@ -14,7 +14,6 @@
 #include "launch/launch_item.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_deferred_calls.h"
-#include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/qt_window_service.h"
 #include "pm/services.h"
 #include "pm/sound.h"
@@ -80,7 +79,6 @@ class LaunchSwitchTest : public ::testing::Test {
         pm::Services services = pm::services();
         services.switchList = &switchList;
         services.sessions = &sessions;
-        services.sleep = &sleep;
         services.files = &files;
         services.messageBox = &boxes;
         services.deferredCalls = &later;
@@ -122,7 +120,6 @@ class LaunchSwitchTest : public ::testing::Test {
     NotingSwitchList switchList{pm::x11::SwitchListWiring{[this] { return barFrame; }, {}}};
     pm::posix::ProgramStarter starter;
     pm::posix::PosixSessionService sessions{starter};
-    pm::qt::QtSleepService sleep;
     pm::qt::QtDeferredCalls later;
     ProgramFolderFiles files;
     FakeMessageBox boxes;
