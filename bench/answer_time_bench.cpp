@@ -35,6 +35,7 @@
 #include "pm/xcb/qt_display.h"
 #include "shell/bar_creation.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_files.h"
 #include "support/sound_sink.h"
 #include "support/temp_folder.h"
 
@@ -60,6 +61,7 @@ struct ShownBar {
         services.sessions = &sessions;
         services.sound = &sound;
         services.messageBox = &boxes;
+        services.files = &files;
         scoped = std::make_unique<pm::ScopedServices>(services);
         QueryScreenMetrics(program);
         CreateBar(program);
@@ -110,6 +112,7 @@ struct ShownBar {
     pm::posix::PosixSessionService sessions{starter};
     pm::sound::PulseSoundService sound;
     test::FakeMessageBox boxes;
+    test::ProgramFolderFiles files;
     std::unique_ptr<pm::ScopedServices> scoped;
     Program program;
     QMenuBar* menuBar = nullptr;

@@ -73,12 +73,10 @@ void BM_LaunchItem(benchmark::State& state) {
     pm::posix::ProgramStarter starter;
     pm::posix::PosixSessionService sessions{starter};
     GrowingSwitchList switchList;
-    test::RecordingSleep sleep;
     test::FakeMessageBox boxes;
     pm::Services services;
     services.sessions = &sessions;
     services.switchList = &switchList;
-    services.sleep = &sleep;
     services.messageBox = &boxes;
     pm::ScopedServices scoped(services);
 

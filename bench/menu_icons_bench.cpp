@@ -157,7 +157,6 @@ int main(int argc, char** argv) {
     pm::posix::PosixObjectService objects(starter);
     pm::gio::GioDesktopEntryService entries;
     pm::posix::PosixApplicationService applications(entries);
-    test::RecordingSleep sleep;
     test::FakeSound sound;
     test::FakeFileDialog fileDialog;
     test::FakeDesktopBackground background;
@@ -173,7 +172,6 @@ int main(int argc, char** argv) {
     wired.objects = &objects;
     wired.desktopEntries = &entries;
     wired.applications = &applications;
-    wired.sleep = &sleep;
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
     wired.desktopBackground = &background;

@@ -160,7 +160,6 @@ int main(int argc, char** argv) {
     test::FakeMinuteTimer minuteTimer;
     test::FakeSessions sessions;
     test::FakeObjects objects;
-    test::RecordingSleep sleep;
     test::FakeSound sound;
     test::FakeFileDialog fileDialog;
     test::FakeDesktopBackground background;
@@ -174,7 +173,6 @@ int main(int argc, char** argv) {
     wired.minuteTimer = &minuteTimer;
     wired.sessions = &sessions;
     wired.objects = &objects;
-    wired.sleep = &sleep;
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
     wired.desktopBackground = &background;

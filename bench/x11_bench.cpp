@@ -24,7 +24,6 @@
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_backends.h"
 #include "pm/qt/qt_deferred_calls.h"
-#include "pm/qt/qt_sleep_service.h"
 #include "pm/services.h"
 #include "pm/window.h"
 #include "pm/x11/x11_switch_list.h"
@@ -33,6 +32,7 @@
 #include "shell/bar_creation.h"
 #include "shell/program.h"
 #include "support/fake_platform.h"
+#include "support/program_folder_files.h"
 
 namespace pennant {
 namespace {
@@ -98,15 +98,15 @@ void BM_LaunchWaitWithoutAWindow(benchmark::State& bench) {
     std::unique_ptr<pm::SwitchListService> switchList = pm::x11::OpenSwitchList(display);
     pm::posix::ProgramStarter starter;
     pm::posix::PosixSessionService sessions{starter};
-    pm::qt::QtSleepService sleep;
     pm::qt::QtDeferredCalls later;
+    test::ProgramFolderFiles files;
     test::FakeMessageBox boxes;
     pm::Services services;
     services.switchList = switchList.get();
     services.sessions = &sessions;
-    services.sleep = &sleep;
     services.messageBox = &boxes;
     services.deferredCalls = &later;
+    services.files = &files;
     pm::ScopedServices scoped(services);
 
     Program bar;

@@ -21,7 +21,6 @@
 #include "pm/qt/file_dialog_service.h"
 #include "pm/qt/minute_timer_service.h"
 #include "pm/qt/qt_backends.h"
-#include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/services.h"
 #include "pm/tray/qt_tray.h"
@@ -71,6 +70,33 @@ std::optional<int> MenuNumber(const char* text) {
 
 void Usage(const char* problem) { std::fprintf(stderr, "pennant: %s\n\n%s", problem, kUsage); }
 
+bool IsRequestOption(const char* word) {
+    return std::strcmp(word, "--popup") == 0 || std::strcmp(word, "--menu") == 0 ||
+           std::strcmp(word, "--scheduler") == 0;
+}
+
+// --popup, --menu N or --scheduler at argv[i] (and N after it): -1 when
+// taken, or the exit code of a usage error.
+int TakeRequest(int& i, int argc, char** argv, CommandLine& line) {
+    if (line.request) {
+        Usage("--popup, --menu and --scheduler ask for one thing at a time");
+        return 2;
+    }
+    if (std::strcmp(argv[i], "--menu") == 0) {
+        const std::optional<int> number = MenuNumber(i + 1 < argc ? argv[i + 1] : nullptr);
+        if (!number) {
+            Usage("--menu needs the user menu's number, 1 to 7");
+            return 2;
+        }
+        line.menu = *number;
+        line.request = pm::BarRequest::OpenMenu;
+        ++i;
+        return -1;
+    }
+    line.request = std::strcmp(argv[i], "--popup") == 0 ? pm::BarRequest::Popup : pm::BarRequest::OpenScheduler;
+    return -1;
+}
+
 // Returns an exit code when the command line asks for something other than
 // the bar, or -1 to run it. The options it takes are removed from argv.
 int HandleOptions(int& argc, char** argv, CommandLine& line) {
@@ -88,26 +114,8 @@ int HandleOptions(int& argc, char** argv, CommandLine& line) {
             std::puts(pennant::kVersionLine);
             return 0;
         }
-        const bool popup = std::strcmp(argv[i], "--popup") == 0;
-        const bool menu = std::strcmp(argv[i], "--menu") == 0;
-        const bool scheduler = std::strcmp(argv[i], "--scheduler") == 0;
-        if (popup || menu || scheduler) {
-            if (line.request) {
-                Usage("--popup, --menu and --scheduler ask for one thing at a time");
-                return 2;
-            }
-            if (menu) {
-                const std::optional<int> number = MenuNumber(i + 1 < argc ? argv[i + 1] : nullptr);
-                if (!number) {
-                    Usage("--menu needs the user menu's number, 1 to 7");
-                    return 2;
-                }
-                line.menu = *number;
-                ++i;
-            }
-            line.request = popup  ? pm::BarRequest::Popup
-                           : menu ? pm::BarRequest::OpenMenu
-                                  : pm::BarRequest::OpenScheduler;
+        if (IsRequestOption(argv[i])) {
+            if (const int code = TakeRequest(i, argc, argv, line); code >= 0) return code;
             continue;
         }
         if (std::strcmp(argv[i], "-platform") == 0) line.platformArgument = true;
@@ -217,7 +225,6 @@ int main(int argc, char** argv) {
         pm::posix::SoundModuleService::ModuleBeside(QCoreApplication::applicationDirPath().toStdString()));
     pm::qt::FileDialogService fileDialog;
     pm::posix::PosixAppTypeService appTypes;
-    pm::qt::QtSleepService sleep;
     pm::posix::GioModuleService desktopEntries(
         pm::posix::GioModuleService::ModuleBeside(QCoreApplication::applicationDirPath().toStdString()));
     pm::posix::PosixApplicationService applications(desktopEntries);
@@ -231,7 +238,6 @@ int main(int argc, char** argv) {
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
     wired.appTypes = &appTypes;
-    wired.sleep = &sleep;
     wired.applications = &applications;
     wired.desktopEntries = &desktopEntries;
     pm::dbus::StatusNotifierHost statusNotifierItems;

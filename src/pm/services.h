@@ -15,7 +15,6 @@ class SwitchListService;
 class FileService;
 class SessionService;
 class ObjectService;
-class SleepService;
 class ShutdownService;
 class InstanceLockService;
 class SessionEndService;
@@ -45,7 +44,6 @@ struct Services {
     FileService* files = nullptr;
     SessionService* sessions = nullptr;
     ObjectService* objects = nullptr;
-    SleepService* sleep = nullptr;
     ShutdownService* shutdown = nullptr;
     InstanceLockService* instanceLock = nullptr;
     SessionEndService* sessionEnd = nullptr;

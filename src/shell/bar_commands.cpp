@@ -12,7 +12,7 @@
 #include "launch/launch_item.h"
 #include "launch/startup_list_dialog.h"
 #include "pm/message_box.h"
-#include "scheduler/item_scheduler_dialog.h"
+#include "shell/bar_requests.h"
 #include "shell/popup_menu.h"
 #include "shell/product_information.h"
 #include "shell/save_configuration.h"
@@ -104,7 +104,7 @@ MRESULT OnBarCommand(Program& program, HWND client, MPARAM mp1, MPARAM mp2) {
             ShowMenuColors(program.settings.options, program.bar.windows);
             return 0;
         case ID_CLOCK:
-            ShowItemScheduler(program.scheduling());
+            OpenItemScheduler(program);
             return 0;
         case ID_TASK_SWITCH_REQUEST:
             SwitchToNextTask(program.bar.windows.frame);

@@ -15,9 +15,16 @@ void OnBarRequest(Program& program, MPARAM mp1, MPARAM mp2) {
             ShowUserMenuPopup(program, int(LONGFROMMP(mp2)) - 1);
             break;
         case pm::BarRequest::OpenScheduler:
-            ShowItemScheduler(program.scheduling());
+            OpenItemScheduler(program);
             break;
     }
+}
+
+void OpenItemScheduler(Program& program) {
+    if (program.shell.schedulerOpen) return;
+    program.shell.schedulerOpen = true;
+    ShowItemScheduler(program.scheduling());
+    program.shell.schedulerOpen = false;
 }
 
 }  // namespace pennant

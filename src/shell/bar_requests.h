@@ -10,4 +10,9 @@ namespace pennant {
 
 void OnBarRequest(Program& program, MPARAM mp1, MPARAM mp2);
 
+// The Item Scheduler, unless it is open already: a request from outside
+// comes while the calendar's own loop runs, and two calendars would act on
+// the reminders at once.
+void OpenItemScheduler(Program& program);
+
 }  // namespace pennant

@@ -1,5 +1,6 @@
 // The shell's run-time values: the menu bar's procedure from before the shell
-// subclassed it, the current pop-up menu, and the Task List's table.
+// subclassed it, the current pop-up menu, whether the Item Scheduler is
+// open, and the Task List's table.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@ struct TaskTable {
 struct ShellState {
     PFNWP previousMenuBarProc = nullptr;
     HWND popupMenu = NULLHANDLE;
+    bool schedulerOpen = false;  // the Item Scheduler's calendar, however it was opened
     TaskTable tasks;
 };
 

@@ -6,8 +6,8 @@
 
 namespace pennant {
 
-// With fewer than two entries there is nothing to switch to and nothing is
-// done.
+// Half a second on (the bar answering meanwhile); with fewer than two
+// entries then there is nothing to switch to and nothing is done.
 void SwitchToNextTask(HWND bar);
 
 }  // namespace pennant

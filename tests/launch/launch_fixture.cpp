@@ -16,7 +16,6 @@ LaunchFixture::LaunchFixture() {
     services.sessions = &sessions;
     services.objects = &objects;
     services.switchList = &switchList;
-    services.sleep = &sleep;
     services.deferredCalls = &later;
     services.files = &files;
     rewire();

@@ -45,7 +45,6 @@ class LaunchFixture : public testing::Test {
     FakeSessions sessions;
     FakeObjects objects;
     ScriptedSwitchList switchList;
-    RecordingSleep sleep;
     FakeDeferredCalls later;
     ProgramFolderFiles files{programFolder.path()};
     pm::Services services;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include "pm/qt/qt_sleep_service.h"
 #include "pm/window.h"
 #include "shell/program.h"
 #include "state/settings.h"
@@ -24,8 +23,7 @@ inline MRESULT QuietClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 class QtDialogFixture : public testing::Test, protected OffscreenPlatform {
   protected:
     QtDialogFixture() {
-        // The repainting sleep and the clock of a real bar.
-        rewire([this](pm::Services& services) { services.sleep = &realSleep; });
+        // The clock of a real bar.
         useRealClock();
         state.bar.windows = WinCreateStdWindow("Pennant", QuietClientProc, 1);
         state.launch.startupQuiet = 0;
@@ -39,7 +37,6 @@ class QtDialogFixture : public testing::Test, protected OffscreenPlatform {
         return AddItem(state.settings, menu, {name, program, {}, arguments, ITEM_PM});
     }
 
-    pm::qt::QtSleepService realSleep;
     DialogDriver driver;
     Program state;
 };

@@ -115,22 +115,33 @@ TEST_F(BarRequestTest, ASecondInvocationOpensThePopupMenuAUserMenuAndTheSchedule
         XRect popup;
         ASSERT_TRUE(WaitUntil([&] { return (popup = atPointer()).height > 0; })) << "no menu at the pointer";
         heights.push_back(popup.height);
-        // A click elsewhere closes it, as a person would.
-        probe.movePointer(5, 700);
-        probe.button(1, true);
-        probe.button(1, false);
-        ASSERT_TRUE(WaitUntil([&] { return atPointer().height == 0; })) << "the menu stays open";
+        // A click elsewhere closes it, as a person would (once the menu has
+        // the pointer: clicked again if the first came before that).
+        bool closed = false;
+        for (int click = 0; click < 10 && !closed; ++click) {
+            probe.movePointer(5, 700);
+            probe.button(1, true);
+            probe.button(1, false);
+            closed = WaitUntil([&] { return atPointer().height == 0; }, 500ms);
+        }
+        ASSERT_TRUE(closed) << "the menu stays open";
     }
     // The pop-up holds the product menu, the Task List, the user menu and
     // the clock; the user menu alone its two items.
     EXPECT_LT(heights[1], heights[0]);
 
+    const auto schedulers = [&] {
+        int shown = 0;
+        for (const xcb_window_t w : probe.clientList()) shown += probe.name(w) == "Item Scheduler...";
+        return shown;
+    };
     EXPECT_EQ(request({"--scheduler"}), 0);
-    EXPECT_TRUE(WaitUntil([&] {
-        for (const xcb_window_t w : probe.clientList())
-            if (probe.name(w) == "Item Scheduler...") return true;
-        return false;
-    })) << "no Item Scheduler";
+    EXPECT_TRUE(WaitUntil([&] { return schedulers() == 1; })) << "no Item Scheduler";
+    // Pressed again while it is open: the one calendar stays the only one,
+    // as two would act on the reminders at once.
+    EXPECT_EQ(request({"--scheduler"}), 0);
+    RunEventsFor(1s);
+    EXPECT_EQ(schedulers(), 1);
     bar.signal(SIGTERM);
     bar.signal(SIGTERM);  // the scheduler holds the first close
     EXPECT_TRUE(bar.waitEnded(10s).has_value());

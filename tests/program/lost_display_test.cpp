@@ -44,7 +44,7 @@ TEST(LostDisplay, TheBarSavesAsAtSigtermAndEnds) {
 
         const std::optional<int> code = bar.waitEnded(10s);
         ASSERT_TRUE(code.has_value()) << bar.stderrText();
-        ASSERT_TRUE(std::filesystem::exists(file)) << bar.stderrText();
+        ASSERT_TRUE(std::filesystem::exists(file)) << "ended with " << *code << ": " << bar.stderrText();
         written[i] = ReadWholeFile(file);
     }
     EXPECT_NE(written[0].find("Internet"), std::string::npos) << "the offered menus are kept";

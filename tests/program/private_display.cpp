@@ -85,8 +85,15 @@ void PrivateDisplay::killServer() {
 // not the test's. `displayFd` becomes fd 3.
 pid_t PrivateDisplay::spawn(const std::vector<std::string>& argv, int displayFd) {
     std::vector<std::string> env = {"DISPLAY=" + name_};
+    // The system's data folders, whatever a test set for its own programs
+    // (installed_entries.h): openbox ends at once without its theme.
+    const auto kept = [](const char* entry) {
+        for (const char* name : {"DISPLAY=", "XDG_DATA_DIRS=", "XDG_DATA_HOME=", "XDG_CONFIG_DIRS="})
+            if (std::strncmp(entry, name, std::strlen(name)) == 0) return false;
+        return true;
+    };
     for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0) env.emplace_back(*e);
+        if (kept(*e)) env.emplace_back(*e);
     }
     std::vector<char*> args, envs;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));

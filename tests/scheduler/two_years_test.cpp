@@ -95,7 +95,6 @@ class TwoYears : public ::testing::Test {
         services_.sessions = &sessions;
         services_.objects = &objects;
         services_.switchList = &switchList;
-        services_.sleep = &sleep;
         services_.deferredCalls = &later;
         services_.files = &files;
         scoped_.emplace(services_);
@@ -113,7 +112,6 @@ class TwoYears : public ::testing::Test {
     FakeSessions sessions;
     FakeObjects objects;
     ScriptedSwitchList switchList;
-    RecordingSleep sleep;
     FakeDeferredCalls later;
     ProgramFolderFiles files;
     Program state;

@@ -8,6 +8,7 @@
 
 #include "bar_fixture.h"
 #include "resources/menu_templates.h"
+#include "support/fake_deferred_calls.h"
 
 namespace pennant::test {
 namespace {
@@ -180,17 +181,24 @@ TEST_F(TaskList, SwitchToAGoneTaskSaysSo) {
     EXPECT_EQ(boxes.shown[0].title, "Pennant Task Switch Error");
 }
 
+// Half a second after the request, without the bar waiting for it.
 TEST_F(TaskList, SwitchRequestGoesToTheSecondEntryWhenThereIsOne) {
     startBar();
+    FakeDeferredCalls later;
+    rewire([&](pm::Services& services) { services.deferredCalls = &later; });
     tasks.add(0x100, "Desktop");
     command(9998);
+    later.advance(500);
     EXPECT_TRUE(tasks.switchedTo.empty());
     EXPECT_TRUE(tasks.focused.empty());
 
     tasks.add(0x400, "Editor");
     command(9998);
+    later.advance(499);
+    EXPECT_TRUE(tasks.switchedTo.empty());
+    later.advance(1);
     EXPECT_EQ(tasks.switchedTo, (std::vector<HSWITCH>{0x400 + 1000}));
-    EXPECT_EQ(sleep.waits, (std::vector<ULONG>{500, 500}));
+    rewire([this](pm::Services& services) { services.deferredCalls = &qt->deferredCalls; });
 }
 
 constexpr const char* kShutdownText =

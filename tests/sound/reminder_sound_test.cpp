@@ -93,5 +93,55 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     WinDestroyWindow(state.bar.windows.frame);
 }
 
+// A reminder whose sound is a whole song: the pop-up's buttons answer while
+// it plays, and OK ends it at once.
+TEST(ReminderSound, OkEndsALongSoundAtOnce) {
+    const std::string sink = test::TestSink();
+    PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
+    const test::PrivateSink own;
+    ASSERT_TRUE(own.made());
+    test::TempFolder folder;
+    const std::string song = folder / "song.wav";
+    test::WriteTone(song, 30.0, 330);
+
+    pm::sound::PulseSoundService player(1500ms);
+    test::FakeLocalTime clock;
+    pm::Services services;
+    const auto qt = pm::qt::InstallQtBackends(services);
+    services.sound = &player;
+    services.localTime = &clock;
+    const pm::ScopedServices scoped(services);
+    clock.set(2026, 12, 20, 9, 30);
+
+    Program state;
+    state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+    state.settings.options.reminderRepeatSeconds = 60;
+    auto r = test::MakeReminder(2026, 12, 20, 9, 30, REMIND_PLAY_SOUND, "A whole song");
+    r->soundFile = song;
+    state.settings.reminders.entries[0] = std::move(r);
+    state.settings.reminders.count = 1;
+
+    test::QuietStream keepAwake(own.name());
+    test::MonitorRecorder monitor(own.name());
+    ASSERT_TRUE(monitor.connected());
+    test::DialogDriver driver;
+    double heardAtOk = 0;
+    driver.onNextDialog([&](test::Dialog& d) {
+        d.wait(1000);
+        heardAtOk = monitor.loudSeconds();
+        EXPECT_GT(heardAtOk, 0.3) << "the song was not heard";
+        d.press(IDC_REMINDER_OK);
+    });
+    CheckDueReminders(state.scheduling(), 9, 30, 11, 20, 126);
+    EXPECT_EQ(driver.pending(), 0u);
+    // What was on its way to the sink at the answer may still be heard.
+    LetTimePass(600);
+    const double afterOk = monitor.loudSeconds();
+    LetTimePass(1500);
+    EXPECT_LT(monitor.loudSeconds() - afterOk, 0.05) << "the song went on after OK";
+    EXPECT_LT(afterOk - heardAtOk, 1.0);
+    WinDestroyWindow(state.bar.windows.frame);
+}
+
 }  // namespace
 }  // namespace pennant

@@ -68,6 +68,4 @@ void ScriptedSwitchList::tellWatchers() {
     }
 }
 
-void RecordingSleep::sleep(ULONG milliseconds) { waits.push_back(milliseconds); }
-
 }  // namespace pennant::test

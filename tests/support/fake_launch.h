@@ -11,7 +11,6 @@
 
 #include "pm/object.h"
 #include "pm/session.h"
-#include "pm/sleep.h"
 #include "pm/switch_list.h"
 
 namespace pennant::test {
@@ -68,13 +67,6 @@ class ScriptedSwitchList : public pm::SwitchListService {
   private:
     ULONG lastWatch_ = 0;
     std::map<ULONG, std::function<void()>> watchers_;
-};
-
-// Notes each wait; no time passes.
-class RecordingSleep : public pm::SleepService {
-  public:
-    void sleep(ULONG milliseconds) override;
-    std::vector<ULONG> waits;
 };
 
 }  // namespace pennant::test

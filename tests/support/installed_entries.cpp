@@ -40,8 +40,9 @@ void WriteEntry(const std::string& folder, const std::string& id, const std::str
 }  // namespace
 
 void UseInstalledEntries() {
-    static TempFolder* const root = [] {
-        auto* folder = new TempFolder;  // lives as long as the process's GLib caches
+    static TempFolder root;  // lives as long as the process
+    static const bool written = [] {
+        TempFolder* folder = &root;
         const std::string system = *folder / "system/applications";
         const std::string user = *folder / "user/applications";
         WriteEntry(system, "web.desktop", "Name=Web Browser\nName[de]=Webbrowser\nCategories=Network;WebBrowser;\n");
@@ -92,9 +93,9 @@ void UseInstalledEntries() {
         setenv("XDG_DATA_DIRS", (*folder / "system").c_str(), 1);
         setenv("XDG_DATA_HOME", (*folder / "user").c_str(), 1);
         setenv("XDG_CURRENT_DESKTOP", "XFCE", 1);
-        return folder;
+        return true;
     }();
-    (void)root;
+    (void)written;
 }
 
 }  // namespace pennant::test

@@ -20,8 +20,7 @@ struct InstalledApplicationReaders {
     pm::posix::PosixApplicationService applications{entries};
 };
 
-// Writes the entries and points the XDG variables at them, once per process:
-// GLib reads those variables only once.
+// Writes the entries and points the XDG variables at them, once per process.
 //   system: Web Browser (de: Webbrowser; Network), Mail (Network), Calculator
 //     (Utility), Text Editor (Utility), Terminal (System), Display Settings
 //     (Settings), Paint (Graphics), and left out: Hidden, NoDisplay,

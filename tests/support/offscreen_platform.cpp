@@ -9,7 +9,6 @@ OffscreenPlatform::OffscreenPlatform() {
     wired_.sessions = &sessions;
     wired_.objects = &objects;
     wired_.switchList = &switchList;
-    wired_.sleep = &sleep;
     wired_.fileDialog = &fileDialog;
     wired_.localTime = &localTime;
     wired_.minuteTimer = &minuteTimer;

@@ -3,7 +3,7 @@
 // values, deferred calls) and a recording double for every service where
 // the program meets the rest of the desktop, wired and installed for the
 // fixture's life. A fixture that needs a real service in a double's place
-// (the real message boxes, the real sleep, the real lock) says so with
+// (the real message boxes, the real lock) says so with
 // `rewire`.
 #pragma once
 
@@ -43,7 +43,6 @@ class OffscreenPlatform {
     FakeSessions sessions;
     FakeObjects objects;
     ScriptedSwitchList switchList;
-    RecordingSleep sleep;
     FakeFileDialog fileDialog;
     FakeLocalTime localTime;
     FakeMinuteTimer minuteTimer;

@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QScreen>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,11 +20,11 @@
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/pm_menu.h"
 #include "pm/qt/qt_backends.h"
-#include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/qt_window_service.h"
 #include "pm/qt/session_end_notices.h"
 #include "pm/x11/x11_backends.h"
 #include "pm/x11/x11_switch_list.h"
+#include "pm/xcb/reply.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
 #include "support/dialog_driver.h"
@@ -59,7 +57,6 @@ class EditorEndToEnd : public ::testing::Test {
         wired.switchList = switchList.get();
         wired.sessions = &sessions;
         wired.objects = &objects;
-        wired.sleep = &sleep;
         wired.files = &files;
         wired.instanceLock = &instanceLock;
         wired.sessionEnd = &sessionEnd;
@@ -111,7 +108,6 @@ class EditorEndToEnd : public ::testing::Test {
     pm::posix::ProgramStarter starter;
     pm::posix::PosixSessionService sessions{starter};
     pm::posix::PosixObjectService objects{starter};
-    pm::qt::QtSleepService sleep;
     pm::PosixFileService files;
     pm::FlockInstanceLock instanceLock;
     pm::qt::SessionEndNotices sessionEnd;
@@ -127,15 +123,26 @@ class EditorEndToEnd : public ::testing::Test {
     std::unique_ptr<pm::ScopedServices> scoped_;
 };
 
+// What the X server shows over `area`, read through the probe's connection,
+// another client than the bar's own (32-bit pixels, as Xvfb keeps them).
+QImage ShownOnScreen(XProbe& probe, const QRect& area) {
+    pm::xcb::Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+        probe.c,
+        xcb_get_image(probe.c, XCB_IMAGE_FORMAT_Z_PIXMAP, probe.root(), std::int16_t(area.x()), std::int16_t(area.y()),
+                      std::uint16_t(area.width()), std::uint16_t(area.height()), ~0u),
+        nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) < area.width() * area.height() * 4) return {};
+    return QImage(xcb_get_image_data(image.get()), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+        .copy();
+}
+
 // How much of what the X server shows where `dialog` stands is what the
 // dialog paints: the share of a grid of points where the screen and the
 // dialog's own rendering agree.
-double ShareShownAsPainted(QWidget* dialog) {
+double ShareShownAsPainted(XProbe& probe, QWidget* dialog) {
     // The screen first: rendering the dialog into an image must not touch
     // what is shown.
-    const QRect area(dialog->mapToGlobal(QPoint(0, 0)), dialog->size());
-    const QImage shown =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    const QImage shown = ShownOnScreen(probe, QRect(dialog->mapToGlobal(QPoint(0, 0)), dialog->size()));
     const QImage painted = dialog->grab().toImage();
     if (shown.isNull() || painted.isNull()) return 0;
     int same = 0, points = 0;
@@ -162,10 +169,10 @@ TEST_F(EditorEndToEnd, ADialogOverAnotherIsPaintedWhenItOpens) {
     double editorShown = 0, addShown = 0;
     driver.onNextDialog([&](Dialog& menus) {
         menus.wait(700);
-        editorShown = ShareShownAsPainted(menus.control(ID_ADD_MENU)->window());
+        editorShown = ShareShownAsPainted(probe, menus.control(ID_ADD_MENU)->window());
         driver.onNextDialog([&](Dialog& add) {
             add.wait(700);
-            addShown = ShareShownAsPainted(add.control(ID_NEW_MENU_NAME)->window());
+            addShown = ShareShownAsPainted(probe, add.control(ID_NEW_MENU_NAME)->window());
             add.pressEsc();
         });
         // Clicked through the X server, as a person clicks.

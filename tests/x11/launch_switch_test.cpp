@@ -7,19 +7,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "launch/launch_item.h"
 #include "pm/posix/posix_session_service.h"
 #include "pm/qt/qt_deferred_calls.h"
-#include "pm/qt/qt_sleep_service.h"
 #include "pm/qt/qt_window_service.h"
 #include "pm/services.h"
+#include "pm/sound.h"
+#include "pm/sound/pulse_sound_service.h"
 #include "pm/window.h"
 #include "pm/x11/x11_switch_list.h"
 #include "shell/program.h"
 #include "support/fake_platform.h"
 #include "support/program_folder_files.h"
+#include "support/sound_sink.h"
 #include "support/temp_folder.h"
 #include "support/test_environment.h"
 #include "support/test_items.h"
@@ -75,7 +79,6 @@ class LaunchSwitchTest : public ::testing::Test {
         pm::Services services = pm::services();
         services.switchList = &switchList;
         services.sessions = &sessions;
-        services.sleep = &sleep;
         services.files = &files;
         services.messageBox = &boxes;
         services.deferredCalls = &later;
@@ -117,7 +120,6 @@ class LaunchSwitchTest : public ::testing::Test {
     NotingSwitchList switchList{pm::x11::SwitchListWiring{[this] { return barFrame; }, {}}};
     pm::posix::ProgramStarter starter;
     pm::posix::PosixSessionService sessions{starter};
-    pm::qt::QtSleepService sleep;
     pm::qt::QtDeferredCalls later;
     ProgramFolderFiles files;
     FakeMessageBox boxes;
@@ -235,6 +237,77 @@ TEST_F(LaunchSwitchTest, MinimisedItemsFirstWindowStaysMinimised) {
     EXPECT_TRUE(Iconic(probe, window));
     EXPECT_NE(probe.activeWindow(), window);
     EXPECT_FALSE(Maximised(probe, window));
+}
+
+// The command-shell road: a terminal in the item's folder, titled with the
+// item's name, maximised as the item says and in front.
+TEST_F(LaunchSwitchTest, CommandShellItemsTerminalComesUpMaximisedAndInFront) {
+    PENNANT_REQUIRE_X11();
+    const char* saved = std::getenv("TERMINAL");
+    const std::string before = saved ? saved : "";
+    setenv("TERMINAL", "/usr/bin/xterm", 1);
+    const std::string title = "cs" + std::to_string(getpid());
+    const auto at =
+        AddItem(state.settings, 0, {title, "", folder.path(), "", ITEM_OS2 | ITEM_WINDOWED | ITEM_MAXIMIZED});
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    saved ? setenv("TERMINAL", before.c_str(), 1) : unsetenv("TERMINAL");
+    std::optional<SWENTRY> terminal;
+    ASSERT_TRUE(WaitUntil([&] { return (terminal = entryTitled(title)).has_value(); })) << "no terminal window";
+    endLater(terminal->swctl.idProcess);
+    const xcb_window_t window = xcb_window_t(terminal->swctl.hwnd);
+    EXPECT_TRUE(WaitUntil([&] { return Maximised(probe, window); }));
+    EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == window; }));
+    EXPECT_TRUE(launchesDone());
+}
+
+// Two launches in a row, before either window came: both windows are
+// switched to, the second's last, and neither launch is left waiting.
+TEST_F(LaunchSwitchTest, TwoLaunchesInARowBothComeToTheFrontInTurn) {
+    PENNANT_REQUIRE_X11();
+    state.launch.taskWaitMilliseconds = 20000;
+    const std::string first = "p1-" + std::to_string(getpid()), second = "p2-" + std::to_string(getpid());
+    const auto a = addItem("/usr/bin/xterm", "-title " + first);
+    const auto b = addItem("/usr/bin/xterm", "-title " + second);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, a.menuIndex, a.itemIndex);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, b.menuIndex, b.itemIndex);
+    EXPECT_EQ(state.launch.pending.count(), 2u);
+    std::optional<SWENTRY> one, two;
+    ASSERT_TRUE(WaitUntil([&] {
+        one = entryTitled(first);
+        two = entryTitled(second);
+        return one && two;
+    })) << "the xterms did not both come";
+    endLater(one->swctl.idProcess);
+    endLater(two->swctl.idProcess);
+    ASSERT_TRUE(launchesDone());
+    for (const SWENTRY& entry : {*one, *two}) {
+        EXPECT_EQ(std::count(switchList.switched.begin(), switchList.switched.end(), entry.hswitch), 1)
+            << entry.swctl.szSwtitle;
+    }
+}
+
+// A launch while a long sound plays: the sound holds nothing, the window
+// comes to the front while it still plays.
+TEST_F(LaunchSwitchTest, LaunchDuringASoundComesToTheFrontWhileItPlays) {
+    PENNANT_REQUIRE_X11();
+    PENNANT_REQUIRE_SERVICE(!TestSink().empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
+    WriteTone(folder / "song.wav", 8.0, 330);
+    pm::sound::PulseSoundService player;
+    pm::Services services = pm::services();
+    services.sound = &player;
+    pm::ScopedServices withSound(services);
+    bool soundOver = false;
+    const ULONG sound = mciPlayFile(folder / "song.wav", [&](pm::SoundOutcome) { soundOver = true; });
+
+    const std::string title = "ps" + std::to_string(getpid());
+    const auto at = addItem("/usr/bin/xterm", "-title " + title);
+    LaunchItem(state.settings, state.launch, state.bar.windows.frame, at.menuIndex, at.itemIndex);
+    std::optional<SWENTRY> xterm;
+    ASSERT_TRUE(WaitUntil([&] { return (xterm = entryTitled(title)).has_value(); })) << "no xterm window";
+    endLater(xterm->swctl.idProcess);
+    EXPECT_TRUE(WaitUntil([&] { return probe.activeWindow() == xcb_window_t(xterm->swctl.hwnd); }));
+    EXPECT_FALSE(soundOver) << "the window came only once the sound was over";
+    mciStopSound(sound);
 }
 
 // Starts each session right after the bar window was shown: at start-up the

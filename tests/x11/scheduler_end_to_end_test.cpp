@@ -76,7 +76,6 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
     FakeLocalTime clock;
     FakeSessions sessions;
     FakeObjects objects;
-    RecordingSleep sleep;
     FakeSound sound;
     FakeFileDialog fileDialog;
     wired.hook = &hook;
@@ -88,7 +87,6 @@ TEST(SchedulerUnderX11, ReminderAddedThroughTheClockPopsUpInItsMinute) {
     wired.localTime = &clock;
     wired.sessions = &sessions;
     wired.objects = &objects;
-    wired.sleep = &sleep;
     wired.sound = &sound;
     wired.fileDialog = &fileDialog;
     pm::ScopedServices scoped(wired);

@@ -259,7 +259,7 @@ TEST_F(TrayTest, AnotherWatcherIsFollowedAndReplacedWhenItGoes) {
     other.reset();
     EXPECT_TRUE(WaitUntil([&] { return host->runsWatcher(); })) << "the bar did not take the watcher's name";
     // The program registers again with the new watcher.
-    EXPECT_TRUE(WaitUntil([&] { return host->watcherHasHost() && icons().size() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return host->watcherHasHost() && icons().size() == 1; }));
     EXPECT_TRUE(waitForColor(icons().front(), kRed));
 }
 

@@ -47,7 +47,12 @@ void StatusNotifierHost::start() {
         return;
     }
     started_ = true;
-    hostName_ = QStringLiteral("org.kde.StatusNotifierHost-%1").arg(getpid());
+    // The pid alone is not unique: two hosts in one process (a test's) would
+    // share the name, and the one that lets it go would take the other's
+    // registration with it. The connection's unique name tells them apart.
+    QString connection = bus_->baseService();
+    connection.remove(QLatin1Char(':')).replace(QLatin1Char('.'), QLatin1Char('_'));
+    hostName_ = QStringLiteral("org.kde.StatusNotifierHost-%1-%2").arg(getpid()).arg(connection);
     requestName(hostName_, kDoNotQueue, [](bool) {});
 
     bus_->connect(WatcherService(), WatcherPath(), WatcherService(), QStringLiteral("StatusNotifierItemRegistered"),

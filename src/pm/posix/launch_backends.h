@@ -1,6 +1,5 @@
 // Wires the POSIX backends the launcher and the item editor need: sessions
-// and desktop objects, which start their programs through one starter. Its
-// repainting sleep is Qt's (pm/qt/qt_sleep_service.h), wired by main.cpp.
+// and desktop objects, which start their programs through one starter.
 #pragma once
 
 #include <functional>

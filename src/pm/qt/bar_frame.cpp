@@ -1,6 +1,7 @@
 #include "pm/qt/bar_frame.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -26,12 +27,16 @@ void BarFrame::closeEvent(QCloseEvent* event) {
 
 void BarFrame::resizeEvent(QResizeEvent*) { fitMenuBar(); }
 
-// The icon goes on the bar's own X window only, before it is first mapped:
-// set on the widget, every pop-up menu of the bar would inherit and send it.
-void BarFrame::showEvent(QShowEvent*) {
-    if (iconSet_ || !windowHandle()) return;
-    windowHandle()->setIcon(ProgramIcon());
+// The icon goes on the bar's own X window only: set on the widget, every
+// pop-up menu of the bar would inherit and send it. It is painted once the
+// bar is on the screen (its first paint), not before: nothing shows it sooner.
+void BarFrame::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (iconSet_) return;
     iconSet_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (windowHandle()) windowHandle()->setIcon(ProgramIcon());
+    });
 }
 
 // The menu bar fills the strip. The bar rule measures the font alone, while

@@ -40,9 +40,13 @@ QPixmap ProgramPixmap(int size) {
     return pixmap;
 }
 
+// Painted once: the bar and each dialog show the same.
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(ProgramPixmap(size));
+    static const QIcon icon = [] {
+        QIcon painted;
+        for (int size : {16, 24, 32, 48, 64, 128}) painted.addPixmap(ProgramPixmap(size));
+        return painted;
+    }();
     return icon;
 }
 

@@ -76,8 +76,6 @@ class PictureButton : public IconButton {
     QIcon picture_;
 };
 
-}  // namespace
-
 // The room for a program's icon window, which its protocol keeps over this
 // rectangle of the bar's window; told again whenever it moves or changes
 // size, also with the widgets around it.
@@ -98,7 +96,7 @@ class WindowSlot : public IconButton {
     void moveEvent(QMoveEvent*) override { tell(); }
 };
 
-namespace {}  // namespace
+}  // namespace
 
 TrayArea::TrayArea(std::vector<TrayIconSource*> sources, QWidget* parent) : QWidget(parent), sources_(sources) {
     auto* row = new QHBoxLayout(this);

@@ -15,8 +15,6 @@
 
 namespace pm::tray {
 
-class WindowSlot;
-
 class TrayArea : public QWidget {
   public:
     TrayArea(std::vector<TrayIconSource*> sources, QWidget* parent = nullptr);
