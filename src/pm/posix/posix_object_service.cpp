@@ -110,7 +110,7 @@ bool PosixObjectService::launchEntry(const std::string& file) {
     request.homeFolder = HomeDirectory();
     std::string program = file.substr(file.rfind('/') + 1);
     if (program.ends_with(".desktop")) program.resize(program.size() - 8);
-    request.startupId = NewStartupId(program, userTime ? userTime() : 0);
+    request.startupId = NewStartupId(program, userTime ? userTime() : 0, ++entryLaunches_);
     request.startupIdTaken = [&] {
         if (startupBegun) startupBegun(request.startupId, program);
     };

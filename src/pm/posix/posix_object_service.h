@@ -43,6 +43,7 @@ class PosixObjectService : public ObjectService {
     bool started(const SpawnRequest& request) { return starter_.start(request) == 0; }
 
     ProgramStarter& starter_;
+    unsigned entryLaunches_ = 0;  // numbers each launch's start-up id
 
     std::vector<Object> objects_;  // handle n is objects_[n - 1]
     std::map<std::string, HOBJECT> handles_;

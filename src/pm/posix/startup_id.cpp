@@ -20,12 +20,11 @@ std::string Word(const std::string& text) {
 
 }  // namespace
 
-std::string NewStartupId(const std::string& program, std::uint32_t userTime) {
-    static unsigned launches = 0;
+std::string NewStartupId(const std::string& program, std::uint32_t userTime, unsigned launch) {
     char host[256] = "localhost";
     gethostname(host, sizeof host - 1);
-    std::string id = "pennant-" + std::to_string(getpid()) + "-" + Word(host) + "-" + Word(program) + "-" +
-                     std::to_string(++launches);
+    std::string id =
+        "pennant-" + std::to_string(getpid()) + "-" + Word(host) + "-" + Word(program) + "-" + std::to_string(launch);
     if (userTime != 0) id += "_TIME" + std::to_string(userTime);
     return id;
 }

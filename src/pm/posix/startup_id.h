@@ -9,9 +9,9 @@
 
 namespace pm::posix {
 
-// "pennant-<pid>-<host>-<program>-<n>_TIME<time>": unique per launch; the
-// _TIME part, the X server time of the user's action, only when it is known
-// (not 0).
-std::string NewStartupId(const std::string& program, std::uint32_t userTime);
+// "pennant-<pid>-<host>-<program>-<launch>_TIME<time>": unique per launch
+// while each launch has a number of its own in the run; the _TIME part, the
+// X server time of the user's action, only when it is known (not 0).
+std::string NewStartupId(const std::string& program, std::uint32_t userTime, unsigned launch);
 
 }  // namespace pm::posix
