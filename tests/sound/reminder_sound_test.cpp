@@ -39,32 +39,47 @@ void LetTimePass(int milliseconds) {
     while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
-    const std::string sink = test::TestSink();
-    PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
-    const test::PrivateSink own;
-    ASSERT_TRUE(own.made());
-    test::TempFolder folder;
-    const std::string tone = folder / "tone.wav";
-    test::WriteTone(tone, 0.3, 523);
+// The real player on a private null sink of its own, the Qt backends, the
+// clock at 9:30, and a bar holding one sound reminder due then.
+class ReminderSound : public ::testing::Test {
+  protected:
+    // Writes a tone of the given length, due at 9:30 with the given text.
+    void dueSoundReminder(double seconds, int repeatSeconds, const char* text) {
+        const std::string tone = folder / "tone.wav";
+        test::WriteTone(tone, seconds, 523);
+        qt = pm::qt::InstallQtBackends(services);
+        services.sound = &player;
+        services.localTime = &clock;
+        scoped.emplace(services);
+        clock.set(2026, 12, 20, 9, 30);
+        state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
+        state.settings.options.reminderRepeatSeconds = repeatSeconds;
+        auto r = test::MakeReminder(2026, 12, 20, 9, 30, REMIND_PLAY_SOUND, text);
+        r->soundFile = tone;
+        state.settings.reminders.entries[0] = std::move(r);
+        state.settings.reminders.count = 1;
+    }
 
-    pm::sound::PulseSoundService player(1500ms);
+    void TearDown() override {
+        if (state.bar.windows.frame) WinDestroyWindow(state.bar.windows.frame);
+    }
+
+    const test::PrivateSink own;  // outlives the player that plays into it
+    test::TempFolder folder;
+    pm::sound::PulseSoundService player{1500ms};
     test::FakeLocalTime clock;
     pm::Services services;
-    const auto qt = pm::qt::InstallQtBackends(services);
-    qt->messageBox.shownOffscreen = true;  // the Erase question is answered
-    services.sound = &player;
-    services.localTime = &clock;
-    const pm::ScopedServices scoped(services);
-    clock.set(2026, 12, 20, 9, 30);
-
+    std::unique_ptr<pm::qt::QtBackends> qt;
+    std::optional<pm::ScopedServices> scoped;
     Program state;
-    state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
-    state.settings.options.reminderRepeatSeconds = 1;
-    auto r = test::MakeReminder(2026, 12, 20, 9, 30, REMIND_PLAY_SOUND, "Listen");
-    r->soundFile = tone;
-    state.settings.reminders.entries[0] = std::move(r);
-    state.settings.reminders.count = 1;
+};
+
+TEST_F(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
+    const std::string sink = test::TestSink();
+    PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
+    ASSERT_TRUE(own.made());
+    dueSoundReminder(0.3, 1, "Listen");
+    qt->messageBox.shownOffscreen = true;  // the Erase question is answered
 
     test::QuietStream keepAwake(own.name());
     test::MonitorRecorder monitor(own.name());
@@ -90,36 +105,15 @@ TEST(ReminderSound, RepeatsIntoTheSinkAndWaitsWhileTheQuestionIsOpen) {
     CheckDueReminders(state.scheduling(), 9, 30, 11, 20, 126);
     EXPECT_EQ(driver.pending(), 0u);
     EXPECT_EQ(state.settings.reminders.count, 0);
-    WinDestroyWindow(state.bar.windows.frame);
 }
 
 // A reminder whose sound is a whole song: the pop-up's buttons answer while
 // it plays, and OK ends it at once.
-TEST(ReminderSound, OkEndsALongSoundAtOnce) {
+TEST_F(ReminderSound, OkEndsALongSoundAtOnce) {
     const std::string sink = test::TestSink();
     PENNANT_REQUIRE_SERVICE(!sink.empty(), "no test sound server (PULSE_SERVER, PENNANT_TEST_SINK)");
-    const test::PrivateSink own;
     ASSERT_TRUE(own.made());
-    test::TempFolder folder;
-    const std::string song = folder / "song.wav";
-    test::WriteTone(song, 30.0, 330);
-
-    pm::sound::PulseSoundService player(1500ms);
-    test::FakeLocalTime clock;
-    pm::Services services;
-    const auto qt = pm::qt::InstallQtBackends(services);
-    services.sound = &player;
-    services.localTime = &clock;
-    const pm::ScopedServices scoped(services);
-    clock.set(2026, 12, 20, 9, 30);
-
-    Program state;
-    state.bar.windows = WinCreateStdWindow("Pennant", BarClientProc, 1);
-    state.settings.options.reminderRepeatSeconds = 60;
-    auto r = test::MakeReminder(2026, 12, 20, 9, 30, REMIND_PLAY_SOUND, "A whole song");
-    r->soundFile = song;
-    state.settings.reminders.entries[0] = std::move(r);
-    state.settings.reminders.count = 1;
+    dueSoundReminder(30.0, 60, "A whole song");
 
     test::QuietStream keepAwake(own.name());
     test::MonitorRecorder monitor(own.name());
@@ -140,7 +134,6 @@ TEST(ReminderSound, OkEndsALongSoundAtOnce) {
     LetTimePass(1500);
     EXPECT_LT(monitor.loudSeconds() - afterOk, 0.05) << "the song went on after OK";
     EXPECT_LT(afterOk - heardAtOk, 1.0);
-    WinDestroyWindow(state.bar.windows.frame);
 }
 
 }  // namespace
