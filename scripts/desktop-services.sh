@@ -14,6 +14,9 @@ chmod 700 "$PENNANT_SERVICE_DIR"
 
 stop_services() {
   local pid
+  if [ -n "${PENNANT_WM_LOG:-}" ] && grep -q 'started again' "$PENNANT_WM_LOG" 2>/dev/null; then
+    grep 'started again' "$PENNANT_WM_LOG" >&2
+  fi
   for pid in "${PENNANT_SERVICE_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${PENNANT_SERVICE_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$PENNANT_SERVICE_DIR"
@@ -70,10 +73,22 @@ start_resizable_x11() {
   start_window_manager
 }
 
-# openbox on $DISPLAY, waited for.
+# openbox on $DISPLAY, waited for. A window manager that ends under the
+# tests is started again, so one lost manager does not fail every X11 test
+# after it; how it ended is said when the services stop.
 start_window_manager() {
-  openbox --sm-disable >"$PENNANT_SERVICE_DIR/openbox.log" 2>&1 &
+  (
+    trap 'kill "$manager" 2>/dev/null; exit 0' TERM
+    while :; do
+      openbox --sm-disable &
+      manager=$!
+      wait "$manager"
+      echo "desktop-services: openbox ended with status $?; started again" >&2
+      sleep 0.2
+    done
+  ) >"$PENNANT_SERVICE_DIR/openbox.log" 2>&1 &
   PENNANT_SERVICE_PIDS+=($!)
+  PENNANT_WM_LOG="$PENNANT_SERVICE_DIR/openbox.log"
   local up=0
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && up=1 && break
