@@ -14,6 +14,7 @@ chmod 700 "$PENNANT_SERVICE_DIR"
 
 stop_services() {
   local pid
+  : >"$PENNANT_SERVICE_DIR/openbox.stop"
   if [ -n "${PENNANT_WM_LOG:-}" ] && grep -q 'started again' "$PENNANT_WM_LOG" 2>/dev/null; then
     grep 'started again' "$PENNANT_WM_LOG" >&2
   fi
@@ -77,13 +78,21 @@ start_resizable_x11() {
 # tests is started again, so one lost manager does not fail every X11 test
 # after it; how it ended is said when the services stop.
 start_window_manager() {
+  # Only stop_services ends the watch: a stray signal (a test's stale
+  # process id, once ids wrap) does not take the manager away for good.
+  local stop="$PENNANT_SERVICE_DIR/openbox.stop"
   (
-    trap 'kill "$manager" 2>/dev/null; exit 0' TERM
+    trap '[ -e "$stop" ] && { kill "$manager" 2>/dev/null; exit 0; }' TERM
     while :; do
       openbox --sm-disable &
       manager=$!
-      wait "$manager"
-      echo "desktop-services: openbox ended with status $?; started again" >&2
+      status=0
+      # A trapped signal interrupts the wait, not the manager.
+      while kill -0 "$manager" 2>/dev/null; do
+        wait "$manager"
+        status=$?
+      done
+      echo "desktop-services: openbox ended with status $status; started again" >&2
       sleep 0.2
     done
   ) >"$PENNANT_SERVICE_DIR/openbox.log" 2>&1 &
