@@ -23,4 +23,11 @@ start_x11
 start_pulseaudio
 
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+if [ "${PENNANT_SANITIZE:-0}" = 1 ]; then
+  # The shared-screen X11 tests run in the normal build only: under the
+  # sanitizers the test window manager is lost part-way through them, and
+  # every X11 test after that times out (see the README's known problems).
+  ctest --output-on-failure -j"$(nproc)" --timeout 300 -LE '^x11$'
+else
+  ctest --output-on-failure -j"$(nproc)" --timeout 300
+fi
